@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Sets up and builds the project, then runs the whole test suite headless: every test of the
+# main build, then the core and command-line tests again under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build --output-on-failure -j"$(nproc)" </dev/null
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCONJER_GUI=OFF -DCONJER_BENCHMARKS=OFF \
+    -DCONJER_SANITIZE=ON >/dev/null
+cmake --build build-sanitize -j"$(nproc)"
+ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" </dev/null
