@@ -12,10 +12,17 @@
 
 // A read-only model file, read once when opened. A missing file, section or key reads as "".
 class TIniFile {
-public:
+  public:
     static std::shared_ptr<const TIniFile> Ouvrir(const std::filesystem::path& fichier);
     static std::shared_ptr<const TIniFile> DepuisTexte(std::string_view contenu);
     static const TIniFile& Vide();
+
+    TIniFile() = default;
+    // A copy indexes its own sections.
+    TIniFile(const TIniFile& autre);
+    TIniFile& operator=(const TIniFile& autre);
+    TIniFile(TIniFile&&) = default;
+    TIniFile& operator=(TIniFile&&) = default;
 
     std::string_view ReadString(std::string_view section, std::string_view cle,
                                 std::string_view defaut = "") const;
@@ -27,7 +34,7 @@ public:
 
     bool Existe() const { return existe_; }
 
-private:
+  private:
     void indexer();
     bool existe_ = false;
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections_;
@@ -39,7 +46,7 @@ using LecteurModele = std::shared_ptr<const TIniFile>;
 // The three readers of the running program and the cache of the current model file.
 // A replaced model reader lives on for whoever still holds a copy of the pointer.
 class FichiersModeles {
-public:
+  public:
     // Opens "avoir.txt" and "être.txt" in `dossier`; model files are opened from there too.
     explicit FichiersModeles(std::filesystem::path dossier = {});
 
@@ -54,7 +61,7 @@ public:
     // Number of model files opened so far (not counting avoir and être).
     int Ouvertures() const { return ouvertures_; }
 
-private:
+  private:
     std::filesystem::path dossier_;
     LecteurModele iniAvoir_;
     LecteurModele iniEtre_;
@@ -63,5 +70,11 @@ private:
     int ouvertures_ = 0;
 };
 
-// Base name of the model file of a verb ("" for avoir and être, which are always open).
+// Base name of the model file of a verb, without ".txt" ("" for avoir and être, which are
+// always open).
 std::string NomFichierModele(const TVerbe& verbe, const TVerbe& modele);
+
+// Section of a mood and simple tense: mood, "_", tense with its first blank made "-".
+std::string NomSection(std::string_view mode, std::string_view temps);
+// Key of a number code and person code: "P" followed by both digits.
+std::string NomCle(int codeNombre, int codePersonne);

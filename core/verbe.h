@@ -10,7 +10,7 @@ struct TVerbe {
     std::string Infinitif;
     bool Passif = false;
     bool Pronominal = false;
-    char Nature = 0;      // 'I' impersonal, 'P' pronominal, '-' ordinary, 'A' auxiliaries, ' ' unknown
+    char Nature = 0;  // 'I' impersonal, 'P' pronominal, '-' ordinary, 'A' auxiliaries, ' ' unknown
     char Auxiliaire = 0;  // 'A' avoir, 'E' être, 'X' either, ' ' unknown
     char Classe = 0;      // 'T', '-', 'S', 'I', 'i', '?'
 
@@ -26,21 +26,21 @@ inline constexpr int MaxVerbes = 300;
 
 // The verb list, indexed from 1 as the rest of the program counts verbs.
 class TVerbes {
-public:
+  public:
     int count() const { return static_cast<int>(verbes_.size()); }
     const TVerbe& operator[](int i) const { return verbes_.at(static_cast<size_t>(i - 1)); }
     void add(TVerbe v) { verbes_.push_back(std::move(v)); }
     auto begin() const { return verbes_.begin(); }
     auto end() const { return verbes_.end(); }
 
-private:
+  private:
     std::vector<TVerbe> verbes_;
 };
 
 struct ChargementVerbes {
     TVerbes verbes;
-    bool fichierLu = false;               // false when the file could not be opened
-    std::vector<std::string> problemes;   // French messages: skipped lines, missing model verb...
+    bool fichierLu = false;              // false when the file could not be opened
+    std::vector<std::string> problemes;  // French messages: skipped lines, missing model verb...
 };
 
 inline constexpr const char* NomFichierVerbes = "verbesER.txt";
