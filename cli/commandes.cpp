@@ -1,0 +1,56 @@
+#include "commandes.h"
+
+#include <array>
+
+#include "verbes.h"
+
+namespace {
+
+constexpr std::string_view AideFormes =
+    "  --voix LISTE       voix à écrire, séparées par des virgules (actif,passif,pronominal)\n"
+    "  --temps simples|composés   seulement les temps simples ou composés\n"
+    "  --genre masculin|féminin   seulement ce genre\n"
+    "  --marques          garder les marques « -- » entre racine, radical et terminaison\n"
+    "  Une ligne par forme : voix, mode, temps, nombre, personne, genre, forme, séparés par\n"
+    "  des tabulations. Le verbe « - » lit les verbes sur l'entrée standard, un par ligne.\n";
+
+constexpr std::string_view AideTableau =
+    "  --voix actif|passif|pronominal   voix du tableau (actif par défaut)\n"
+    "  --temps simples|composés         temps du tableau (simples par défaut)\n"
+    "  --genre masculin|féminin         genre du tableau (masculin par défaut)\n"
+    "  --sans-separation  ne pas séparer le radical et la terminaison\n"
+    "  --sans-racine      ne pas séparer la racine et le reste du radical\n"
+    "  Les irrégularités sont en rouge et les exceptions orthographiques en orange lorsque\n"
+    "  la sortie est un terminal.\n";
+
+// New subcommands are added to this table.
+constexpr std::array ListeCommandes{
+    Commande{"formes", "[options] VERBE...", "écrit toutes les formes des verbes, une par ligne",
+             AideFormes, CommandeFormes},
+    Commande{"tableau", "[options] VERBE", "affiche le tableau de conjugaison d'un verbe",
+             AideTableau, CommandeTableau},
+};
+
+}  // namespace
+
+std::span<const Commande> Commandes() { return ListeCommandes; }
+
+std::string TexteAide() {
+    std::string aide =
+        "Utilisation : conjer-cli COMMANDE [options] ARGUMENTS\n"
+        "Conjugaison des verbes en -er, de « avoir » et de « être ».\n\n"
+        "Les verbes sont pris comme dans la fenêtre « Affichage conjugaison » : « avoir »,\n"
+        "« être » ou un verbe en -er, éventuellement précédé de « se » ou « s' ».\n\n"
+        "Commandes :\n";
+    for (const Commande& c : Commandes()) {
+        aide += "\nconjer-cli " + std::string(c.nom) + " " + std::string(c.syntaxe) + "\n  " +
+                std::string(c.resume) + "\n" + std::string(c.aide);
+    }
+    aide += "\n";
+    aide += AideOptionsCommunes();
+    aide +=
+        "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
+        "refusé (les autres sont écrits), 1 si un fichier de données manque ou est illisible,\n"
+        "64 si la ligne de commande est incorrecte.\n";
+    return aide;
+}

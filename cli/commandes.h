@@ -1,0 +1,31 @@
+// The subcommands of conjer-cli and their exit statuses.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr int StatutSucces = 0;
+inline constexpr int StatutErreurDonnees = 1;  // a data file is missing or unreadable
+inline constexpr int StatutVerbeRefuse = 2;    // at least one verb could not be conjugated
+inline constexpr int StatutUsage = 64;         // the command line is wrong
+
+using FonctionCommande = int (*)(const std::vector<std::string>& arguments);
+
+struct Commande {
+    std::string_view nom;
+    std::string_view syntaxe;  // the arguments after the name, for the help
+    std::string_view resume;   // one line of help
+    std::string_view aide;     // the command's own options
+    FonctionCommande executer;
+};
+
+// Every subcommand, in the order of the help.
+std::span<const Commande> Commandes();
+
+// The whole help text, in French.
+std::string TexteAide();
+
+int CommandeFormes(const std::vector<std::string>& arguments);
+int CommandeTableau(const std::vector<std::string>& arguments);
