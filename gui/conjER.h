@@ -2,28 +2,42 @@
 #pragma once
 
 #include <QMainWindow>
+#include <array>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "activation.h"
 #include "modelfile.h"
 #include "verbe.h"
 
 namespace Ui {
 class TfConjER;
 }
+class QWindow;
+
+// The letters typed by the buttons btLetter1 ... btLetter11, in this order.
+inline constexpr std::array<std::string_view, 11> LettresAccentuees = {"à", "â", "é", "è", "ê", "ë",
+                                                                       "î", "ô", "ù", "û", "ç"};
 
 class TfConjER : public QMainWindow {
     Q_OBJECT
 
-public:
-    explicit TfConjER(QWidget* parent = nullptr);
+  public:
+    // Loads the verb list and the model files from `dossierDonnees` (FormCreate).
+    explicit TfConjER(std::filesystem::path dossierDonnees, QWidget* parent = nullptr);
     ~TfConjER() override;
 
     Ui::TfConjER* ui;
 
     // Program data, loaded by FormCreate.
+    std::filesystem::path dossierDonnees;
     TVerbes ListeVerbes;
     std::unique_ptr<FichiersModeles> modeles;
+    // French descriptions of what went wrong with the data files at start-up.
+    std::vector<std::string> problemesDonnees;
 
     // Drill state and settings.
     int verbCount = 0;
@@ -57,9 +71,22 @@ public:
     void FinExercice();
     void AfficherAide(const std::string& Nom);
 
-public slots:
+    // Shows the problems met with the data files, if any, once the event loop runs.
+    void SignalerProblemesDonnees();
+    // Title of the help window for a help file's base name.
+    static QString TitreAide(const std::string& Nom);
+    // The four lines of the About message, separated by "\r".
+    static QString TexteAPropos();
+
+  signals:
+    // The main window was closed: the program ends.
+    void Fermee();
+
+  public slots:
     void FormCreate();
     void FormActivate();
+    // Follows the activation among the program's windows (nullptr: another application).
+    void FenetreActiveChangee(QWindow* fenetre);
 
     void mConjAvoirClick();
     void mConjEtreClick();
@@ -83,6 +110,13 @@ public slots:
 
     void btQuestionClick();
     void btAnswerClick();
+
+  protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+  private:
+    void ConnecterGestionnaires();
+    SuiviActivation suiviActivation_{this};
 };
 
 extern TfConjER* fConjER;

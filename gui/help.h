@@ -1,6 +1,8 @@
+// The help window: a title and a plain text shown whole, beside the other windows.
 #pragma once
 
 #include <QWidget>
+#include <filesystem>
 
 namespace Ui {
 class TfHelp;
@@ -9,12 +11,18 @@ class TfHelp;
 class TfHelp : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TfHelp(QWidget* parent = nullptr);
     ~TfHelp() override;
 
-private:
     Ui::TfHelp* ui;
+
+    // The text of a UTF-8 file, one display line per line of the file, whatever its line ends
+    // (CR LF, LF or CR). Throws ErreurFichier when the file cannot be read.
+    static QString LireTexte(const std::filesystem::path& fichier);
+
+  public slots:
+    void btCloseClick();
 };
 
 extern TfHelp* fHelp;

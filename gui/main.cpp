@@ -1,20 +1,12 @@
-#include <QApplication>
-
-#include "conj.h"
 #include "conjER.h"
-#include "help.h"
-#include "selectconj.h"
-#include "selectex.h"
-#include "unknownconj.h"
+#include "datadir.h"
+#include "startup.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    fConjER = new TfConjER;
-    fConj = new TfConj;
-    fSelectEx = new TfSelectEx;
-    fSelectConj = new TfSelectConj;
-    fUnknown = new TfUnknown;
-    fHelp = new TfHelp;
-    fConjER->show();
-    return app.exec();
+    ApplicationConjER app(argc, argv);
+    CreerFenetres(DossierExecutable());
+    QObject::connect(fConjER, &TfConjER::Fermee, &app, &QApplication::quit);
+    const int code = app.exec();
+    DetruireFenetres();
+    return code;
 }

@@ -1,0 +1,40 @@
+#include "messagedlg.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+QMessageBox::Icon Icone(TypeMessage type) {
+    switch (type) {
+        case TypeMessage::Erreur:
+            return QMessageBox::Critical;
+        case TypeMessage::Avertissement:
+            return QMessageBox::Warning;
+        case TypeMessage::Information:
+            break;
+    }
+    return QMessageBox::Information;
+}
+
+// A label shows "\n" as a line break but not a lone "\r".
+QString LignesAffichables(QString texte) {
+    texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return texte;
+}
+
+}  // namespace
+
+void MessageDlg(const QString& titre, const QString& texte, TypeMessage type, QWidget* parent) {
+    if (parent == nullptr) parent = QApplication::activeWindow();
+    QMessageBox boite(Icone(type), titre, LignesAffichables(texte), QMessageBox::Ok, parent);
+    boite.setObjectName(QLatin1String(NomBoiteMessage));
+    boite.setTextFormat(Qt::PlainText);
+    boite.exec();
+}
+
+void MessageDlg(const Message& message, QWidget* parent) {
+    MessageDlg(QString::fromStdString(message.titre), QString::fromStdString(message.texte),
+               message.type, parent);
+}
