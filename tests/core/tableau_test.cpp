@@ -305,7 +305,11 @@ TEST(RemplirTableau, SimpleTensesOfARegularVerb) {
     EXPECT_EQ(Cellule(t, "edIndPres11").texte, "je chant-e");
     EXPECT_EQ(Cellule(t, "edIndPres23").texte, "ils chant-ent");
     EXPECT_EQ(Cellule(t, "edSubjPres22").texte, "que vous chant-iez");
-    for (const auto& c : t.cellules) EXPECT_EQ(c.couleur, CouleurCellule::Defaut) << c.brut;
+    // the fixture holds the present tenses only
+    for (const auto& c : t.cellules) {
+        if (c.position.temps == "présent" || c.position.mode == "participe")
+            EXPECT_EQ(c.couleur, CouleurCellule::Defaut) << c.brut;
+    }
 }
 
 TEST(RemplirTableau, CompoundFeminineWithoutSeparation) {

@@ -24,11 +24,12 @@ struct Action {
 // Shows the dialog for a verb: the caller fills VerbeSaisi and empties Resultat, then the
 // dialog is activated.
 std::vector<Action> Ouvrir(std::string infinitif) {
-    return {{Action::Verbe, cbPassif, false, std::move(infinitif)}, {Action::Activer}};
+    return {{Action::Verbe, cbPassif, false, std::move(infinitif)},
+            {Action::Activer, cbPassif, false, {}}};
 }
 Action Met(CaseVerbeInconnu c, bool coche) { return {Action::Cocher, c, coche, {}}; }
-const Action Ok{Action::OK};
-const Action Annuler{Action::Cancel};
+const Action Ok{Action::OK, cbPassif, false, {}};
+const Action Annuler{Action::Cancel, cbPassif, false, {}};
 
 std::vector<Action> Suite(std::vector<Action> a, const std::vector<Action>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -215,7 +216,9 @@ TEST(ModeleVerbeInconnu, BoxesRulesAndButtons) {
         EXPECT_EQ(recus, c.messages);
         EXPECT_EQ(Etats(m), c.cases);
         EXPECT_EQ(m.Resultat, c.resultat);
-        if (c.verbe) EXPECT_EQ(m.VerbeSaisi, *c.verbe);
+        if (c.verbe) {
+            EXPECT_EQ(m.VerbeSaisi, *c.verbe);
+        }
     }
 }
 

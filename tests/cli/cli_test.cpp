@@ -1,0 +1,403 @@
+// Runs the built conjer-cli on the program's data files and checks its output, messages and
+// exit statuses; the table layout is also checked through the rendering function itself.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "rendutableau.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Execution {
+    std::string sortie;
+    std::string erreurs;
+    int statut = -1;
+};
+
+std::string Guillemets(const std::string& texte) {
+    std::string resultat = "'";
+    for (char c : texte) {
+        if (c == '\'')
+            resultat += "'\\''";
+        else
+            resultat += c;
+    }
+    return resultat + "'";
+}
+
+std::string LireFichier(const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// Runs conjer-cli with the arguments, the given standard input, and --data unless given.
+Execution Executer(const std::vector<std::string>& arguments, const std::string& entree = "",
+                   const std::string& dossier = CONJER_DATA_DIR) {
+    fs::path temp = fs::temp_directory_path() / ("conjer_cli_test_" + std::to_string(::getpid()));
+    fs::create_directories(temp);
+    { std::ofstream(temp / "entree", std::ios::binary) << entree; }
+    std::string commande = Guillemets(CONJER_CLI);
+    for (const auto& a : arguments) commande += " " + Guillemets(a);
+    if (!dossier.empty()) commande += " --data " + Guillemets(dossier);
+    commande += " <" + Guillemets((temp / "entree").string()) + " 2>" +
+                Guillemets((temp / "erreurs").string());
+    Execution e;
+    FILE* tube = ::popen(commande.c_str(), "r");
+    if (tube == nullptr) return e;
+    std::array<char, 65536> tampon;
+    std::size_t n;
+    while ((n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0)
+        e.sortie.append(tampon.data(), n);
+    int brut = ::pclose(tube);
+    e.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
+    e.erreurs = LireFichier(temp / "erreurs");
+    fs::remove_all(temp);
+    return e;
+}
+
+using Ligne = std::vector<std::string>;
+
+std::vector<std::string> Lignes(const std::string& texte) {
+    std::vector<std::string> lignes;
+    std::istringstream s(texte);
+    for (std::string l; std::getline(s, l);) lignes.push_back(l);
+    return lignes;
+}
+
+std::vector<Ligne> Champs(const std::string& texte) {
+    std::vector<Ligne> resultat;
+    for (const std::string& l : Lignes(texte)) {
+        Ligne champs;
+        std::size_t debut = 0;
+        for (std::size_t tab; (tab = l.find('\t', debut)) != std::string::npos; debut = tab + 1)
+            champs.push_back(l.substr(debut, tab - debut));
+        champs.push_back(l.substr(debut));
+        resultat.push_back(champs);
+    }
+    return resultat;
+}
+
+// The form of the line with these six first fields, or "?" when there is none.
+std::string Forme(const std::vector<Ligne>& lignes, const Ligne& cle) {
+    for (const Ligne& l : lignes) {
+        if (l.size() == 7 && std::equal(cle.begin(), cle.end(), l.begin())) return l[6];
+    }
+    return "?";
+}
+
+TEST(ConjerCli, FormesLinesAndLabels) {
+    Execution e = Executer(
+        {"formes", "--voix", "actif", "--temps", "simples", "--genre", "masculin", "aimer"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.erreurs, "");
+    auto lignes = Champs(e.sortie);
+    ASSERT_EQ(lignes.size(), 48u);
+    for (const Ligne& l : lignes) EXPECT_EQ(l.size(), 7u);
+    EXPECT_EQ(lignes[0], (Ligne{"actif", "infinitif", "présent", "-", "-", "masculin", "aimer"}));
+    EXPECT_EQ(lignes[1], (Ligne{"actif", "participe", "présent", "-", "-", "masculin", "aimant"}));
+    EXPECT_EQ(lignes[2], (Ligne{"actif", "participe", "passé", "-", "-", "masculin", "aimé"}));
+    EXPECT_EQ(lignes[3], (Ligne{"actif", "impératif", "présent", "singulier", "2e personne",
+                                "masculin", "aime"}));
+    EXPECT_EQ(lignes[4][6], "aimons");
+    EXPECT_EQ(lignes[5][6], "aimez");
+    EXPECT_EQ(lignes[6], (Ligne{"actif", "indicatif", "présent", "singulier", "1ère personne",
+                                "masculin", "j'aime"}));
+    EXPECT_EQ(Forme(lignes,
+                    {"actif", "indicatif", "passé simple", "pluriel", "1ère personne", "masculin"}),
+              "nous aimâmes");
+    EXPECT_EQ(Forme(lignes, {"actif", "indicatif", "conditionnel présent", "pluriel", "3e personne",
+                             "masculin"}),
+              "ils aimeraient");
+    EXPECT_EQ(lignes.back(), (Ligne{"actif", "subjonctif", "imparfait", "pluriel", "3e personne",
+                                    "masculin", "qu'ils aimassent"}));
+}
+
+TEST(ConjerCli, FormesEveryVoiceTenseAndGender) {
+    Execution e = Executer({"formes", "aimer"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    auto lignes = Champs(e.sortie);
+    // three voices, each with 48 simple and 47 compound cells in both genders
+    EXPECT_EQ(lignes.size(), 3u * 2u * (48u + 47u));
+    EXPECT_EQ(Forme(lignes, {"actif", "infinitif", "passé", "-", "-", "masculin"}), "avoir aimé");
+    EXPECT_EQ(Forme(lignes, {"actif", "participe", "passé composé", "-", "-", "masculin"}),
+              "ayant aimé");
+    EXPECT_EQ(Forme(lignes, {"passif", "indicatif", "futur antérieur", "singulier", "2e personne",
+                             "féminin"}),
+              "tu auras été aimée");
+    EXPECT_EQ(Forme(lignes, {"pronominal", "infinitif", "présent", "-", "-", "masculin"}),
+              "s'aimer");
+    EXPECT_EQ(Forme(lignes,
+                    {"pronominal", "impératif", "présent", "singulier", "2e personne", "masculin"}),
+              "aime-toi");
+    EXPECT_EQ(Forme(lignes, {"pronominal", "participe", "passé", "-", "-", "masculin"}), "n/a");
+    for (const Ligne& l : lignes) EXPECT_NE(l[2], "-") << "the compound participle cell \"-\"";
+    // voice, tenses and gender in the window's order
+    EXPECT_EQ(lignes[0][0], "actif");
+    EXPECT_EQ(lignes[48][5], "féminin");
+    EXPECT_EQ(lignes[96][2], "passé");
+    EXPECT_EQ(lignes.back()[0], "pronominal");
+}
+
+TEST(ConjerCli, FormesFiltersAndMarks) {
+    Execution e = Executer({"formes", "--voix=passif,pronominal", "--temps", "composés", "--genre",
+                            "féminin", "--marques", "laver"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    auto lignes = Champs(e.sortie);
+    EXPECT_EQ(lignes.size(), 2u * 47u);
+    for (const Ligne& l : lignes) {
+        EXPECT_NE(l[0], "actif");
+        EXPECT_EQ(l[5], "féminin");
+    }
+    EXPECT_EQ(Forme(lignes, {"pronominal", "indicatif", "passé composé", "singulier",
+                             "1ère personne", "féminin"}),
+              "je me suis lav--ée");
+    EXPECT_EQ(
+        Forme(lignes, {"passif", "impératif", "passé", "singulier", "2e personne", "féminin"}),
+        "n/a");
+}
+
+TEST(ConjerCli, ImpersonalVerbIsMasculineOnly) {
+    Execution e = Executer({"formes", "neiger"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    auto lignes = Champs(e.sortie);
+    EXPECT_EQ(lignes.size(), 48u + 47u);
+    EXPECT_EQ(
+        Forme(lignes, {"actif", "indicatif", "présent", "singulier", "3e personne", "masculin"}),
+        "il neige");
+    EXPECT_EQ(
+        Forme(lignes, {"actif", "indicatif", "présent", "singulier", "1ère personne", "masculin"}),
+        "n/a");
+}
+
+TEST(ConjerCli, VerbsFromStandardInput) {
+    std::vector<std::string> filtres{"formes",  "--voix",  "actif",   "--temps",
+                                     "simples", "--genre", "masculin"};
+    auto avec = [&](std::string verbe) {
+        auto a = filtres;
+        a.push_back(std::move(verbe));
+        return a;
+    };
+    Execution e = Executer(avec("-"), "aimer\r\nchanter\n\nse laver\n");
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    auto lignes = Champs(e.sortie);
+    ASSERT_EQ(lignes.size(), 48u * 2u);  // "se laver" has no active voice
+    EXPECT_EQ(lignes[0][6], "aimer");
+    EXPECT_EQ(lignes[48][6], "chanter");
+    EXPECT_EQ(Executer(avec("aimer")).sortie + Executer(avec("chanter")).sortie, e.sortie);
+}
+
+TEST(ConjerCli, RefusedVerbsExitTwoAndTheOthersArePrinted) {
+    Execution e = Executer({"formes", "--voix", "actif", "--temps", "simples", "--genre",
+                            "masculin", "finir", "aimer", "se arriver"});
+    EXPECT_EQ(e.statut, 2);
+    EXPECT_EQ(Champs(e.sortie).size(), 48u);
+    EXPECT_NE(e.erreurs.find(
+                  "finir: Verbe invalide : Ce programme ne sait conjuguer que les verbes en -er!"),
+              std::string::npos)
+        << e.erreurs;
+    EXPECT_NE(e.erreurs.find("La forme pronominale du verbe arriver n'existe pas!"),
+              std::string::npos)
+        << e.erreurs;
+}
+
+TEST(ConjerCli, PronominalForm) {
+    Execution e = Executer({"formes", "--temps", "composés", "--genre", "masculin", "se laver"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    auto lignes = Champs(e.sortie);
+    EXPECT_EQ(lignes.size(), 47u);
+    EXPECT_EQ(Forme(lignes, {"pronominal", "indicatif", "passé composé", "singulier",
+                             "1ère personne", "masculin"}),
+              "je me suis lavé");
+}
+
+TEST(ConjerCli, UnknownVerbGetsTheDialogsAttributes) {
+    // first state of the dialog: ordinary verb with avoir and both voices
+    Execution e = Executer({"formes", "--temps", "composés", "--genre", "masculin", "zozoter"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.erreurs, "");
+    auto lignes = Champs(e.sortie);
+    EXPECT_EQ(lignes.size(), 3u * 47u);
+    EXPECT_EQ(Forme(lignes, {"actif", "indicatif", "passé composé", "singulier", "1ère personne",
+                             "masculin"}),
+              "j'ai zozoté");
+
+    // être alone: the dialog takes both voices away, with its two warnings in order
+    e = Executer(
+        {"formes", "--auxiliaire", "être", "--temps", "composés", "--genre", "féminin", "zozoter"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    auto passif = e.erreurs.find(
+        "Les verbes conjugués avec être n'ont pas de passif! Voix "
+        "passive dé-sélectionnée.");
+    auto pronominal = e.erreurs.find(
+        "Les verbes conjugués avec être n'ont pas de voix "
+        "pronominale! Voix pronominale dé-sélectionnée.");
+    ASSERT_NE(passif, std::string::npos) << e.erreurs;
+    ASSERT_NE(pronominal, std::string::npos) << e.erreurs;
+    EXPECT_LT(passif, pronominal);
+    EXPECT_NE(e.erreurs.find("avertissement"), std::string::npos);
+    lignes = Champs(e.sortie);
+    EXPECT_EQ(lignes.size(), 47u);
+    EXPECT_EQ(
+        Forme(lignes, {"actif", "indicatif", "passé composé", "pluriel", "3e personne", "féminin"}),
+        "elles sont zozotées");
+
+    // impersonal
+    e = Executer({"formes", "--nature", "impersonnel", "--sans-passif", "--sans-pronominal",
+                  "--temps", "simples", "bruinoter"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.erreurs, "");
+    lignes = Champs(e.sortie);
+    EXPECT_EQ(lignes.size(), 48u);
+    EXPECT_EQ(
+        Forme(lignes, {"actif", "indicatif", "présent", "singulier", "3e personne", "masculin"}),
+        "il bruinote");
+
+    // a pronoun before an unknown verb makes it a pronominal verb
+    e = Executer({"formes", "--temps", "simples", "--genre", "masculin", "se zozoter"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    lignes = Champs(e.sortie);
+    EXPECT_EQ(lignes.size(), 48u);
+    EXPECT_EQ(Forme(lignes, {"pronominal", "indicatif", "présent", "singulier", "1ère personne",
+                             "masculin"}),
+              "je me zozote");
+
+    // asking for a pronominal nature without the pronoun is refused by the dialog's rule
+    e = Executer({"formes", "--nature", "pronominal", "--temps", "simples", "--genre", "masculin",
+                  "zozoter"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("Le verbe zozoter n'est pas pronominal. Utilisez le pronom \"se\" "
+                             "svp."),
+              std::string::npos)
+        << e.erreurs;
+    EXPECT_EQ(Champs(e.sortie).size(), 3u * 48u);
+}
+
+TEST(ConjerCli, MissingDataIsADataError) {
+    fs::path absent = fs::temp_directory_path() / "conjer_cli_absent_dossier";
+    Execution e = Executer({"formes", "aimer"}, "", absent.string());
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_NE(e.erreurs.find("verbesER.txt"), std::string::npos) << e.erreurs;
+    EXPECT_NE(e.erreurs.find(absent.string()), std::string::npos) << e.erreurs;
+
+    std::string sansModele = std::string(CONJER_CLI_FIXTURES) + "/sans_modele";
+    e = Executer({"formes", "chanter"}, "", sansModele);
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_NE(e.erreurs.find("aimer.txt"), std::string::npos) << e.erreurs;
+
+    // avoir needs no model file
+    e = Executer({"formes", "--temps", "simples", "avoir"}, "", sansModele);
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+}
+
+TEST(ConjerCli, UsageErrors) {
+    EXPECT_EQ(Executer({"formes", "--voix", "moyen", "aimer"}).statut, 64);
+    EXPECT_EQ(Executer({"formes", "--inconnue", "aimer"}).statut, 64);
+    EXPECT_EQ(Executer({"conjuguer", "aimer"}).statut, 64);
+    EXPECT_EQ(Executer({"tableau", "aimer", "chanter"}).statut, 64);
+    Execution aide = Executer({"--help"}, "", "");
+    EXPECT_EQ(aide.statut, 0);
+    EXPECT_NE(aide.sortie.find("conjer-cli formes"), std::string::npos);
+}
+
+// The character offset at which a text starts in a line.
+std::size_t Colonne(const std::string& ligne, const std::string& texte) {
+    auto pos = ligne.find(texte);
+    if (pos == std::string::npos) return std::string::npos;
+    return LargeurTexte(std::string_view(ligne).substr(0, pos));
+}
+
+TEST(ConjerCli, TableauColumnsAlignOnCharacters) {
+    Execution e = Executer({"tableau", "espérer"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.sortie.find('\x1b'), std::string::npos) << "no colours into a pipe";
+    auto lignes = Lignes(e.sortie);
+    ASSERT_GT(lignes.size(), 20u);
+    EXPECT_EQ(lignes[0], "Conjugaison du verbe \"espérer\"");
+    auto ind = std::find(lignes.begin(), lignes.end(), "Indicatif");
+    ASSERT_NE(ind, lignes.end());
+    const std::string& libelles = *(ind + 1);
+    std::size_t imparfait = Colonne(libelles, "imparfait");
+    std::size_t passeSimple = Colonne(libelles, "passé simple");
+    EXPECT_EQ(Colonne(*(ind + 2), "j'espér-ais"), imparfait);
+    EXPECT_EQ(Colonne(*(ind + 2), "j'espér-ai "), passeSimple);
+    EXPECT_EQ(Colonne(*(ind + 4), "il espér-ait"), imparfait);
+    EXPECT_EQ(Colonne(*(ind + 7), "ils espèr-ent"), 0u);
+    EXPECT_EQ(Colonne(*(ind + 7), "ils espér-aient"), imparfait);
+    EXPECT_EQ(Colonne(*(ind + 7), "ils espér-èrent"), passeSimple);
+    auto subj = std::find(lignes.begin(), lignes.end(), "Subjonctif");
+    ASSERT_NE(subj, lignes.end());
+    EXPECT_EQ(Colonne(*(subj + 1), "imparfait"), imparfait);
+    EXPECT_EQ(Colonne(*(subj + 2), "que j'espér-asse"), imparfait);
+    EXPECT_NE(e.sortie.find("espér-er"), std::string::npos);
+    EXPECT_NE(e.sortie.find("j'espèr-e"), std::string::npos);
+
+    Execution sans = Executer({"tableau", "--sans-separation", "espérer"});
+    EXPECT_NE(sans.sortie.find("j'espère "), std::string::npos);
+    EXPECT_EQ(sans.sortie.find("espér-"), std::string::npos);
+}
+
+TEST(ConjerCli, TableauVoiceAndGender) {
+    Execution e = Executer(
+        {"tableau", "--voix", "passif", "--temps", "composés", "--genre", "féminin", "aimer"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(Lignes(e.sortie)[0], "Conjugaison du verbe \"aimer\" au passif (féminin)");
+    EXPECT_NE(e.sortie.find("infinitif passé"), std::string::npos);
+    EXPECT_EQ(e.sortie.find("participe passé  "), std::string::npos);
+    EXPECT_NE(e.sortie.find("elle a été aim-ée"), std::string::npos);
+
+    EXPECT_EQ(Executer({"tableau", "--voix", "passif", "arriver"}).statut, 2);
+    EXPECT_EQ(Executer({"tableau", "--genre", "féminin", "neiger"}).statut, 2);
+    Execution pron = Executer({"tableau", "s'aimer"});
+    ASSERT_EQ(pron.statut, 0) << pron.erreurs;
+    EXPECT_EQ(Lignes(pron.sortie)[0], "Conjugaison du verbe \"s'aimer\"");
+    EXPECT_NE(pron.sortie.find("je m'aim-e"), std::string::npos);
+}
+
+TEST(TexteTableau, TerminalColoursAndCharacterAlignment) {
+    Tableau t;
+    t.titre = "Conjugaison du verbe \"manger\"";
+    t.libelles = LibellesTemps("simples");
+    auto positions = PositionsCellules("simples");
+    for (const auto& p : positions) {
+        CelluleTableau c;
+        c.position = p;
+        c.texte = "x";
+        t.cellules.push_back(c);
+    }
+    // indicative présent, first person plural; imparfait, first person singular
+    t.cellules[6 + 3].texte = "nous mange-ons";
+    t.cellules[6 + 3].couleur = CouleurCellule::Orange;
+    t.cellules[6 + 6].texte = "je mange-ais";
+    t.cellules[6 + 6].couleur = CouleurCellule::Orange;
+    t.cellules[6 + 0].texte = "j'élève";
+    t.cellules[6 + 1].couleur = CouleurCellule::Rouge;
+
+    std::string couleurs = TexteTableau(t, true);
+    EXPECT_NE(couleurs.find("\x1b[38;2;255;128;0mnous mange-ons\x1b[0m"), std::string::npos);
+    EXPECT_NE(couleurs.find("\x1b[38;2;255;0;0mx\x1b[0m"), std::string::npos);
+
+    auto lignes = Lignes(TexteTableau(t, false));
+    auto ind = std::find(lignes.begin(), lignes.end(), "Indicatif");
+    ASSERT_NE(ind, lignes.end());
+    // "nous mange-ons" is the widest text of the first column: 14 characters and 2 blanks
+    EXPECT_EQ(Colonne(*(ind + 1), "imparfait"), 16u);
+    EXPECT_EQ(Colonne(*(ind + 2), "je mange-ais"), 16u);
+    // "j'élève" takes 7 characters but 9 bytes: the next column starts 2 bytes further
+    EXPECT_TRUE((ind + 2)->starts_with("j'élève"));
+    EXPECT_EQ((ind + 2)->find("je mange-ais"), 18u);
+}
+
+}  // namespace
