@@ -1,6 +1,7 @@
 #include "formes.h"
 
 #include <algorithm>
+#include <array>
 #include <iostream>
 
 #include "commandes.h"
@@ -27,9 +28,42 @@ void AjouterSansMarques(std::string& sortie, std::string_view forme) {
     sortie.append(forme);
 }
 
-void AppendChamp(std::string& sortie, std::string_view champ) {
-    sortie.append(champ);
-    sortie.push_back('\t');
+// The six first fields of every line, with their tabs, by voice, tense set and gender: they
+// are the same for every verb.
+struct PrefixesLignes {
+    std::array<std::array<std::array<std::vector<std::string>, 2>, 2>, 3> prefixes;
+
+    PrefixesLignes() {
+        for (int v = 1; v <= 3; ++v)
+            for (int t = 0; t < 2; ++t)
+                for (int g = 1; g <= 2; ++g) {
+                    auto& liste =
+                        prefixes[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(t)]
+                                [static_cast<std::size_t>(g - 1)];
+                    for (const PositionCellule& p :
+                         PositionsCellules(t == 0 ? Simples : Composes)) {
+                        std::string ligne;
+                        for (std::string_view champ :
+                             {Voix[v], p.mode, p.temps, p.nombre, p.personne, Genres[g]}) {
+                            ligne.append(champ);
+                            ligne.push_back('\t');
+                        }
+                        liste.push_back(std::move(ligne));
+                    }
+                }
+    }
+
+    const std::vector<std::string>& De(std::string_view voix, std::string_view temps,
+                                       int genre) const {
+        std::size_t v = voix == Voix[1] ? 0 : voix == Voix[2] ? 1 : 2;
+        std::size_t t = temps == Simples ? 0 : 1;
+        return prefixes[v][t][static_cast<std::size_t>(genre - 1)];
+    }
+};
+
+const PrefixesLignes& Prefixes() {
+    static const PrefixesLignes prefixes;
+    return prefixes;
 }
 
 }  // namespace
@@ -54,16 +88,14 @@ void EcrireFormes(const TVerbe& verbe, const TVerbe& modele, const FiltreFormes&
             for (int g = 1; g <= 2; ++g) {
                 std::string_view genre = Genres[g];
                 if (!Retenu(filtre.genre, genre) || (g == 2 && verbe.Nature == 'I')) continue;
-                for (const PositionCellule& p : PositionsCellules(temps)) {
+                auto positions = PositionsCellules(temps);
+                const std::vector<std::string>& prefixes = Prefixes().De(voix, temps, g);
+                for (std::size_t i = 0; i < positions.size(); ++i) {
+                    const PositionCellule& p = positions[i];
                     std::string forme = Conjuguer(verbe, modele, voix, p.mode, p.temps, Formes[1],
                                                   p.nombre, p.personne, genre, true, filtre.garderY,
                                                   iniAvoir, iniEtre, iniModele);
-                    AppendChamp(sortie, voix);
-                    AppendChamp(sortie, p.mode);
-                    AppendChamp(sortie, p.temps);
-                    AppendChamp(sortie, p.nombre);
-                    AppendChamp(sortie, p.personne);
-                    AppendChamp(sortie, genre);
+                    sortie.append(prefixes[i]);
                     if (filtre.marques)
                         sortie.append(forme);
                     else
