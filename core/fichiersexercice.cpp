@@ -75,13 +75,13 @@ void EcritureFichiersExercice::Ouvrir(Sortie& s, fs::path cible) {
     s.temporaire = NomTemporaire(s.cible);
     s.flux = std::fopen(s.temporaire.c_str(), "wbx");
     if (!s.flux)
-        throw ErreurFichier("Impossible de créer le fichier \"" + NomAffiche(s.cible) + "\".");
+        throw ErreurEcriture("Impossible de créer le fichier \"" + NomAffiche(s.cible) + "\".");
     std::setvbuf(s.flux, nullptr, _IOFBF, 1 << 16);
 }
 
 void EcritureFichiersExercice::Ecrire(Sortie& s, std::string_view texte) {
     if (std::fwrite(texte.data(), 1, texte.size(), s.flux) != texte.size())
-        throw ErreurFichier("Impossible d'écrire le fichier \"" + NomAffiche(s.cible) + "\".");
+        throw ErreurEcriture("Impossible d'écrire le fichier \"" + NomAffiche(s.cible) + "\".");
 }
 
 void EcritureFichiersExercice::Ajouter(std::string_view question, std::string_view reponse) {
@@ -100,7 +100,7 @@ void EcritureFichiersExercice::Fermer(Sortie& s) {
     std::FILE* flux = s.flux;
     s.flux = nullptr;
     const bool ok = s.standard ? std::fflush(flux) == 0 : std::fclose(flux) == 0;
-    if (!ok) throw ErreurFichier("Impossible d'écrire le fichier \"" + NomAffiche(s.cible) + "\".");
+    if (!ok) throw ErreurEcriture("Impossible d'écrire le fichier \"" + NomAffiche(s.cible) + "\".");
 }
 
 void EcritureFichiersExercice::Terminer() {
@@ -116,7 +116,7 @@ void EcritureFichiersExercice::Terminer() {
             std::error_code erreur;
             fs::rename(s->temporaire, s->cible, erreur);
             if (erreur)
-                throw ErreurFichier("Impossible de créer le fichier \"" + NomAffiche(s->cible) +
+                throw ErreurEcriture("Impossible de créer le fichier \"" + NomAffiche(s->cible) +
                                     "\".");
             s->temporaire.clear();
         }

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // A drill file could not be written; the message names the file, for the user.
-class ErreurFichier : public std::runtime_error {
+class ErreurEcriture : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
 };

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "activation.h"
+#include "exercice.h"
 #include "modelfile.h"
 #include "verbe.h"
 
@@ -64,6 +65,8 @@ class TfConjER : public QMainWindow {
     bool questionShown = false;
     TVerbe currentVerb;
     TVerbe modelVerb;
+    // The program's one random generator, used by every drill draw.
+    Aleatoire aleatoire;
 
     void ReinitialiserExercice(int& numero, int& correct, int& faux);
     void AjouterLettre(int n);

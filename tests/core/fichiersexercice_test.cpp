@@ -117,7 +117,7 @@ TEST(FichiersExercice, UnwritableFolderReportedWithNoFile) {
     try {
         EcritureFichiersExercice e(noms.questions, noms.reponses);
         FAIL() << "no error";
-    } catch (const ErreurFichier& erreur) {
+    } catch (const ErreurEcriture& erreur) {
         EXPECT_NE(std::string(erreur.what()).find("exo (Questions).txt"), std::string::npos);
         EXPECT_TRUE(std::string(erreur.what()).starts_with("Impossible de créer le fichier"));
     }
@@ -132,7 +132,7 @@ TEST(FichiersExercice, AnswersTargetFailingKeepsTheCompleteQuestionsFile) {
     fs::create_directory(noms.reponses / "dedans");
     EcritureFichiersExercice e(noms.questions, noms.reponses);
     e.Ajouter("aimer, infinitif présent", "aimer");
-    EXPECT_THROW(e.Terminer(), ErreurFichier);
+    EXPECT_THROW(e.Terminer(), ErreurEcriture);
     // As when the answers file fails after the questions file was saved: no temporary is left.
     EXPECT_EQ(d.Fichiers(),
               (std::vector<std::string>{"exo (Questions).txt", "exo (Réponses).txt"}));
