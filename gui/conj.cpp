@@ -1,11 +1,225 @@
 #include "conj.h"
 
+#include <QEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "errorreport.h"
 #include "ui_conj.h"
 
 TfConj* fConj = nullptr;
 
+namespace {
+
+QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+}  // namespace
+
 TfConj::TfConj(QWidget* parent) : QWidget(parent), ui(new Ui::TfConj) {
     ui->setupUi(this);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setBackgroundRole(QPalette::Window);
+
+    connecterProtege(ui->btActif, &QPushButton::clicked, this, &TfConj::btActifClick);
+    connecterProtege(ui->btPassif, &QPushButton::clicked, this, &TfConj::btPassifClick);
+    connecterProtege(ui->btPronominal, &QPushButton::clicked, this, &TfConj::btPronominalClick);
+    connecterProtege(ui->btAffirmatif, &QPushButton::clicked, this, &TfConj::btAffirmatifClick);
+    connecterProtege(ui->btNegatif, &QPushButton::clicked, this, &TfConj::btNegatifClick);
+    connecterProtege(ui->btInterrogatif, &QPushButton::clicked, this, &TfConj::btInterrogatifClick);
+    connecterProtege(ui->btIntNegatif, &QPushButton::clicked, this, &TfConj::btIntNegatifClick);
+    connecterProtege(ui->btTSimples, &QPushButton::clicked, this, &TfConj::btTSimplesClick);
+    connecterProtege(ui->btTComposes, &QPushButton::clicked, this, &TfConj::btTComposesClick);
+    connecterProtege(ui->btMasculin, &QPushButton::clicked, this, &TfConj::btMasculinClick);
+    connecterProtege(ui->btFeminin, &QPushButton::clicked, this, &TfConj::btFemininClick);
+    connecterProtege(ui->btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
+
+    FormCreate();
 }
 
 TfConj::~TfConj() { delete ui; }
+
+void TfConj::FormCreate() {
+    const std::array<std::array<QLineEdit*, 6>, 7> groupes{{
+        {ui->edIndPres11, ui->edIndPres12, ui->edIndPres13, ui->edIndPres21, ui->edIndPres22,
+         ui->edIndPres23},
+        {ui->edIndImpf11, ui->edIndImpf12, ui->edIndImpf13, ui->edIndImpf21, ui->edIndImpf22,
+         ui->edIndImpf23},
+        {ui->edIndPass11, ui->edIndPass12, ui->edIndPass13, ui->edIndPass21, ui->edIndPass22,
+         ui->edIndPass23},
+        {ui->edIndFut11, ui->edIndFut12, ui->edIndFut13, ui->edIndFut21, ui->edIndFut22,
+         ui->edIndFut23},
+        {ui->edIndCond11, ui->edIndCond12, ui->edIndCond13, ui->edIndCond21, ui->edIndCond22,
+         ui->edIndCond23},
+        {ui->edSubjPres11, ui->edSubjPres12, ui->edSubjPres13, ui->edSubjPres21, ui->edSubjPres22,
+         ui->edSubjPres23},
+        {ui->edSubjImpf11, ui->edSubjImpf12, ui->edSubjImpf13, ui->edSubjImpf21, ui->edSubjImpf22,
+         ui->edSubjImpf23},
+    }};
+    int i = 1;
+    for (const auto& groupe : groupes)
+        for (QLineEdit* edit : groupe) Cellules[static_cast<std::size_t>(i++)] = edit;
+
+    editsParNom_.clear();
+    for (QLineEdit* edit : {ui->edInfinitif, ui->edParticipe, ui->edParticipePasse,
+                            ui->edImperatif12, ui->edImperatif21, ui->edImperatif22})
+        editsParNom_.emplace_back(edit->objectName().toStdString(), edit);
+    for (std::size_t k = 1; k < Cellules.size(); ++k)
+        editsParNom_.emplace_back(Cellules[k]->objectName().toStdString(), Cellules[k]);
+}
+
+void TfConj::PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const OptionsTableau& options,
+                           FichiersModeles& modeles) {
+    VerbeAffiche = verbe;
+    ModeleAffiche = modele;
+    ui->btActif->setEnabled(true);
+    ui->btPassif->setEnabled(true);
+    ui->btPronominal->setEnabled(true);
+    VoixChoisie = "actif";
+    Gras(ui->btActif, true);
+    Gras(ui->btPassif, false);
+    Gras(ui->btPronominal, false);
+    ui->btPronominal->setVisible(true);
+    if (verbe.Nature == 'P') ui->btPronominal->setVisible(false);
+    FormeChoisie = "affirmative";
+    Gras(ui->btAffirmatif, true);
+    Gras(ui->btNegatif, false);
+    Gras(ui->btInterrogatif, false);
+    Gras(ui->btIntNegatif, false);
+    TempsChoisis = "simples";
+    Gras(ui->btTSimples, true);
+    Gras(ui->btTComposes, false);
+    GenreChoisi = "masculin";
+    Gras(ui->btMasculin, true);
+    Gras(ui->btFeminin, false);
+    ui->btFeminin->setEnabled(true);
+    if (verbe.Nature == 'I') ui->btFeminin->setEnabled(false);
+    if (!verbe.Passif) ui->btPassif->setEnabled(false);
+    if (!verbe.Pronominal) ui->btPronominal->setEnabled(false);
+    Reforme1990 = options.Reforme1990;
+    GarderY = options.GarderY;
+    SepTerminaison = options.SepTerminaison;
+    SepRacine = options.SepRacine;
+    CouleurIrregularites = options.CouleurIrregularites;
+    CouleurExceptions = options.CouleurExceptions;
+    modeles.ChoisirFichierModele(verbe, modele);
+    RefIniAvoir = modeles.IniAvoir();
+    RefIniEtre = modeles.IniEtre();
+    RefIniModele = modeles.IniModele();
+    if (isHidden()) show();
+}
+
+EtatTableau TfConj::Etat() const {
+    EtatTableau etat;
+    etat.VerbeAffiche = VerbeAffiche;
+    etat.ModeleAffiche = ModeleAffiche;
+    etat.VoixChoisie = VoixChoisie;
+    etat.FormeChoisie = FormeChoisie;
+    etat.TempsChoisis = TempsChoisis;
+    etat.GenreChoisi = GenreChoisi;
+    etat.Reforme1990 = Reforme1990;
+    etat.GarderY = GarderY;
+    etat.SepTerminaison = SepTerminaison;
+    etat.SepRacine = SepRacine;
+    etat.CouleurIrregularites = CouleurIrregularites;
+    etat.CouleurExceptions = CouleurExceptions;
+    etat.RefIniAvoir = RefIniAvoir;
+    etat.RefIniEtre = RefIniEtre;
+    etat.RefIniModele = RefIniModele;
+    return etat;
+}
+
+QLineEdit* TfConj::EditCellule(std::string_view nom) const {
+    for (const auto& [nomEdit, edit] : editsParNom_)
+        if (nomEdit == nom) return edit;
+    return nullptr;
+}
+
+void TfConj::RemplirTableau() {
+    const Tableau tableau = ::RemplirTableau(Etat());
+    ui->stTitle->setText(Texte(tableau.titre));
+    LibellesTemps();
+    for (const CelluleTableau& cellule : tableau.cellules) {
+        QLineEdit* edit = EditCellule(cellule.position.nom);
+        if (!edit) continue;
+        edit->setText(Texte(cellule.texte));
+        if (cellule.couleur == CouleurCellule::Defaut) {
+            edit->setPalette(QPalette());
+        } else {
+            const CouleurRvb rvb = ValeurCouleur(cellule.couleur);
+            QPalette palette = edit->palette();
+            palette.setColor(QPalette::Text, QColor(rvb.rouge, rvb.vert, rvb.bleu));
+            edit->setPalette(palette);
+        }
+    }
+}
+
+void TfConj::LibellesTemps() {
+    const LibellesTableau l = ::LibellesTemps(TempsChoisis);
+    ui->laInfinitif->setText(Texte(l.laInfinitif));
+    ui->laParticipe->setText(Texte(l.laParticipe));
+    if (l.participePasseVisible) ui->laParticipePasse->setText(Texte(l.laParticipePasse));
+    ui->laParticipePasse->setVisible(l.participePasseVisible);
+    ui->edParticipe->setFixedWidth(l.largeurParticipe);
+    ui->edParticipePasse->setVisible(l.participePasseVisible);
+    ui->laImperatif->setText(Texte(l.laImperatif));
+    const std::array<QLabel*, 5> indicatif{ui->laIndPres, ui->laIndImpf, ui->laIndPass,
+                                           ui->laIndFut, ui->laIndCond};
+    for (std::size_t i = 0; i < indicatif.size(); ++i)
+        indicatif[i]->setText(Texte(l.laIndicatif[i]));
+    ui->laSubjPres->setText(Texte(l.laSubjonctif[0]));
+    ui->laSubjImpf->setText(Texte(l.laSubjonctif[1]));
+}
+
+void TfConj::FormActivate() { RemplirTableau(); }
+
+bool TfConj::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate) ExecuterProtege([this] { FormActivate(); });
+    return QWidget::event(e);
+}
+
+void TfConj::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    ExecuterProtege([this] { FormActivate(); });
+}
+
+void TfConj::Gras(QPushButton* bouton, bool gras) {
+    QFont police = bouton->font();
+    police.setBold(gras);
+    bouton->setFont(police);
+}
+
+void TfConj::ChoisirVoix(const char* voix, QPushButton* bouton) {
+    VoixChoisie = voix;
+    for (QPushButton* b : {ui->btActif, ui->btPassif, ui->btPronominal}) Gras(b, b == bouton);
+    RemplirTableau();
+}
+
+void TfConj::ChoisirTemps(const char* temps, QPushButton* bouton) {
+    TempsChoisis = temps;
+    for (QPushButton* b : {ui->btTSimples, ui->btTComposes}) Gras(b, b == bouton);
+    RemplirTableau();
+}
+
+void TfConj::ChoisirGenre(const char* genre, QPushButton* bouton) {
+    GenreChoisi = genre;
+    for (QPushButton* b : {ui->btMasculin, ui->btFeminin}) Gras(b, b == bouton);
+    RemplirTableau();
+}
+
+void TfConj::btActifClick() { ChoisirVoix("actif", ui->btActif); }
+void TfConj::btPassifClick() { ChoisirVoix("passif", ui->btPassif); }
+void TfConj::btPronominalClick() { ChoisirVoix("pronominal", ui->btPronominal); }
+
+// The sentence forms are not offered yet: their buttons stay disabled and do nothing.
+void TfConj::btAffirmatifClick() {}
+void TfConj::btNegatifClick() {}
+void TfConj::btInterrogatifClick() {}
+void TfConj::btIntNegatifClick() {}
+
+void TfConj::btTSimplesClick() { ChoisirTemps("simples", ui->btTSimples); }
+void TfConj::btTComposesClick() { ChoisirTemps("composés", ui->btTComposes); }
+void TfConj::btMasculinClick() { ChoisirGenre("masculin", ui->btMasculin); }
+void TfConj::btFemininClick() { ChoisirGenre("féminin", ui->btFeminin); }
+
+void TfConj::btCloseClick() { close(); }

@@ -1,20 +1,102 @@
+// The conjugation table window: the whole conjugation of one verb, in simple or compound tenses,
+// in one voice and one gender, with the marks and colours the display options ask for.
 #pragma once
 
 #include <QWidget>
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "modelfile.h"
+#include "tableau.h"
+#include "verbe.h"
+
+class QLineEdit;
+class QPushButton;
 
 namespace Ui {
 class TfConj;
 }
 
+// The display options copied from the main window when a verb is chosen.
+struct OptionsTableau {
+    bool Reforme1990 = true;
+    bool GarderY = false;
+    bool SepTerminaison = true;
+    bool SepRacine = true;
+    bool CouleurIrregularites = true;
+    bool CouleurExceptions = true;
+};
+
 class TfConj : public QWidget {
     Q_OBJECT
 
-public:
+  public:
     explicit TfConj(QWidget* parent = nullptr);
     ~TfConj() override;
 
-private:
     Ui::TfConj* ui;
+
+    TVerbe VerbeAffiche;
+    TVerbe ModeleAffiche;
+    std::string VoixChoisie = "actif";
+    std::string FormeChoisie = "affirmative";
+    std::string TempsChoisis = "simples";
+    std::string GenreChoisi = "masculin";
+    bool Reforme1990 = true;
+    bool GarderY = false;
+    bool SepTerminaison = true;
+    bool SepRacine = true;
+    bool CouleurIrregularites = true;
+    bool CouleurExceptions = true;
+    // The readers of the verb shown: the window keeps them alive while other parts of the
+    // program choose other model files.
+    LecteurModele RefIniAvoir;
+    LecteurModele RefIniEtre;
+    LecteurModele RefIniModele;
+
+    // The edits of the indicative (1-30) and the subjunctive (31-42), indexed from 1.
+    std::array<QLineEdit*, 43> Cellules{};
+
+    // Sets the verb, resets the buttons, copies the options, makes the verb's model file the
+    // current one and keeps its readers, then shows the window if it is hidden. A visible window
+    // shows the new verb the next time it becomes active.
+    void PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const OptionsTableau& options,
+                       FichiersModeles& modeles);
+
+    void RemplirTableau();
+    void LibellesTemps();
+
+  public slots:
+    void FormCreate();
+    void FormActivate();
+    void btActifClick();
+    void btPassifClick();
+    void btPronominalClick();
+    void btAffirmatifClick();
+    void btNegatifClick();
+    void btInterrogatifClick();
+    void btIntNegatifClick();
+    void btTSimplesClick();
+    void btTComposesClick();
+    void btMasculinClick();
+    void btFemininClick();
+    void btCloseClick();
+
+  protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    EtatTableau Etat() const;
+    QLineEdit* EditCellule(std::string_view nom) const;
+    void ChoisirVoix(const char* voix, QPushButton* bouton);
+    void ChoisirTemps(const char* temps, QPushButton* bouton);
+    void ChoisirGenre(const char* genre, QPushButton* bouton);
+    static void Gras(QPushButton* bouton, bool gras);
+
+    std::vector<std::pair<std::string, QLineEdit*>> editsParNom_;
 };
 
 extern TfConj* fConj;

@@ -1,6 +1,14 @@
+// The dialog that completes the data of a verb that is not in the verb list: its nature, its
+// auxiliary and its voices, kept consistent by the rules of the dialog's model.
 #pragma once
 
 #include <QDialog>
+#include <string>
+
+#include "verbe.h"
+#include "verbeinconnu.h"
+
+class QCheckBox;
 
 namespace Ui {
 class TfUnknown;
@@ -9,12 +17,35 @@ class TfUnknown;
 class TfUnknown : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit TfUnknown(QWidget* parent = nullptr);
     ~TfUnknown() override;
 
-private:
     Ui::TfUnknown* ui;
+
+    // The six boxes, their rules and the initial states live in the model; the check boxes
+    // follow it.
+    ModeleVerbeInconnu Modele;
+    // Set by the caller before the dialog is shown; completed by a successful OK.
+    TVerbe& VerbeSaisi = Modele.VerbeSaisi;
+    // "ok" after a successful OK, "cancel" after Cancel; the caller empties it beforehand.
+    std::string& Resultat = Modele.Resultat;
+
+  public slots:
+    void FormActivate();
+    void cbVImpersonnelChange(bool coche);
+    void cbVPronominalChange(bool coche);
+    void btOKClick();
+    void btCancelClick();
+    // Any other way of closing the dialog (title bar, Escape) cancels it.
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* e) override;
+
+  private:
+    QCheckBox* Case(CaseVerbeInconnu c) const;
+    void Synchroniser();
 };
 
 extern TfUnknown* fUnknown;
