@@ -4,8 +4,6 @@
 
 #include <array>
 #include <filesystem>
-#include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -578,13 +576,27 @@ INSTANTIATE_TEST_SUITE_P(
                     Famille{"céder", &CEDER, ActifPassif},          // é before the last consonant
                     Famille{"aller", &ALLER, Actif},                // irregular, with être
                     Famille{"en aller", &ALLER, Pronominal},        // s'en aller
-                    Famille{"y aller", &ALLER, Actif},
-                    Famille{"envoyer", &ENVOYER, ActifPassif},  // irregular future
-                    Famille{"renvoyer", &RENVOYER, ActifPassif}, Famille{"avoir", &AVOIR, Actif},
-                    Famille{"être", &ETRE, Actif}, Famille{"neiger", &NEIGER, Actif},  // impersonal
-                    Famille{"efforcer", &EFFORCER, Pronominal},  // pronominal verb, -cer
-                    Famille{"arriver", &ARRIVER, Actif},         // with être
-                    Famille{"passer", &PASSER, TroisVoix}));     // with either auxiliary
+                    Famille{"y aller", &ALLER, Actif},              // vas-y, j'y vais
+                    Famille{"envoyer", &ENVOYER, ActifPassif},      // irregular future
+                    Famille{"renvoyer", &RENVOYER, ActifPassif},    // from the file of envoyer
+                    Famille{"avoir", &AVOIR, Actif},                // auxiliary
+                    Famille{"être", &ETRE, Actif},                  // auxiliary
+                    Famille{"neiger", &NEIGER, Actif},              // impersonal
+                    Famille{"efforcer", &EFFORCER, Pronominal},     // pronominal verb, -cer
+                    Famille{"arriver", &ARRIVER, Actif},            // with être
+                    Famille{"passer", &PASSER, TroisVoix}),         // with either auxiliary
+    [](const testing::TestParamInfo<Famille>& info) {
+        std::string nom;
+        for (const char c : std::string_view(info.param.nom)) {
+            if (c >= 'a' && c <= 'z')
+                nom += c;
+            else if (c == ' ')
+                nom += '_';
+            else if (c == '\xA9' || c == '\xAA')
+                nom += 'e';  // second byte of é, ê
+        }
+        return nom + (info.param.garderY ? "_garderY" : "");
+    });
 
 // A few cells written out in full, as a check of the grammar above.
 TEST(TableCompleteExemples, FormesEcritesEnEntier) {
@@ -627,7 +639,7 @@ TEST(TableCompleteExemples, FormesEcritesEnEntier) {
 
 // "y" is not put before irai, irais...: j'irai, not j'y irai. The engine places "y " before the
 // stem "ir" as it does before the other stems of aller.
-TEST(TableComplete, DISABLED_YAllerSansYDevantLeFuturEtLeConditionnel) {
+TEST(YAller, DISABLED_SansYDevantLeFuturEtLeConditionnel) {
     Donnees donnees;
     const TVerbe verbe = donnees.Verbe("y aller");
     const Tableau table = donnees.Table(verbe, "actif", "simples", "masculin");
