@@ -22,6 +22,7 @@ DonneesConjugaison::DonneesConjugaison(std::filesystem::path dossier)
     if (!chargement.fichierLu)
         throw ErreurDonnees(MessageFichierIllisible(NomFichierVerbes, dossier));
     liste_ = std::move(chargement.verbes);
+    problemes_ = std::move(chargement.problemes);
     modele_ = VerbeModele(liste_);
     VerifierLecteur(fichiers_.IniAvoir(), "avoir.txt", dossier);
     VerifierLecteur(fichiers_.IniEtre(), "être.txt", dossier);

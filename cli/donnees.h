@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "modelfile.h"
 #include "verbe.h"
@@ -22,6 +23,8 @@ class DonneesConjugaison {
 
     const std::filesystem::path& Dossier() const { return fichiers_.Dossier(); }
     const TVerbes& Liste() const { return liste_; }
+    // Lines of the verb list that were skipped and other oddities, in French.
+    const std::vector<std::string>& Problemes() const { return problemes_; }
     const TVerbe& Modele() const { return modele_; }
     const TIniFile& IniAvoir() const { return *fichiers_.IniAvoir(); }
     const TIniFile& IniEtre() const { return *fichiers_.IniEtre(); }
@@ -35,6 +38,7 @@ class DonneesConjugaison {
 
   private:
     TVerbes liste_;
+    std::vector<std::string> problemes_;
     TVerbe modele_;
     FichiersModeles fichiers_;
     LecteurModele vide_;

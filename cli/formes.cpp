@@ -135,6 +135,7 @@ int CommandeFormes(const std::vector<std::string>& arguments) {
     filtre.garderY = communes.garderY;
 
     DonneesConjugaison donnees(DossierDonnees(communes));
+    SignalerProblemes(donnees.Problemes());
     Sortie sortie;
     int statut = StatutSucces;
     auto conjuguer = [&](std::string_view saisi) {

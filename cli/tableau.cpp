@@ -159,6 +159,7 @@ int CommandeTableau(const std::vector<std::string>& arguments) {
     const std::string& saisi = verbes.front();
 
     DonneesConjugaison donnees(DossierDonnees(communes));
+    SignalerProblemes(donnees.Problemes());
     VerbePris pris = PrendreVerbe(saisi, donnees.Liste(), communes.inconnu,
                                   [&](const Message& m) { SignalerVerbe(saisi, m, true); });
     if (!pris.verbe) {

@@ -119,3 +119,7 @@ void SignalerErreur(std::string_view texte) {
     std::string ligne = "conjer-cli: " + std::string(texte) + "\n";
     std::fputs(ligne.c_str(), stderr);
 }
+
+void SignalerProblemes(const std::vector<std::string>& problemes) {
+    for (const std::string& probleme : problemes) SignalerErreur("avertissement : " + probleme);
+}

@@ -49,5 +49,7 @@ VerbePris PrendreVerbe(std::string_view saisi, const TVerbes& liste,
 
 // "conjer-cli: VERBE: Titre : texte" on standard error; warnings say so.
 void SignalerVerbe(std::string_view saisi, const Message& message, bool avertissement);
+// The problems found in the data files, as warnings on standard error.
+void SignalerProblemes(const std::vector<std::string>& problemes);
 // "conjer-cli: texte" on standard error.
 void SignalerErreur(std::string_view texte);

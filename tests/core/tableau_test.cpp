@@ -307,8 +307,9 @@ TEST(RemplirTableau, SimpleTensesOfARegularVerb) {
     EXPECT_EQ(Cellule(t, "edSubjPres22").texte, "que vous chant-iez");
     // the fixture holds the present tenses only
     for (const auto& c : t.cellules) {
-        if (c.position.temps == "présent" || c.position.mode == "participe")
+        if (c.position.temps == "présent" || c.position.mode == "participe") {
             EXPECT_EQ(c.couleur, CouleurCellule::Defaut) << c.brut;
+        }
     }
 }
 
