@@ -125,7 +125,8 @@ void TfConjER::FormCreate() {
                                   "pas être calculés.";
         if (!lecteur || !lecteur->Existe())
             problemesDonnees.push_back(debut + " est introuvable ou illisible" + suite);
-        else if (lecteur->Valeur(1, 1, 1).empty())
+        // Present indicative, first person singular: present in every model file.
+        else if (lecteur->Valeur(4, 1, 1).empty())
             problemesDonnees.push_back(debut + " ne contient pas les formes attendues" + suite);
     };
     verifierModele(modeles->IniAvoir(), "avoir.txt", "avoir");

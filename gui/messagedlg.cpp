@@ -32,6 +32,10 @@ void MessageDlg(const QString& titre, const QString& texte, TypeMessage type, QW
     boite.setObjectName(QLatin1String(NomBoiteMessage));
     boite.setTextFormat(Qt::PlainText);
     boite.exec();
+    // Give the activation back to the window below, as window managers do; platforms without
+    // one (offscreen) would otherwise leave the program without an active window.
+    if (parent != nullptr && QApplication::activeWindow() == nullptr)
+        parent->window()->activateWindow();
 }
 
 void MessageDlg(const Message& message, QWidget* parent) {

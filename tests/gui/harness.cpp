@@ -1,0 +1,246 @@
+#include "harness.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+#include "conjER.h"
+
+namespace {
+
+const char* const ProprieteRepondu = "harnaisRepondu";
+
+QList<ModalVu> imprevus;
+QTimer* chien = nullptr;  // watchdog for dialogs nobody answers
+
+ModalVu Decrire(QWidget* dialogue) {
+    ModalVu vu;
+    vu.classe = QString::fromLatin1(dialogue->metaObject()->className());
+    vu.nom = dialogue->objectName();
+    vu.titre = dialogue->windowTitle();
+    if (auto* boite = qobject_cast<QMessageBox*>(dialogue)) {
+        vu.texte = boite->text();
+        vu.icone = boite->icon();
+    }
+    return vu;
+}
+
+void Fermer(QWidget* dialogue) {
+    if (auto* boite = qobject_cast<QMessageBox*>(dialogue)) {
+        if (auto* ok = boite->button(QMessageBox::Ok)) {
+            ok->click();
+            return;
+        }
+    }
+    if (auto* d = qobject_cast<QDialog*>(dialogue)) {
+        d->reject();
+        return;
+    }
+    dialogue->close();
+}
+
+// A modal dialog that nobody answers after a few seconds is closed and recorded.
+void SurveillerModaux() {
+    static QPointer<QWidget> vu;
+    static QElapsedTimer depuis;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal == nullptr || modal->property(ProprieteRepondu).toBool()) {
+        vu = nullptr;
+        return;
+    }
+    if (modal != vu) {
+        vu = modal;
+        depuis.start();
+        return;
+    }
+    if (depuis.elapsed() < 3000) return;
+    modal->setProperty(ProprieteRepondu, true);
+    imprevus.append(Decrire(modal));
+    qWarning("Dialogue modal imprévu fermé : %s", qPrintable(modal->windowTitle()));
+    QTimer::singleShot(0, modal, [p = QPointer<QWidget>(modal)] {
+        if (p) Fermer(p);
+    });
+}
+
+}  // namespace
+
+std::filesystem::path DossierDonneesTest() { return CONJER_DATA_DIR; }
+
+void CopierDonnees(const QString& dossier, const QStringList& sauf) {
+    const QStringList fichiers = {"verbesER.txt", "aimer.txt",  "aller.txt",
+                                  "envoyer.txt",  "avoir.txt",  "être.txt",
+                                  "conj.txt",     "conjER.txt", "help.txt"};
+    const QString source = QString::fromStdString(DossierDonneesTest().string());
+    for (const QString& f : fichiers) {
+        if (sauf.contains(f)) continue;
+        QFile::remove(dossier + "/" + f);
+        QVERIFY2(QFile::copy(source + "/" + f, dossier + "/" + f), qPrintable(f));
+    }
+}
+
+void DemarrerProgramme(const std::filesystem::path& dossierDonnees) {
+    imprevus.clear();
+    if (chien == nullptr) {
+        chien = new QTimer(qApp);
+        chien->setInterval(100);
+        QObject::connect(chien, &QTimer::timeout, &SurveillerModaux);
+    }
+    chien->start();
+    CreerFenetres(dossierDonnees);
+    QVERIFY(QTest::qWaitForWindowExposed(fConjER));
+}
+
+void ArreterProgramme() {
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->setProperty(ProprieteRepondu, true);
+        imprevus.append(Decrire(modal));
+        Fermer(modal);
+        QCoreApplication::processEvents();
+    }
+    DetruireFenetres();
+    QCoreApplication::processEvents();
+    if (chien) chien->stop();
+    const auto vus = imprevus;
+    imprevus.clear();
+    QVERIFY2(vus.isEmpty(),
+             qPrintable("dialogue imprévu : " +
+                        (vus.isEmpty() ? QString() : vus[0].titre + " / " + vus[0].texte)));
+}
+
+QWidget* ControleNomme(const QString& nom) {
+    QList<QWidget*> fenetres = {QApplication::activeModalWidget(), fConjER};
+    fenetres += QApplication::topLevelWidgets();
+    for (QWidget* fenetre : fenetres) {
+        if (fenetre == nullptr) continue;
+        if (fenetre->objectName() == nom) return fenetre;
+        if (auto* trouve = fenetre->findChild<QWidget*>(nom)) return trouve;
+    }
+    return nullptr;
+}
+
+QAction* Action(const QString& nom) {
+    QList<QWidget*> fenetres = {fConjER};
+    fenetres += QApplication::topLevelWidgets();
+    for (QWidget* fenetre : fenetres)
+        if (auto* trouve = fenetre ? fenetre->findChild<QAction*>(nom) : nullptr) return trouve;
+    return nullptr;
+}
+
+namespace {
+void CliquerBouton(QAbstractButton* bouton, const QString& nom) {
+    QVERIFY2(bouton != nullptr, qPrintable("bouton introuvable : " + nom));
+    if (bouton->isVisible())
+        QTest::mouseClick(bouton, Qt::LeftButton);
+    else
+        bouton->click();
+}
+}  // namespace
+
+void Cliquer(const QString& nomBouton) {
+    CliquerBouton(Controle<QAbstractButton>(nomBouton), nomBouton);
+}
+
+void CliquerDans(QWidget* fenetre, const QString& nomBouton) {
+    CliquerBouton(Enfant<QAbstractButton>(fenetre, nomBouton), nomBouton);
+}
+
+void Declencher(const QString& nomAction) {
+    QAction* action = Action(nomAction);
+    QVERIFY2(action != nullptr, qPrintable("élément de menu introuvable : " + nomAction));
+    action->trigger();
+}
+
+void Taper(const QString& nomEdit, const QString& texte) {
+    auto* edit = Controle<QLineEdit>(nomEdit);
+    QVERIFY2(edit != nullptr, qPrintable("zone de saisie introuvable : " + nomEdit));
+    edit->setFocus();
+    QTest::keyClicks(edit, texte);
+}
+
+Reponse AppuyerOK() {
+    return [](QWidget* dialogue) { Fermer(dialogue); };
+}
+
+Reponse Annuler() {
+    return [](QWidget* dialogue) {
+        if (auto* d = qobject_cast<QDialog*>(dialogue))
+            d->reject();
+        else
+            dialogue->close();
+    };
+}
+
+Reponse ChoisirFichier(const QString& chemin) {
+    return [chemin](QWidget* dialogue) {
+        auto* d = qobject_cast<QFileDialog*>(dialogue);
+        if (d == nullptr) {
+            Fermer(dialogue);
+            return;
+        }
+        d->selectFile(chemin);
+        static_cast<QDialog*>(d)->accept();
+    };
+}
+
+QList<ModalVu> RepondreModaux(const std::function<void()>& action, const QList<Reponse>& reponses,
+                              int delaiMs) {
+    QList<ModalVu> vus;
+    QList<QPointer<QWidget>> repondus;
+    QTimer minuterie;
+    minuterie.setInterval(10);
+    QObject::connect(&minuterie, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible() || modal->property(ProprieteRepondu).toBool())
+            return;
+        modal->setProperty(ProprieteRepondu, true);
+        const Reponse reponse = vus.size() < reponses.size() ? reponses[vus.size()] : AppuyerOK();
+        vus.append(Decrire(modal));
+        repondus.append(modal);
+        // Answered from the event loop, not from this timer, so that the answer may itself
+        // open further dialogs that this timer then answers.
+        QTimer::singleShot(0, modal, [p = QPointer<QWidget>(modal), reponse] {
+            if (p) reponse(p);
+        });
+    });
+    minuterie.start();
+    action();
+    const auto fini = [&] {
+        if (vus.size() < reponses.size()) return false;
+        for (const auto& p : repondus)
+            if (p && p->isVisible()) return false;
+        return true;
+    };
+    (void)QTest::qWaitFor(fini, delaiMs);
+    minuterie.stop();
+    if (vus.size() < reponses.size())
+        qWarning("RepondreModaux : %lld dialogue(s) attendu(s), %lld venu(s)",
+                 static_cast<long long>(reponses.size()), static_cast<long long>(vus.size()));
+    return vus;
+}
+
+QList<ModalVu> RepondreBoites(const std::function<void()>& action, int nombre) {
+    QList<Reponse> reponses;
+    for (int i = 0; i < nombre; ++i) reponses.append(AppuyerOK());
+    return RepondreModaux(action, reponses);
+}
+
+QList<ModalVu> ModauxImprevus() { return imprevus; }
+
+void Activer(QWidget* fenetre) {
+    fenetre->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(fenetre));
+}
+
+void PerdreActivation() {
+    // The offscreen platform has no other application: its focus change is announced as the
+    // platform would announce it.
+    emit qGuiApp->focusWindowChanged(nullptr);
+    QCoreApplication::processEvents();
+}

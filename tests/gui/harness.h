@@ -1,0 +1,124 @@
+// Test harness for the program's windows (QtTest, offscreen platform).
+//
+// It starts the real windows with the program's own start-up (CreerFenetres), finds controls
+// and menu items by object name, clicks and types, and answers the modal dialogs that the
+// program opens (message boxes, file dialogs, the program's own modal dialogs), reporting the
+// caption, icon and text of each.
+//
+//   class FenetreTest : public QObject {
+//       Q_OBJECT
+//   private slots:
+//       void init() { DemarrerProgramme(); }             // data from the source tree's data/
+//       void cleanup() { ArreterProgramme(); }           // fails on boxes nobody answered
+//       void apropos() {
+//           const auto vus = RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
+//           QCOMPARE(vus.size(), 1);
+//           QCOMPARE(vus[0].titre, QString("Grammaire française"));
+//           QCOMPARE(vus[0].icone, QMessageBox::Information);
+//       }
+//   };
+//   CONJER_TEST_MAIN(FenetreTest)
+//   #include "montest.moc"
+//
+// RepondreModaux runs the action and gives the modal dialogs it opens, in order, the answers of
+// the list: AppuyerOK() (message box OK, or accept), Annuler() (reject), ChoisirFichier(path)
+// (file dialog: choose the file and accept) or any function of the dialog, e.g.
+//   [](QWidget* d) { Enfant<QCheckBox>(d, "cbPassif")->setChecked(true); CliquerDans(d, "btOK"); }
+// It waits until every expected dialog has come and closed (boxes opened after the action
+// returned, such as the start-up report, are waited for too). Dialogs beyond the list are
+// answered with OK and appear in the result, so a test can check their number.
+// A modal dialog that comes outside RepondreModaux is closed after a few seconds by a watchdog
+// and listed by ModauxImprevus(); ArreterProgramme() fails the test if there was any.
+//
+// Tests that need a data folder of their own copy the real one with CopierDonnees (leaving out
+// or replacing files) and pass it to DemarrerProgramme, answering the start-up report:
+//   QTemporaryDir dossier;
+//   CopierDonnees(dossier.path(), {"avoir.txt"});
+//   auto vus = RepondreModaux([&] { DemarrerProgramme(dossier.path().toStdString()); },
+//                             {AppuyerOK()});
+#pragma once
+
+#include <QAction>
+#include <QApplication>
+#include <QList>
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+
+#include "startup.h"
+
+// The data folder of the source tree.
+std::filesystem::path DossierDonneesTest();
+
+// Copies the data files of the source tree into `dossier`, except those named in `sauf`.
+void CopierDonnees(const QString& dossier, const QStringList& sauf = {});
+
+// Creates the six windows as the program does, shows the main window and waits until it is
+// active. Boxes opened during start-up must be answered by wrapping this call in RepondreModaux.
+void DemarrerProgramme(const std::filesystem::path& dossierDonnees = DossierDonneesTest());
+// Closes what is still open and destroys the windows; fails the test on unexpected dialogs.
+void ArreterProgramme();
+
+// The control named `nom`, searched in the open modal dialog, then the main window, then the
+// other windows (nullptr if none). A name used by several windows (stTitle, btClose...) is
+// better found with Enfant(fHelp, "stTitle").
+QWidget* ControleNomme(const QString& nom);
+template <typename T = QWidget>
+T* Controle(const QString& nom) {
+    return qobject_cast<T*>(ControleNomme(nom));
+}
+// The child `nom` of a given window or dialog.
+template <typename T = QWidget>
+T* Enfant(QWidget* fenetre, const QString& nom) {
+    return fenetre ? fenetre->findChild<T*>(nom) : nullptr;
+}
+// The menu item `nom` of any window (nullptr if none).
+QAction* Action(const QString& nom);
+
+// Clicks a button with the mouse (or by program when its window is hidden).
+void Cliquer(const QString& nomBouton);
+void CliquerDans(QWidget* fenetre, const QString& nomBouton);
+// Chooses a menu item, as a click on it would (nothing happens when it is disabled).
+void Declencher(const QString& nomAction);
+// Types `texte` key by key into an edit box, at the caret, after giving it the focus.
+void Taper(const QString& nomEdit, const QString& texte);
+
+// What a test saw of a modal dialog.
+struct ModalVu {
+    QString classe;  // class name, e.g. "QMessageBox", "TfSelectEx"
+    QString nom;     // object name, "MessageDlg" for the program's message boxes
+    QString titre;   // caption
+    QString texte;   // message box text ("" for other dialogs)
+    QMessageBox::Icon icone = QMessageBox::NoIcon;
+};
+
+using Reponse = std::function<void(QWidget* dialogue)>;
+Reponse AppuyerOK();
+Reponse Annuler();
+Reponse ChoisirFichier(const QString& chemin);
+
+QList<ModalVu> RepondreModaux(const std::function<void()>& action, const QList<Reponse>& reponses,
+                              int delaiMs = 5000);
+// Answers `nombre` boxes with OK.
+QList<ModalVu> RepondreBoites(const std::function<void()>& action, int nombre = 1);
+
+// Dialogs the watchdog had to close since DemarrerProgramme.
+QList<ModalVu> ModauxImprevus();
+
+// Activation: makes a window of the program the active one and waits until it is.
+void Activer(QWidget* fenetre);
+// The program loses the activation to another application.
+void PerdreActivation();
+
+// main() for a test class, with the program's application object.
+#define CONJER_TEST_MAIN(Classe)                         \
+    int main(int argc, char** argv) {                    \
+        ApplicationConjER application(argc, argv);       \
+        application.setAttribute(Qt::AA_Use96Dpi, true); \
+        Classe test;                                     \
+        QTEST_SET_MAIN_SOURCE_PATH                       \
+        return QTest::qExec(&test, argc, argv);          \
+    }

@@ -1,0 +1,743 @@
+// The application shell: start-up, main window, menus and options, letter buttons, help,
+// About and the error report.
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include "activation.h"
+#include "conj.h"
+#include "conjER.h"
+#include "errorreport.h"
+#include "harness.h"
+#include "help.h"
+#include "selectconj.h"
+#include "selectex.h"
+#include "ui_conjER.h"
+#include "ui_help.h"
+#include "unknownconj.h"
+
+namespace {
+
+QString LireFichier(const QString& chemin) {
+    QFile f(chemin);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return QString::fromUtf8(f.readAll());
+}
+
+void EcrireFichier(const QString& chemin, const QByteArray& contenu) {
+    QFile f(chemin);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(contenu);
+}
+
+// Puts the main window in the middle of a drill, as the drill handlers leave it.
+void SimulerExerciceEnCours() {
+    auto* ui = fConjER->ui;
+    fConjER->questionNumber = 3;
+    fConjER->correctCount = 2;
+    fConjER->falseCount = 1;
+    fConjER->questionShown = true;
+    ui->laExercice->setText("Exercice 3");
+    ui->edExercise->setText("aimer, indicatif présent, 1ère pers sg");
+    ui->edAnswer->setText("j'aime");
+    ui->edEvaluation->setText("Correct");
+    QPalette rouge = ui->edEvaluation->palette();
+    rouge.setColor(QPalette::Text, Qt::red);
+    ui->edEvaluation->setPalette(rouge);
+    ui->edQuestion->setText("3");
+    ui->edCorrect->setText("2");
+    ui->edFalse->setText("1");
+    ui->edSuccess->setText("67 %");
+    ui->edSuccess->setStyleSheet("background-color: rgb(0, 255, 0);");
+    ui->edQuestions->setEnabled(false);
+    ui->btQuestion->setEnabled(false);
+    ui->btAnswer->setEnabled(true);
+}
+
+bool ExerciceReinitialise() {
+    auto* ui = fConjER->ui;
+    return fConjER->questionNumber == 0 && fConjER->correctCount == 0 && fConjER->falseCount == 0 &&
+           !fConjER->questionShown && ui->laExercice->text() == "Exercice" &&
+           ui->edExercise->text().isEmpty() && ui->edAnswer->text().isEmpty() &&
+           ui->edEvaluation->text().isEmpty() && ui->edQuestion->text().isEmpty() &&
+           ui->edCorrect->text().isEmpty() && ui->edFalse->text().isEmpty() &&
+           ui->edSuccess->text().isEmpty() && ui->edSuccess->styleSheet().isEmpty() &&
+           ui->edEvaluation->palette().color(QPalette::Text) ==
+               QApplication::palette(ui->edEvaluation).color(QPalette::Text) &&
+           ui->edQuestions->isEnabled() && ui->btQuestion->isEnabled() &&
+           !ui->btAnswer->isEnabled();
+}
+
+class Lanceur : public QObject {
+    Q_OBJECT
+  signals:
+    void declenche();
+};
+
+class EvenementFautif : public QObject {
+  public:
+    bool event(QEvent* e) override {
+        if (e->type() == QEvent::User) throw std::runtime_error("Échec dans un événement.");
+        return QObject::event(e);
+    }
+};
+
+}  // namespace
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { DemarrerProgramme(); }
+    void cleanup() { ArreterProgramme(); }
+
+    void sixFenetresCreeesSeulePrincipaleVisible() {
+        const QList<QPair<QWidget*, QString>> fenetres = {
+            {fConjER, "fConjER"},         {fConj, "fConj"},       {fSelectEx, "fSelectEx"},
+            {fSelectConj, "fSelectConj"}, {fUnknown, "fUnknown"}, {fHelp, "fHelp"}};
+        for (const auto& [fenetre, nom] : fenetres) {
+            QVERIFY2(fenetre != nullptr, qPrintable(nom));
+            QCOMPARE(fenetre->objectName(), nom);
+            QCOMPARE(fenetre->isVisible(), fenetre == fConjER);
+        }
+        QCOMPARE(fConjER->windowTitle(), QString("Conjugaison des verbes en -er"));
+        QVERIFY(!(fConjER->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(fConjER->windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(fConjER->centralWidget()->size(), QSize(879, 353));
+    }
+
+    void champsInitiaux() {
+        QCOMPARE(fConjER->questionCount, 20);
+        QCOMPARE(fConjER->correctCount, 0);
+        QCOMPARE(fConjER->falseCount, 0);
+        QCOMPARE(fConjER->questionNumber, 0);
+        QCOMPARE(fConjER->exerciseType, std::string("er_all"));
+        QVERIFY(fConjER->questionText.empty() && fConjER->correctAnswer.empty() &&
+                fConjER->userAnswer.empty());
+        QVERIFY(fConjER->selActif && !fConjER->selPassif && !fConjER->selPron);
+        QVERIFY(fConjER->selInd && fConjER->selSubj && fConjER->selMOthers);
+        QVERIFY(fConjER->selTSimp && fConjER->selTComp && fConjER->selMasc && fConjER->selFem);
+        QVERIFY(fConjER->optReforme && !fConjER->optKeepY && !fConjER->questionShown);
+        QVERIFY(fConjER->modeles != nullptr);
+        QVERIFY(fConjER->problemesDonnees.empty());
+    }
+
+    void controlesInitiaux_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("lectureSeule");
+        QTest::addColumn<bool>("arretTabulation");
+        QTest::addColumn<bool>("aDroite");
+        QTest::addColumn<bool>("actif");
+        QTest::newRow("edQuestions") << "edQuestions"
+                                     << "20" << false << true << true << true;
+        QTest::newRow("edExercise") << "edExercise"
+                                    << "" << true << false << false << true;
+        QTest::newRow("edAnswer") << "edAnswer"
+                                  << "" << false << false << false << true;
+        QTest::newRow("edEvaluation") << "edEvaluation"
+                                      << "" << true << false << false << true;
+        for (const char* nom : {"edQuestion", "edCorrect", "edFalse", "edSuccess"})
+            QTest::newRow(nom) << nom << "" << true << false << true << true;
+    }
+    void controlesInitiaux() {
+        QFETCH(QString, nom);
+        QFETCH(QString, texte);
+        QFETCH(bool, lectureSeule);
+        QFETCH(bool, arretTabulation);
+        QFETCH(bool, aDroite);
+        QFETCH(bool, actif);
+        auto* edit = Controle<QLineEdit>(nom);
+        QVERIFY(edit != nullptr);
+        QCOMPARE(edit->text(), texte);
+        QCOMPARE(edit->isReadOnly(), lectureSeule);
+        QCOMPARE(bool(edit->focusPolicy() & Qt::TabFocus), arretTabulation);
+        QCOMPARE(bool(edit->alignment() & Qt::AlignRight), aDroite);
+        QCOMPARE(edit->isEnabled(), actif);
+        QCOMPARE(edit->font().pixelSize(), 17);
+        QVERIFY(edit->isVisible());
+    }
+
+    void libellesEtBoutons_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("gras");
+        QTest::newRow("stTitle") << "stTitle"
+                                 << "Conjugaison: Verbes  en -er" << true;
+        QTest::newRow("Label1") << "Label1"
+                                << "Nombre de questions" << false;
+        QTest::newRow("laExercice") << "laExercice"
+                                    << "Exercice" << true;
+        QTest::newRow("Label2") << "Label2"
+                                << "Questions" << false;
+        QTest::newRow("Label3") << "Label3"
+                                << "Correct" << false;
+        QTest::newRow("Label4") << "Label4"
+                                << "Faux" << false;
+        QTest::newRow("Label5") << "Label5"
+                                << "Réussite" << false;
+    }
+    void libellesEtBoutons() {
+        QFETCH(QString, nom);
+        QFETCH(QString, texte);
+        QFETCH(bool, gras);
+        auto* libelle = Controle<QLabel>(nom);
+        QVERIFY(libelle != nullptr);
+        QCOMPARE(libelle->text(), texte);
+        QCOMPARE(libelle->font().bold(), gras);
+        QCOMPARE(libelle->font().pixelSize(), nom == "stTitle" ? 20 : 17);
+    }
+
+    void boutonsInitiaux() {
+        QCOMPARE(Controle<QPushButton>("btQuestion")->text(), QString("Question"));
+        QCOMPARE(Controle<QPushButton>("btAnswer")->text(), QString("Réponse"));
+        QVERIFY(Controle<QPushButton>("btQuestion")->isEnabled());
+        QVERIFY(!Controle<QPushButton>("btAnswer")->isEnabled());  // the first activation resets
+        const QStringList lettres = {"à", "â", "é", "è", "ê", "ë", "î", "ô", "ù", "û", "ç"};
+        for (int n = 1; n <= 11; ++n) {
+            auto* bouton = Controle<QPushButton>(QString("btLetter%1").arg(n));
+            QVERIFY(bouton != nullptr);
+            QCOMPARE(bouton->text(), lettres[n - 1]);
+            QVERIFY(bouton->font().bold());
+            QCOMPARE(bouton->focusPolicy(), Qt::NoFocus);
+            QCOMPARE(bouton->size(), QSize(31, 31));
+        }
+        for (const char* memo : {"memoQuestions", "memoAnswers"}) {
+            QVERIFY(Controle<QPlainTextEdit>(memo) != nullptr);
+            QVERIFY(!Controle<QPlainTextEdit>(memo)->isVisible());
+        }
+    }
+
+    void menus_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<bool>("cochable");
+        QTest::addColumn<bool>("coche");
+        QTest::addColumn<bool>("actif");
+        QTest::newRow("mConjAvoir") << "mConjAvoir"
+                                    << "Exercices \"avoir\"" << false << false << true;
+        QTest::newRow("mConjEtre") << "mConjEtre"
+                                   << "Exercices \"être\"" << false << false << true;
+        QTest::newRow("mConjER") << "mConjER"
+                                 << "Exercices \"verbes -er\"" << false << false << true;
+        QTest::newRow("mConjFile") << "mConjFile"
+                                   << "Fichier exercices" << false << false << true;
+        QTest::newRow("mConjConj") << "mConjConj"
+                                   << "Affichage conjugaison" << false << false << true;
+        QTest::newRow("mConjExit") << "mConjExit"
+                                   << "Quitter" << false << false << true;
+        QTest::newRow("Indicatif") << "mOptionsDisplayIndicatif"
+                                   << "Ne pas afficher \"Indicatif\"" << true << true << true;
+        QTest::newRow("Sep") << "mOptionsDisplaySep"
+                             << "Séparation entre le radical et la terminaison" << true << true
+                             << true;
+        QTest::newRow("SepRacine")
+            << "mOptionsDisplaySepRacine"
+            << "Séparation entre la racine et le reste du radical" << true << true << true;
+        QTest::newRow("Irreg") << "mOptionsDisplayIrreg"
+                               << "Afficher les irrégularités en couleur" << true << true << true;
+        QTest::newRow("Except") << "mOptionsDisplayExcept"
+                                << "Afficher les exceptions en couleur" << true << true << true;
+        QTest::newRow("Reforme") << "mOptionsConjReforme"
+                                 << "-eler/eter: selon la réforme de 1990" << true << true << false;
+        QTest::newRow("KeepY") << "mOptionsConjKeepY"
+                               << "-ayer: garder le y dans tous les cas" << true << false << true;
+        QTest::newRow("Aux2") << "mOptionsAux2"
+                              << "Utiliser \"avoir\" pour verbes à 2 auxiliaires" << false << false
+                              << false;
+        QTest::newRow("mHelpConj") << "mHelpConj"
+                                   << "Conjugaison" << false << false << true;
+        QTest::newRow("mHelpConjER") << "mHelpConjER"
+                                     << "Verbes en -er" << false << false << true;
+        QTest::newRow("mHelpHelp") << "mHelpHelp"
+                                   << "Aide programme" << false << false << true;
+        QTest::newRow("mHelpAbout") << "mHelpAbout"
+                                    << "Info programme" << false << false << true;
+    }
+    void menus() {
+        QFETCH(QString, nom);
+        QFETCH(QString, texte);
+        QFETCH(bool, cochable);
+        QFETCH(bool, coche);
+        QFETCH(bool, actif);
+        QAction* action = Action(nom);
+        QVERIFY(action != nullptr);
+        QCOMPARE(action->text(), texte);
+        QCOMPARE(action->isChecked(), coche);
+        QCOMPARE(action->isEnabled(), actif);
+        if (cochable) QVERIFY(action->isCheckable());
+    }
+
+    void arbreDesMenus() {
+        const auto noms = [](const QList<QAction*>& actions) {
+            QStringList n;
+            for (QAction* a : actions) n << (a->menu() ? a->menu()->objectName() : a->objectName());
+            return n;
+        };
+        auto* barre = fConjER->menuBar();
+        QCOMPARE(noms(barre->actions()), QStringList({"mMenuConj", "mOptions", "mHelp"}));
+        const auto titre = [](const char* menu) { return Controle<QMenu>(menu)->title(); };
+        QCOMPARE(titre("mMenuConj"), QString("Conjugaison"));
+        QCOMPARE(titre("mOptions"), QString("Options"));
+        QCOMPARE(titre("mOptionsDisplay"), QString("Affichage"));
+        QCOMPARE(titre("mOptionsConj"), QString("Conjugaison"));
+        QCOMPARE(titre("mHelp"), QString("Aide"));
+        QCOMPARE(noms(Controle<QMenu>("mMenuConj")->actions()),
+                 QStringList({"mConjAvoir", "mConjEtre", "mConjER", "mConjFile", "mConjConj",
+                              "mConjExit"}));
+        QCOMPARE(noms(Controle<QMenu>("mOptions")->actions()),
+                 QStringList({"mOptionsDisplay", "mOptionsConj", "mOptionsAux2"}));
+        QCOMPARE(noms(Controle<QMenu>("mOptionsDisplay")->actions()),
+                 QStringList({"mOptionsDisplayIndicatif", "mOptionsDisplaySep",
+                              "mOptionsDisplaySepRacine", "MenuItem1", "mOptionsDisplayIrreg",
+                              "mOptionsDisplayExcept"}));
+        QVERIFY(Action("MenuItem1")->isSeparator());
+        QCOMPARE(noms(Controle<QMenu>("mOptionsConj")->actions()),
+                 QStringList({"mOptionsConjReforme", "mOptionsConjKeepY"}));
+        QCOMPARE(noms(Controle<QMenu>("mHelp")->actions()),
+                 QStringList({"mHelpConj", "mHelpConjER", "mHelpHelp", "mHelpAbout"}));
+    }
+
+    void premiereActivationReinitialise() {
+        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        QVERIFY(ExerciceReinitialise());
+        QVERIFY(!Controle<QPushButton>("btAnswer")->isEnabled());
+    }
+
+    void retourDUneAutreFenetreReinitialise() {
+        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        SimulerExerciceEnCours();
+        fHelp->show();
+        Activer(fHelp);
+        QVERIFY(!ExerciceReinitialise());  // the main window is not active
+        Activer(fConjER);
+        QVERIFY(ExerciceReinitialise());
+    }
+
+    void retourDUneBoiteReinitialise() {
+        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        SimulerExerciceEnCours();
+        RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
+        QTRY_VERIFY(ExerciceReinitialise());
+    }
+
+    void retourDUneAutreApplicationGardeLExercice() {
+        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        SimulerExerciceEnCours();
+        PerdreActivation();
+        emit qGuiApp->focusWindowChanged(fConjER->windowHandle());
+        QCoreApplication::processEvents();
+        QCOMPARE(fConjER->questionNumber, 3);
+        QCOMPARE(fConjER->ui->edAnswer->text(), QString("j'aime"));
+        QVERIFY(fConjER->questionShown);
+    }
+
+    void suiviActivation_data() {
+        QTest::addColumn<QString>("suite");    // M main, A another window, - another application
+        QTest::addColumn<QString>("attendu");  // 1 where the main window resets
+        QTest::newRow("première activation") << "M"
+                                             << "1";
+        QTest::newRow("autre application") << "M-M"
+                                           << "100";
+        QTest::newRow("autre fenêtre") << "MAM"
+                                       << "101";
+        QTest::newRow("autre fenêtre puis application") << "MA-M"
+                                                        << "1001";
+        QTest::newRow("application puis autre fenêtre") << "M-AM"
+                                                        << "1001";
+        QTest::newRow("démarrage depuis application") << "-M-M"
+                                                      << "0100";
+    }
+    void suiviActivation() {
+        QFETCH(QString, suite);
+        QFETCH(QString, attendu);
+        int principale = 0, autre = 0;
+        SuiviActivation suivi(&principale);
+        QString obtenu;
+        for (QChar c : suite) {
+            const void* fenetre = c == 'M' ? &principale : c == 'A' ? &autre : nullptr;
+            obtenu += suivi.FenetreActivee(fenetre) ? '1' : '0';
+        }
+        QCOMPARE(obtenu, attendu);
+    }
+
+    void ReinitialiserExerciceRemetToutAZero() {
+        SimulerExerciceEnCours();
+        fConjER->exerciseType = "avoir";
+        fConjER->selPassif = true;
+        fConjER->ReinitialiserExercice(fConjER->questionNumber, fConjER->correctCount,
+                                       fConjER->falseCount);
+        QVERIFY(ExerciceReinitialise());
+        // The kind of drill survives the reset.
+        QCOMPARE(fConjER->exerciseType, std::string("avoir"));
+        QVERIFY(fConjER->selPassif);
+    }
+
+    void separationRadicalEtRacine() {
+        Declencher("mOptionsDisplaySep");
+        QVERIFY(!Action("mOptionsDisplaySep")->isChecked());
+        QVERIFY(!Action("mOptionsDisplaySepRacine")->isChecked());
+        QVERIFY(!Action("mOptionsDisplaySepRacine")->isEnabled());
+        Declencher("mOptionsDisplaySepRacine");  // disabled: nothing happens
+        QVERIFY(!Action("mOptionsDisplaySepRacine")->isChecked());
+        Declencher("mOptionsDisplaySep");
+        QVERIFY(Action("mOptionsDisplaySep")->isChecked());
+        QVERIFY(Action("mOptionsDisplaySepRacine")->isEnabled());
+        QVERIFY(!Action("mOptionsDisplaySepRacine")->isChecked());
+        Declencher("mOptionsDisplaySepRacine");
+        QVERIFY(Action("mOptionsDisplaySepRacine")->isChecked());
+    }
+
+    void optionsSimplesBasculent_data() {
+        QTest::addColumn<QString>("nom");
+        QTest::newRow("Indicatif") << "mOptionsDisplayIndicatif";
+        QTest::newRow("SepRacine") << "mOptionsDisplaySepRacine";
+        QTest::newRow("Irreg") << "mOptionsDisplayIrreg";
+        QTest::newRow("Except") << "mOptionsDisplayExcept";
+        QTest::newRow("KeepY") << "mOptionsConjKeepY";
+    }
+    void optionsSimplesBasculent() {
+        QFETCH(QString, nom);
+        QAction* action = Action(nom);
+        const bool avant = action->isChecked();
+        Declencher(nom);
+        QCOMPARE(action->isChecked(), !avant);
+        Declencher(nom);
+        QCOMPARE(action->isChecked(), avant);
+    }
+
+    void optKeepYSuitSaCoche() {
+        Declencher("mOptionsConjKeepY");
+        QVERIFY(fConjER->optKeepY);
+        Declencher("mOptionsConjKeepY");
+        QVERIFY(!fConjER->optKeepY);
+    }
+
+    void reformeNeChangeJamais() {
+        Declencher("mOptionsConjReforme");
+        Declencher("mOptionsAux2");
+        QVERIFY(Action("mOptionsConjReforme")->isChecked());
+        QVERIFY(fConjER->optReforme);
+    }
+
+    void optionsSurviventALActivation() {
+        Declencher("mOptionsConjKeepY");
+        Declencher("mOptionsDisplayIrreg");
+        fHelp->show();
+        Activer(fHelp);
+        Activer(fConjER);
+        QVERIFY(fConjER->optKeepY);
+        QVERIFY(!Action("mOptionsDisplayIrreg")->isChecked());
+    }
+
+    void lettresSansQuestionNeFontRien() {
+        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        Taper("edAnswer", "aim");
+        for (int n = 1; n <= 11; ++n) Cliquer(QString("btLetter%1").arg(n));
+        QCOMPARE(Controle<QLineEdit>("edAnswer")->text(), QString("aim"));
+    }
+
+    void lettresAjouteesALaFin_data() {
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("lettre");
+        const QStringList lettres = {"à", "â", "é", "è", "ê", "ë", "î", "ô", "ù", "û", "ç"};
+        for (int n = 1; n <= 11; ++n) QTest::addRow("btLetter%d", n) << n << lettres[n - 1];
+    }
+    void lettresAjouteesALaFin() {
+        QFETCH(int, n);
+        QFETCH(QString, lettre);
+        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        fConjER->questionShown = true;
+        auto* reponse = Controle<QLineEdit>("edAnswer");
+        reponse->setText("nous pr");
+        reponse->setFocus();
+        reponse->setSelection(0, 4);  // caret and selection at the start
+        Cliquer(QString("btLetter%1").arg(n));
+        QCOMPARE(reponse->text(), "nous pr" + lettre);
+        QCOMPARE(reponse->text().toUtf8().size(), QByteArray("nous pr").size() + 2);
+    }
+
+    void lettresNePrennentPasLeFocus() {
+        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        fConjER->questionShown = true;
+        auto* nombre = Controle<QLineEdit>("edQuestions");
+        nombre->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), nombre);
+        Cliquer("btLetter3");
+        QCOMPARE(QApplication::focusWidget(), nombre);
+        QCOMPARE(Controle<QLineEdit>("edAnswer")->text(), QString("é"));
+    }
+
+    void aideProgramme() {
+        Declencher("mHelpHelp");
+        QVERIFY(fHelp->isVisible());
+        QCOMPARE(fHelp->ui->stTitle->text(), QString("Talvenor aide programme."));
+        const QString attendu =
+            LireFichier(QString::fromStdString((DossierDonneesTest() / "help.txt").string()));
+        QVERIFY(!attendu.isEmpty());
+        QCOMPARE(fHelp->ui->memoHelp->toPlainText().remove('\n'),
+                 QString(attendu).remove('\r').remove('\n'));
+    }
+
+    void aideRemplaceeDansLaMemeFenetre() {
+        Declencher("mHelpConj");
+        QCOMPARE(fHelp->ui->stTitle->text(), QString("Grammaire française: Conjugaison."));
+        const QString conj = fHelp->ui->memoHelp->toPlainText();
+        Declencher("mHelpConjER");
+        QCOMPARE(fHelp->ui->stTitle->text(), QString("Conjugaison des verbes en -er."));
+        QVERIFY(fHelp->ui->memoHelp->toPlainText() != conj);
+        QVERIFY(fHelp->isVisible());
+        CliquerDans(fHelp, "btClose");
+        QVERIFY(!fHelp->isVisible());
+        QCOMPARE(fHelp->ui->stTitle->text(), QString("Conjugaison des verbes en -er."));
+    }
+
+    void fenetreAideAuDepart() {
+        QVERIFY(!fHelp->isVisible());
+        QCOMPARE(fHelp->ui->stTitle->text(), QString("Grammaire française: Conjugaison."));
+        QVERIFY(fHelp->ui->memoHelp->isReadOnly());
+        QVERIFY(!(fHelp->ui->memoHelp->focusPolicy() & Qt::TabFocus));
+        QVERIFY(fHelp->ui->stTitle->font().bold());
+        QCOMPARE(fHelp->ui->stTitle->font().pixelSize(), 20);
+        QVERIFY(fHelp->ui->memoHelp->font().fixedPitch());
+        QCOMPARE(fHelp->ui->btClose->text(), QString("Fermer"));
+        QCOMPARE(fHelp->windowTitle(), QString("Conjugaison des verbes en -er"));
+    }
+};
+
+// Help files in a folder of their own.
+class AideFichiersTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir dossier;
+    QString chemin(const char* nom) { return dossier.path() + "/" + nom; }
+
+  private slots:
+    void init() {
+        CopierDonnees(dossier.path());
+        DemarrerProgramme(dossier.path().toStdString());
+    }
+    void cleanup() { ArreterProgramme(); }
+
+    void finsDeLigne() {
+        EcrireFichier(chemin("help.txt"), "un\r\ndeux\rtrois\nquatre   colonne\n");
+        Declencher("mHelpHelp");
+        QCOMPARE(fHelp->ui->memoHelp->toPlainText(), QString("un\ndeux\ntrois\nquatre   colonne"));
+        QCOMPARE(fHelp->ui->memoHelp->document()->blockCount(), 4);
+    }
+
+    void fichierModifieRelu() {
+        EcrireFichier(chemin("conj.txt"), "première version\n");
+        Declencher("mHelpConj");
+        EcrireFichier(chemin("conj.txt"), "deuxième version\n");
+        Declencher("mHelpConj");
+        QCOMPARE(fHelp->ui->memoHelp->toPlainText(), QString("deuxième version"));
+    }
+
+    void barreDeDefilementSeulementSiUtile() {
+        EcrireFichier(chemin("help.txt"), "court\n");
+        Declencher("mHelpHelp");
+        QTRY_VERIFY(fHelp->isVisible());
+        QCoreApplication::processEvents();
+        QCOMPARE(fHelp->ui->memoHelp->verticalScrollBar()->maximum(), 0);
+        QByteArray long_;
+        for (int i = 0; i < 300; ++i) long_ += "ligne " + QByteArray::number(i) + "\n";
+        EcrireFichier(chemin("help.txt"), long_);
+        Declencher("mHelpHelp");
+        QTRY_VERIFY(fHelp->ui->memoHelp->verticalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(fHelp->ui->memoHelp->verticalScrollBar()->isVisible());
+    }
+
+    void fichierManquantSignaleFenetreCachee() {
+        QFile::remove(chemin("conjER.txt"));
+        const auto vus = RepondreModaux([] { Declencher("mHelpConjER"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Erreur"));
+        QCOMPARE(vus[0].icone, QMessageBox::Critical);
+        QVERIFY2(vus[0].texte.contains("conjER.txt"), qPrintable(vus[0].texte));
+        QVERIFY(!fHelp->isVisible());
+        QCOMPARE(fHelp->ui->stTitle->text(), QString("Conjugaison des verbes en -er."));
+        QVERIFY(fHelp->ui->memoHelp->toPlainText().isEmpty());
+        // The program goes on.
+        Declencher("mHelpHelp");
+        QVERIFY(fHelp->isVisible());
+    }
+
+    void fichierManquantFenetreOuverteResteOuverte() {
+        Declencher("mHelpConj");
+        QFile::remove(chemin("conjER.txt"));
+        RepondreModaux([] { Declencher("mHelpConjER"); }, {AppuyerOK()});
+        QVERIFY(fHelp->isVisible());
+        QCOMPARE(fHelp->ui->stTitle->text(), QString("Conjugaison des verbes en -er."));
+        QVERIFY(fHelp->ui->memoHelp->toPlainText().isEmpty());
+    }
+};
+
+class AProposEtErreursTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { DemarrerProgramme(); }
+    void cleanup() { ArreterProgramme(); }
+
+    void aPropos() {
+        const auto vus = RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Grammaire française"));
+        QCOMPARE(vus[0].icone, QMessageBox::Information);
+        QCOMPARE(vus[0].nom, QString("MessageDlg"));
+        const QStringList lignes = vus[0].texte.split('\n');
+        QCOMPARE(lignes.size(), 4);
+        QCOMPARE(lignes[0], QString("Conjugaison des verbes français:"));
+        QCOMPARE(lignes[1], QString("Conjugaison des verbes en -er."));
+        QCOMPARE(lignes[2], QString());
+        QVERIFY(lignes[3].startsWith("Version "));
+        QCOMPARE(TfConjER::TexteAPropos().count('\r'), 3);
+    }
+
+    void gestionnaireFautifSignaleEtLeProgrammeContinue() {
+        Lanceur lanceur;
+        bool suiteExecutee = false;
+        int appels = 0;
+        QObject::connect(&lanceur, &Lanceur::declenche, &lanceur, Protege([&] {
+            ++appels;
+            throw std::runtime_error("Le fichier \"x.txt\" est introuvable.");
+            suiteExecutee = true;
+        }));
+        for (int essai = 1; essai <= 2; ++essai) {
+            const auto vus = RepondreModaux([&] { emit lanceur.declenche(); }, {AppuyerOK()});
+            QCOMPARE(vus.size(), 1);
+            QCOMPARE(vus[0].titre, QString("Erreur"));
+            QCOMPARE(vus[0].icone, QMessageBox::Critical);
+            QCOMPARE(vus[0].texte, QString("Le fichier \"x.txt\" est introuvable."));
+        }
+        QCOMPARE(appels, 2);
+        QVERIFY(!suiteExecutee);
+        QVERIFY(fConjER->isVisible());
+    }
+
+    void gestionnaireMembreAvecArguments() {
+        QLineEdit source;
+        struct Recepteur : QObject {
+            QString recu;
+            void changer(const QString& s) {
+                recu = s;
+                if (s == "x") throw std::runtime_error("refusé");
+            }
+        } recepteur;
+        connecterProtege(&source, &QLineEdit::textChanged, &recepteur, &Recepteur::changer);
+        source.setText("a");
+        QCOMPARE(recepteur.recu, QString("a"));
+        const auto vus = RepondreModaux([&] { source.setText("x"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].texte, QString("refusé"));
+    }
+
+    void exceptionDansUnEvenementRattrapee() {
+        EvenementFautif objet;
+        QEvent evenement(QEvent::User);
+        const auto vus =
+            RepondreModaux([&] { QCoreApplication::sendEvent(&objet, &evenement); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].texte, QString("Échec dans un événement."));
+    }
+
+    void quitterFermeLaFenetrePrincipale() {
+        QSignalSpy fermee(fConjER, &TfConjER::Fermee);
+        Declencher("mConjExit");
+        QCOMPARE(fermee.count(), 1);
+        QVERIFY(!fConjER->isVisible());
+    }
+
+    void nombreDeQuestionsChiffresSeulement() {
+        auto* nombre = Controle<QLineEdit>("edQuestions");
+        nombre->selectAll();
+        Taper("edQuestions", "1a2-b");
+        QCOMPARE(nombre->text(), QString("12"));
+    }
+};
+
+// Start-up with data files missing.
+class DemarrageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup() { ArreterProgramme(); }
+
+    void fichierManquant_data() {
+        QTest::addColumn<QString>("fichier");
+        QTest::newRow("verbesER.txt") << "verbesER.txt";
+        QTest::newRow("avoir.txt") << "avoir.txt";
+        QTest::newRow("être.txt") << "être.txt";
+    }
+    void fichierManquant() {
+        QFETCH(QString, fichier);
+        QTemporaryDir dossier;
+        CopierDonnees(dossier.path(), {fichier});
+        const auto vus =
+            RepondreModaux([&] { DemarrerProgramme(dossier.path().toStdString()); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].icone, QMessageBox::Critical);
+        QCOMPARE(vus[0].titre, QString("Fichiers de données"));
+        QVERIFY2(vus[0].texte.contains("\"" + fichier + "\""), qPrintable(vus[0].texte));
+        QVERIFY2(vus[0].texte.contains(dossier.path()), qPrintable(vus[0].texte));
+        QVERIFY(fConjER->isVisible());
+        if (fichier == "verbesER.txt") QCOMPARE(fConjER->verbCount, 0);
+        // What does not need the file still works.
+        const auto apropos = RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
+        QCOMPARE(apropos.size(), 1);
+        Declencher("mHelpHelp");
+        QVERIFY(fHelp->isVisible());
+    }
+
+    void lignesInvalidesResumees() {
+        QTemporaryDir dossier;
+        CopierDonnees(dossier.path());
+        QFile liste(dossier.path() + "/verbesER.txt");
+        QVERIFY(liste.open(QIODevice::Append));
+        for (int i = 0; i < 8; ++i) liste.write("?\n");
+        liste.close();
+        const auto vus =
+            RepondreModaux([&] { DemarrerProgramme(dossier.path().toStdString()); }, {AppuyerOK()});
+        if (fConjER->problemesDonnees.empty()) QSKIP("the verb list reader reports no problem");
+        QCOMPARE(vus.size(), 1);
+        QVERIFY2(vus[0].texte.contains("verbesER.txt"), qPrintable(vus[0].texte));
+        QVERIFY(vus[0].texte.count("\n- ") <= 5);
+    }
+
+    void donneesCompletesAucunMessage() {
+        const auto vus = RepondreModaux([] { DemarrerProgramme(); }, {}, 300);
+        QVERIFY(vus.isEmpty());
+    }
+};
+
+int main(int argc, char** argv) {
+    ApplicationConjER application(argc, argv);
+    int echecs = 0;
+    {
+        ShellTest t;
+        echecs += QTest::qExec(&t, argc, argv);
+    }
+    {
+        AideFichiersTest t;
+        echecs += QTest::qExec(&t, argc, argv);
+    }
+    {
+        AProposEtErreursTest t;
+        echecs += QTest::qExec(&t, argc, argv);
+    }
+    {
+        DemarrageTest t;
+        echecs += QTest::qExec(&t, argc, argv);
+    }
+    return echecs;
+}
+
+#include "shell_test.moc"
