@@ -32,6 +32,7 @@ TEST(MarquesAffichage, EveryOptionCombination) {
         // no mark
         {"j'ai", true, true, "j'ai"},
         {"j'ai", true, false, "j'ai"},
+        {"j'ai", false, true, "j'ai"},
         {"j'ai", false, false, "j'ai"},
         // a form that does not exist
         {"n/a", true, true, "-----"},
