@@ -105,9 +105,12 @@ std::string_view LireValeur(const TVerbe& verbe, const Temps& temps, const Perso
     return ini.ReadString(NomSection(temps.mode, temps.temps), NomCle(nombre, personne));
 }
 
+constexpr std::string_view RadicalFutur = "ir";
+
 // Puts the particle before the first occurrence of each stem of "aller", in turn.
-void PlacerParticule(std::string& mot, std::string_view particule) {
+void PlacerParticule(std::string& mot, std::string_view particule, bool saufFutur = false) {
     for (std::string_view radical : RadicauxAller) {
+        if (saufFutur && radical == RadicalFutur) continue;
         const std::size_t pos = mot.find(radical);
         if (pos != std::string::npos) mot.insert(pos, particule);
     }
@@ -121,7 +124,8 @@ void PorterVerbeDerive(std::string& mot, const TVerbe& verbe, const Temps& temps
         if (temps.mode == Imperatif)
             mot.append(p.nombre == Pluriel ? "-y" : "s-y");
         else if (!temps.EstParticipePasse())
-            PlacerParticule(mot, "y ");
+            // French drops "y" before irai, irais...: j'irai, not j'y irai.
+            PlacerParticule(mot, "y ", true);
     } else if (verbe.Infinitif == Renvoyer) {
         const std::size_t pos = mot.find("env");
         if (pos != std::string::npos) mot.insert(pos, 1, 'r');
@@ -280,7 +284,8 @@ void ConjuguerDans(std::string& resultat, const TVerbe& verbe, const TVerbe& mod
                 resultat.append(pronom);
             }
         } else {
-            pronoms::PrefixerAvecElision(resultat, pronoms::Reflechi(p.nombre, p.personne));
+            pronoms::PrefixerAvecElision(resultat, pronoms::Reflechi(p.nombre, p.personne),
+                                         pronoms::EstAHAspire(verbe.Infinitif));
         }
     }
 
@@ -291,7 +296,7 @@ void ConjuguerDans(std::string& resultat, const TVerbe& verbe, const TVerbe& mod
         if (sujet == "elle")
             resultat.insert(0, "elle ");
         else
-            pronoms::PrefixerAvecElision(resultat, sujet);
+            pronoms::PrefixerAvecElision(resultat, sujet, pronoms::EstAHAspire(verbe.Infinitif));
         if (numeroMode == ModeSubjonctif) pronoms::PrefixerAvecElision(resultat, "que");
     }
 }

@@ -60,9 +60,23 @@ bool SElide(std::string_view mot, std::string_view premierCaractere) {
     return false;
 }
 
-void PrefixerAvecElision(std::string& texte, std::string_view mot) {
+bool EstAHAspire(std::string_view infinitif) {
+    static constexpr std::string_view Verbes[] = {
+        "hacher",     "hachurer",     "haler",     "hâler",    "haleter",  "handicaper",
+        "hanter",     "happer",       "haranguer", "harasser", "harceler", "harnacher",
+        "harponner",  "hasarder",     "hâter",     "hausser",  "héler",    "hérisser",
+        "heurter",    "hiérarchiser", "hisser",    "hocher",   "hongrer",  "hoqueter",
+        "houspiller", "huer",         "hululer",   "hurler",   "hutter"};
+    if (!infinitif.starts_with('h')) return false;
+    for (std::string_view verbe : Verbes)
+        if (infinitif == verbe) return true;
+    return false;
+}
+
+void PrefixerAvecElision(std::string& texte, std::string_view mot, bool hAspire) {
     if (mot.empty()) return;
-    if (SElide(mot, PremierCaractere(texte))) {
+    const bool devantHAspire = hAspire && texte.starts_with('h');
+    if (!devantHAspire && SElide(mot, PremierCaractere(texte))) {
         texte.insert(0, 1, '\'');
         mot.remove_suffix(1);
     } else {

@@ -13,7 +13,10 @@ std::string_view Imperatif(std::string_view infinitif, std::string_view nombre,
                            std::string_view personne);
 bool SElide(std::string_view mot, std::string_view premierCaractere);
 // Puts the word before the text, elided or followed by a blank; an empty word adds nothing.
-void PrefixerAvecElision(std::string& texte, std::string_view mot);
+// With `hAspire`, a text that begins with h takes no elision (je hurle, je me hâte).
+void PrefixerAvecElision(std::string& texte, std::string_view mot, bool hAspire = false);
+// Verbs in -er whose initial h forbids elision.
+bool EstAHAspire(std::string_view infinitif);
 void AjouterAccord(std::string& mot, std::string_view auxiliaire, std::string_view nombre,
                    std::string_view genre);
 

@@ -210,7 +210,10 @@ INSTANTIATE_TEST_SUITE_P(
         CasForme{YAller, "actif", Imp, "présent", Pl, P1, M, "all--ons-y"},
         CasForme{YAller, "actif", Imp, "passé", Pl, P1, M, "soyons-y all--és"},
         CasForme{YAller, "actif", Ind, "passé composé", Sg, P1, M, "j'y suis all--é"},
-        CasForme{YAller, "actif", Ind, "futur simple", Sg, P1, M, "j'y ir--ai"},
+        // "y" is dropped before the future and conditional stem for the sake of sound.
+        CasForme{YAller, "actif", Ind, "futur simple", Sg, P1, M, "j'ir--ai"},
+        CasForme{YAller, "actif", Ind, "conditionnel présent", Pl, P2, M, "vous ir--iez"},
+        CasForme{YAller, "actif", Ind, "futur antérieur", Sg, P1, M, "j'y serai all--é"},
         CasForme{YAller, "actif", Sub, "présent", Pl, P2, M, "que vous y all--iez"},
         CasForme{YAller, "actif", Sub, "présent", Sg, P3, F, "qu'elle y aill--e"},
         CasForme{YAller, "actif", Part, "présent", "-", "-", M, "y all--ant"},
@@ -261,6 +264,21 @@ TEST(Conjuguer, SpellingRulesOnlyForClassesSAndUnknown) {
     EXPECT_EQ(Forme(V("manger", '-', 'A', '-'), "actif", Ind, "présent", Pl, P1, M),
               "nous mang--ons");
     EXPECT_EQ(Forme(V("lever", '-', 'A', 'T'), "actif", Ind, "présent", Sg, P1, M), "je lev--e");
+}
+
+TEST(Conjuguer, NoElisionBeforeAnAspiratedH) {
+    const TVerbe hurler{"hurler", true, false, '-', 'A', '?'};
+    const TVerbe hater{"hâter", false, true, '-', 'A', '?'};
+    EXPECT_EQ(Forme(hurler, "actif", Ind, "présent", Sg, P1, M), "je hurl--e");
+    EXPECT_EQ(Forme(hurler, "actif", Sub, "présent", Sg, P1, M), "que je hurl--e");
+    EXPECT_EQ(Forme(hurler, "actif", Ind, "passé composé", Sg, P1, M), "j'ai hurl--é");
+    EXPECT_EQ(Forme(hater, "pronominal", Ind, "présent", Sg, P1, M), "je me hât--e");
+    EXPECT_EQ(Forme(hater, "pronominal", Inf, "présent", "-", "-", M), "se hât--er");
+    EXPECT_EQ(Forme(hater, "pronominal", Ind, "passé composé", Sg, P3, M), "il s'est hât--é");
+    // A mute h still takes the apostrophe.
+    EXPECT_EQ(Forme(Habiter, "actif", Ind, "présent", Sg, P1, M), "j'habit--e");
+    EXPECT_EQ(Forme(V("habiller", '-', 'A', '-'), "pronominal", Ind, "présent", Sg, P1, M),
+              "je m'habill--e");
 }
 
 TEST(Conjuguer, TheFormArgumentMakesNoDifference) {
