@@ -41,15 +41,25 @@ bool CommenceParUn(std::string_view valeur, std::initializer_list<std::string_vi
     return false;
 }
 
-// "el" or "et" before the mark: doubles the consonant after one of the prefixes, else gives è.
+bool FinitParUn(std::string_view radical, std::initializer_list<std::string_view> fins) {
+    for (std::string_view f : fins)
+        if (radical.ends_with(f)) return true;
+    return false;
+}
+
+// "el" or "et" before the mark: doubles the consonant after one of the prefixes, or when the
+// stem is that of a compound of appeler or jeter (interjeter, surjeter, interpeler...);
+// otherwise gives è.
 void DoublerOuAccentuer(std::string& valeur, char consonne, bool reforme1990,
-                        std::initializer_list<std::string_view> prefixesDoubles) {
+                        std::initializer_list<std::string_view> prefixesDoubles,
+                        std::initializer_list<std::string_view> radicauxDoubles) {
     if (!reforme1990) return;
     const std::size_t marque = PositionMarque(valeur);
     if (marque == std::string::npos || marque < 2) return;
     if (valeur[marque - 2] != 'e' || valeur[marque - 1] != consonne) return;
     if (!TerminaisonMuette(valeur, marque)) return;
-    if (CommenceParUn(valeur, prefixesDoubles))
+    if (CommenceParUn(valeur, prefixesDoubles) ||
+        FinitParUn(std::string_view(valeur).substr(0, marque), radicauxDoubles))
         valeur.insert(marque, 1, consonne);
     else
         valeur.replace(marque - 2, 1, EGrave);
@@ -70,11 +80,11 @@ void Ger(std::string& valeur) {
 }
 
 void Eler(std::string& valeur, bool reforme1990) {
-    DoublerOuAccentuer(valeur, 'l', reforme1990, {"appel", "rappel"});
+    DoublerOuAccentuer(valeur, 'l', reforme1990, {"appel", "rappel"}, {"appel", "interpel"});
 }
 
 void Eter(std::string& valeur, bool reforme1990) {
-    DoublerOuAccentuer(valeur, 't', reforme1990, {"jet", "rejet", "projet", "déjet"});
+    DoublerOuAccentuer(valeur, 't', reforme1990, {"jet", "rejet", "projet", "déjet"}, {"jet"});
 }
 
 void Yer(std::string& valeur, bool garderY) {

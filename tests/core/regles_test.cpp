@@ -45,7 +45,12 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"jeter", "jet--ent", "jett--ent"}, CasRegle{"rejeter", "rejet--es", "rejett--es"},
         CasRegle{"projeter", "projet--e", "projett--e"},
         CasRegle{"déjeter", "déjet--e", "déjett--e"},
-        CasRegle{"interjeter", "interjet--e", "interjèt--e"},
+        // The compounds of jeter and appeler double their consonant as well.
+        CasRegle{"interjeter", "interjet--e", "interjett--e"},
+        CasRegle{"surjeter", "surjet--erai", "surjett--erai"},
+        CasRegle{"interpeler", "interpel--ent", "interpell--ent"},
+        CasRegle{"épeler", "épel--e", "épèl--e"},
+        CasRegle{"feuilleter", "feuillet--e", "feuillèt--e"},
         CasRegle{"acheter", "achet--e", "achèt--e"}, CasRegle{"acheter", "achet--ez", "achet--ez"},
         CasRegle{"jeter", "jet--ent", "jet--ent", false}, CasRegle{"payer", "pay--e", "pai--e"},
         CasRegle{"payer", "pay--e", "pay--e", true, true},
