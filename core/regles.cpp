@@ -35,6 +35,27 @@ bool CommenceParAOuO(std::string_view fin) {
 
 constexpr bool EstLettreSimple(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+constexpr bool EstConsonneAccentuable(char c) {
+    return EstLettreSimple(c) && c != 'x' && c != 'y' && c != 'X' && c != 'Y';
+}
+
+// Length of the consonant sound that ends a stem and before which e or é becomes è: one
+// one-byte letter (x and y excepted: vexer, grasseyer keep their e), or a pair that is spoken
+// as one consonant (régler, célébrer, sevrer, sécher, régner, léguer, disséquer). 0 otherwise.
+std::size_t GroupeConsonantique(std::string_view radical) {
+    if (radical.size() >= 2) {
+        const char c1 = radical[radical.size() - 2];
+        const char c2 = radical[radical.size() - 1];
+        const bool liquide = (c2 == 'l' || c2 == 'r') &&
+                             std::string_view("bcdfgptv").find(c1) != std::string_view::npos;
+        const bool digramme = (c1 == 'c' && c2 == 'h') || (c1 == 'g' && c2 == 'n') ||
+                              (c1 == 'g' && c2 == 'u') || (c1 == 'q' && c2 == 'u');
+        if (liquide || digramme) return 2;
+    }
+    if (!radical.empty() && EstConsonneAccentuable(radical.back())) return 1;
+    return 0;
+}
+
 bool CommenceParUn(std::string_view valeur, std::initializer_list<std::string_view> prefixes) {
     for (std::string_view p : prefixes)
         if (valeur.starts_with(p)) return true;
@@ -98,12 +119,15 @@ void Yer(std::string& valeur, bool garderY) {
 
 void AccentGrave(std::string& valeur) {
     const std::size_t marque = PositionMarque(valeur);
-    if (marque == std::string::npos || marque < 2 || !EstLettreSimple(valeur[marque - 1])) return;
-    if (!TerminaisonMuette(valeur, marque)) return;
-    if (valeur[marque - 2] == 'e')
-        valeur.replace(marque - 2, 1, EGrave);
-    else if (marque >= 3 && std::string_view(valeur).substr(marque - 3, 2) == EAigu)
-        valeur.replace(marque - 3, 2, EGrave);
+    if (marque == std::string::npos) return;
+    const std::string_view radical = std::string_view(valeur).substr(0, marque);
+    const std::size_t groupe = GroupeConsonantique(radical);
+    if (groupe == 0 || !TerminaisonMuette(valeur, marque)) return;
+    const std::string_view avant = radical.substr(0, radical.size() - groupe);
+    if (avant.ends_with('e'))
+        valeur.replace(avant.size() - 1, 1, EGrave);
+    else if (avant.ends_with(EAigu))
+        valeur.replace(avant.size() - EAigu.size(), EAigu.size(), EGrave);
 }
 
 void Exceptions(std::string_view infinitif, std::string& valeur, bool reforme1990, bool garderY) {
@@ -120,10 +144,12 @@ void Exceptions(std::string_view infinitif, std::string& valeur, bool reforme199
         Eter(valeur, reforme1990);
     } else if (finit("ayer") || finit("oyer") || finit("uyer")) {
         Yer(valeur, garderY);
-    } else if (finit("er") && infinitif.size() >= 4 &&
-               EstLettreSimple(infinitif[infinitif.size() - 3])) {
-        const std::string_view avant = infinitif.substr(0, infinitif.size() - 3);
-        if (avant.ends_with('e') || avant.ends_with(EAigu)) AccentGrave(valeur);
+    } else if (finit("er")) {
+        const std::string_view radical = infinitif.substr(0, infinitif.size() - 2);
+        const std::string_view avant =
+            radical.substr(0, radical.size() - GroupeConsonantique(radical));
+        if (avant.size() < radical.size() && (avant.ends_with('e') || avant.ends_with(EAigu)))
+            AccentGrave(valeur);
     }
 }
 

@@ -62,8 +62,16 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"lever", "lev--er", "lev--er"}, CasRegle{"céder", "céd--e", "cèd--e"},
         CasRegle{"céder", "céd--erons", "cèd--erons"}, CasRegle{"céder", "céd--ons", "céd--ons"},
         CasRegle{"révéler", "révél--ent", "révèl--ent"},
-        // Two consonants before -er: not recognised, the model's spelling stays.
-        CasRegle{"régler", "régl--e", "régl--e"}, CasRegle{"sécher", "séch--e", "séch--e"},
+        // A consonant pair spoken as one sound counts as the last consonant.
+        CasRegle{"régler", "régl--e", "règl--e"}, CasRegle{"sécher", "séch--es", "sèch--es"},
+        CasRegle{"célébrer", "célébr--ent", "célèbr--ent"},
+        CasRegle{"sevrer", "sevr--e", "sèvr--e"}, CasRegle{"régner", "régn--erai", "règn--erai"},
+        CasRegle{"léguer", "légu--e", "lègu--e"}, CasRegle{"disséquer", "disséqu--e", "dissèqu--e"},
+        CasRegle{"régler", "régl--ons", "régl--ons"},
+        // Other pairs, x and y keep the e.
+        CasRegle{"fermer", "ferm--e", "ferm--e"}, CasRegle{"respecter", "respect--e", "respect--e"},
+        CasRegle{"tester", "test--e", "test--e"}, CasRegle{"vexer", "vex--e", "vex--e"},
+        CasRegle{"grasseyer", "grassey--e", "grassey--e"}, CasRegle{"créer", "cré--e", "cré--e"},
         // No mark, or nothing to change: the value passes through.
         CasRegle{"manger", "n/a", "n/a"}, CasRegle{"lever", "", ""},
         CasRegle{"commencer", "--ons", "--ons"}, CasRegle{"lever", "lev", "lev"},
@@ -81,6 +89,7 @@ TEST(Regles, EachRuleAlone) {
     EXPECT_EQ(RegleYer("envoy--ez", false), "envoy--ez");
     EXPECT_EQ(RegleAccentGrave("sem--ent"), "sèm--ent");
     EXPECT_EQ(RegleAccentGrave("s--ent"), "s--ent");
+    EXPECT_EQ(RegleAccentGrave("pénétr--e"), "pénètr--e");
     // The mark only: nothing before it to change.
     for (const std::string v : {"--", "--e", "-", "c--", "e--"}) {
         EXPECT_EQ(RegleCer(v), v);
