@@ -1,0 +1,316 @@
+// The drill in the main window: questions, answers, score, end of drill, drill files.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <functional>
+
+#include "conjER.h"
+#include "harness.h"
+#include "ui_conjER.h"
+
+namespace {
+
+Ui::TfConjER* F() { return fConjER->ui; }
+
+QString Attendue() { return QString::fromStdString(fConjER->correctAnswer); }
+
+// Asks questions until the expected answer fits `critere` (skipped questions count wrong).
+bool QuestionAvec(const std::function<bool(const QString&)>& critere) {
+    for (int i = 0; i < 2000; ++i) {
+        Cliquer("btQuestion");
+        if (critere(Attendue())) return true;
+    }
+    return false;
+}
+
+void Repondre(const QString& texte) {
+    F()->edAnswer->setText(texte);
+    Cliquer("btAnswer");
+}
+
+// Answers the save dialog with a file name typed in a folder chosen in the dialog.
+Reponse Enregistrer(const QString& dossier, const QString& nom) {
+    return [dossier, nom](QWidget* w) {
+        auto* d = qobject_cast<QFileDialog*>(w);
+        QVERIFY(d != nullptr);
+        d->setDirectory(dossier);
+        if (auto* saisie = d->findChild<QLineEdit*>("fileNameEdit")) saisie->setText(nom);
+        static_cast<QDialog*>(d)->accept();
+        if (d->isVisible()) d->reject();  // the name was not taken: fail rather than hang
+    };
+}
+
+QColor Fond(QLineEdit* e) { return e->palette().color(QPalette::Base); }
+QColor Encre(QLineEdit* e) { return e->palette().color(QPalette::Text); }
+
+QByteArray Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+}  // namespace
+
+class DrillTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { DemarrerProgramme(); }
+    void cleanup() { ArreterProgramme(); }
+
+    void questionAndRightAnswer() {
+        F()->edQuestions->setText("3");
+        Cliquer("btQuestion");
+        QCOMPARE(F()->laExercice->text(), QString("Exercice 1 / 3"));
+        QCOMPARE(F()->edExercise->text(), QString::fromStdString(fConjER->questionText));
+        QVERIFY(!Attendue().isEmpty());
+        QVERIFY(!Attendue().contains("--"));
+        QVERIFY(F()->btAnswer->isEnabled());
+        QVERIFY(!F()->edQuestions->isEnabled());
+        QVERIFY(fConjER->questionShown);
+
+        Repondre(Attendue());
+        QCOMPARE(F()->edEvaluation->text(), QString("Bonne réponse!"));
+        QCOMPARE(Encre(F()->edEvaluation), QColor(0, 255, 0));
+        QCOMPARE(F()->edQuestion->text(), QString("1"));
+        QCOMPARE(F()->edCorrect->text(), QString("1"));
+        QCOMPARE(F()->edFalse->text(), QString("0"));
+        QCOMPARE(F()->edSuccess->text(), QString("100%"));
+        QCOMPARE(Fond(F()->edSuccess), QColor(0, 255, 0));
+        QVERIFY(!F()->btAnswer->isEnabled());
+        QVERIFY(F()->btQuestion->isEnabled());
+    }
+
+    void wrongAnswersAreByteExact_data() {
+        QTest::addColumn<QString>("quoi");
+        QTest::newRow("blanc final") << "blanc";
+        QTest::newRow("majuscule") << "majuscule";
+        QTest::newRow("accent manquant") << "accent";
+        QTest::newRow("apostrophe typographique") << "apostrophe";
+    }
+    void wrongAnswersAreByteExact() {
+        QFETCH(QString, quoi);
+        Declencher("mConjEtre");
+        F()->edQuestions->setText("100000");
+        QString faute;
+        if (quoi == "blanc" || quoi == "majuscule") {
+            QVERIFY(QuestionAvec([](const QString& r) { return !r.isEmpty(); }));
+            faute = quoi == "blanc" ? Attendue() + " "
+                                    : Attendue().left(1).toUpper() + Attendue().mid(1);
+        } else if (quoi == "accent") {
+            QVERIFY(QuestionAvec([](const QString& r) { return r.contains("é"); }));
+            faute = Attendue().replace("é", "e");
+        } else {
+            QVERIFY(QuestionAvec([](const QString& r) { return r.contains("'"); }));
+            faute = Attendue().replace("'", "’");
+        }
+        const int avant = fConjER->falseCount;
+        Repondre(faute);
+        QCOMPARE(F()->edEvaluation->text(), "Faux! La conjugaison correcte est: " + Attendue());
+        QCOMPARE(Encre(F()->edEvaluation), QColor(255, 0, 0));
+        QCOMPARE(fConjER->falseCount, avant + 1);
+        QCOMPARE(QString::fromStdString(fConjER->userAnswer), faute);
+    }
+
+    void skippedQuestionCountsWrong() {
+        F()->edQuestions->setText("5");
+        Cliquer("btQuestion");
+        Cliquer("btQuestion");
+        QCOMPARE(F()->edQuestion->text(), QString("1"));
+        QCOMPARE(F()->edCorrect->text(), QString("0"));
+        QCOMPARE(F()->edFalse->text(), QString("1"));
+        QCOMPARE(F()->edSuccess->text(), QString("0%"));
+        QCOMPARE(Fond(F()->edSuccess), QColor(255, 0, 0));
+        QCOMPARE(F()->laExercice->text(), QString("Exercice 2 / 5"));
+    }
+
+    void zeroQuestionsEndsAtOnce() {
+        F()->edQuestions->setText("0");
+        bool boutonsCoupes = false;
+        const auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {[&](QWidget* d) {
+                                            boutonsCoupes = !F()->btQuestion->isEnabled() &&
+                                                            !F()->btAnswer->isEnabled();
+                                            AppuyerOK()(d);
+                                        }});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Exercice terminé"));
+        QCOMPARE(vus[0].texte,
+                 QString("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."));
+        QCOMPARE(vus[0].icone, QMessageBox::Information);
+        QVERIFY(boutonsCoupes);
+        QVERIFY(fConjER->questionText.empty());
+    }
+
+    void lastAnswerEndsTheDrillWithTheScoreShown() {
+        F()->edQuestions->setText("2");
+        Cliquer("btQuestion");
+        Repondre(Attendue());
+        Cliquer("btQuestion");
+        QString score, correct;
+        bool boutonsCoupes = false;
+        const auto vus = RepondreModaux([] { Repondre("faux"); }, {[&](QWidget* d) {
+                                            score = F()->edSuccess->text();
+                                            correct = F()->edCorrect->text();
+                                            boutonsCoupes = !F()->btQuestion->isEnabled() &&
+                                                            !F()->btAnswer->isEnabled();
+                                            AppuyerOK()(d);
+                                        }});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Exercice terminé"));
+        QCOMPARE(score, QString("50%"));
+        QCOMPARE(correct, QString("1"));
+        QVERIFY(boutonsCoupes);
+    }
+
+    void ratesAndColours_data() {
+        QTest::addColumn<int>("questions");
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<QString>("texte");
+        QTest::addColumn<QColor>("couleur");
+        const QColor rouge(255, 0, 0), jaune(255, 255, 0), vert(0, 255, 0);
+        QTest::newRow("2/3") << 3 << 2 << "66.66%" << vert;
+        QTest::newRow("29/100") << 100 << 29 << "28.99%" << rouge;
+        QTest::newRow("57/100") << 100 << 57 << "56.99%" << jaune;
+        QTest::newRow("7/20") << 20 << 7 << "35%" << rouge;
+        QTest::newRow("1/2") << 2 << 1 << "50%" << jaune;
+        QTest::newRow("6/10") << 10 << 6 << "60%" << vert;
+        QTest::newRow("4999/10000") << 10000 << 4999 << "49.99%" << rouge;
+    }
+    void ratesAndColours() {
+        QFETCH(int, questions);
+        QFETCH(int, correct);
+        QFETCH(QString, texte);
+        QFETCH(QColor, couleur);
+        fConjER->AfficherReussite(questions, correct);
+        QCOMPARE(F()->edSuccess->text(), texte.replace(".", QLocale::system().decimalPoint()));
+        QCOMPARE(Fond(F()->edSuccess), couleur);
+    }
+
+    void invalidCountIsReportedAndChangesNothing_data() {
+        QTest::addColumn<QString>("nombre");
+        QTest::newRow("vide") << "";
+        QTest::newRow("trop grand") << "99999999999";
+    }
+    void invalidCountIsReportedAndChangesNothing() {
+        QFETCH(QString, nombre);
+        F()->edQuestions->setText(nombre);
+        const auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].texte, "\"" + nombre + "\" n'est pas un nombre entier valide.");
+        QCOMPARE(vus[0].icone, QMessageBox::Critical);
+        QCOMPARE(fConjER->questionNumber, 0);
+        QCOMPARE(fConjER->questionCount, 20);
+        QVERIFY(F()->edQuestions->isEnabled());
+        QVERIFY(F()->edExercise->text().isEmpty());
+        QCOMPARE(F()->laExercice->text(), QString("Exercice"));
+    }
+
+    void avoirDrill() {
+        Declencher("mConjAvoir");
+        QCOMPARE(F()->stTitle->text(), QString("Conjugaison: Verbe AVOIR"));
+        F()->edQuestions->setText("30");
+        for (int i = 0; i < 30; ++i) {
+            Cliquer("btQuestion");
+            QVERIFY2(fConjER->questionText.starts_with("avoir, "), fConjER->questionText.c_str());
+            QCOMPARE(fConjER->currentVerb.Infinitif, std::string("avoir"));
+        }
+    }
+
+    void infeasibleSelectionShowsInformationAndDrawsNothing() {
+        fConjER->exerciseType = "er_all";
+        fConjER->selActif = fConjER->selPassif = fConjER->selPron = false;
+        const auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].icone, QMessageBox::Information);
+        QVERIFY(vus[0].texte.startsWith("Aucun verbe de la liste ne correspond à la sélection"));
+        QCOMPARE(fConjER->questionNumber, 0);
+        QVERIFY(fConjER->questionText.empty());
+    }
+
+    // --- Drill files -----------------------------------------------------------------------
+
+    void drillFilesGoToDocumentsWithExactLines() {
+        QTemporaryDir home, ailleurs;
+        QDir(home.path()).mkdir("Documents");
+        qputenv("HOME", home.path().toUtf8());
+        F()->edQuestions->setText("3");
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
+                                        {Enregistrer(ailleurs.path(), "exo1.txt")});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Création fichier exercices"));
+        const QString docs = home.path() + "/Documents/";
+        const QByteArray questions = Lire(docs + "exo1 (Questions).txt");
+        const QByteArray reponses = Lire(docs + "exo1 (Réponses).txt");
+        QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files).size(), 0);
+        QCOMPARE(QDir(docs).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        const auto lignesQ = questions.split('\n');
+        const auto lignesR = reponses.split('\n');
+        QCOMPARE(lignesQ.size(), 4);
+        QCOMPARE(lignesR.size(), 4);
+        QVERIFY(lignesQ[3].isEmpty() && lignesR[3].isEmpty());
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(lignesQ[k].endsWith('\r'));
+            const QByteArray q = lignesQ[k].chopped(1);
+            QVERIFY(!q.isEmpty() && !q.contains('\r'));
+            QVERIFY(lignesR[k].startsWith(q + ": "));
+            QVERIFY(lignesR[k].endsWith('\r'));
+        }
+        QVERIFY(!questions.startsWith("\xEF\xBB\xBF"));
+        QVERIFY(
+            reponses.endsWith(": " + QByteArray::fromStdString(fConjER->correctAnswer) + "\r\n"));
+    }
+
+    void drillFilesWithoutDocumentsGoToWorkingDirectory_zeroQuestions() {
+        QTemporaryDir home, travail;
+        qputenv("HOME", home.path().toUtf8());
+        const QString avant = QDir::currentPath();
+        QDir::setCurrent(travail.path());
+        F()->edQuestions->setText("0");
+        RepondreModaux([] { Declencher("mConjFile"); }, {Enregistrer(home.path(), "liste")});
+        QDir::setCurrent(avant);
+        QCOMPARE(Lire(travail.path() + "/liste (Questions).txt"), QByteArray());
+        QCOMPARE(Lire(travail.path() + "/liste (Réponses).txt"), QByteArray());
+    }
+
+    void drillFilesCancelledWritesNothing() {
+        QTemporaryDir home;
+        QDir(home.path()).mkdir("Documents");
+        qputenv("HOME", home.path().toUtf8());
+        F()->edQuestions->setText("3");
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {Annuler()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+
+    void drillFilesUnwritableFolderReported() {
+        QTemporaryDir home;
+        // "Documents" exists but the questions file name is taken by a folder holding a file.
+        QDir(home.path()).mkpath("Documents/exo (Questions).txt/dedans");
+        qputenv("HOME", home.path().toUtf8());
+        F()->edQuestions->setText("3");
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
+                                        {Enregistrer(home.path(), "exo.txt"), AppuyerOK()});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[1].icone, QMessageBox::Critical);
+        QVERIFY2(vus[1].texte.contains("exo (Questions).txt"), qPrintable(vus[1].texte));
+        const QStringList restes =
+            QDir(home.path() + "/Documents")
+                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        QCOMPARE(restes, QStringList{"exo (Questions).txt"});
+    }
+
+    void drillFilesInvalidCountOpensNoDialog() {
+        F()->edQuestions->setText("");
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].nom, QString("MessageDlg"));
+        QCOMPARE(vus[0].texte, QString("\"\" n'est pas un nombre entier valide."));
+    }
+};
+
+CONJER_TEST_MAIN(DrillTest)
+#include "drill_test.moc"

@@ -1,0 +1,301 @@
+// The exercise selection dialog and the drill it starts.
+#include "selectex.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+
+#include "conjER.h"
+#include "harness.h"
+#include "ui_conjER.h"
+#include "ui_selectex.h"
+
+namespace {
+
+Ui::TfSelectEx* S() { return fSelectEx->ui; }
+
+const QStringList NomsCases = {
+    "cbRegular", "cbAller",  "cbEnvoyer", "cbCER",     "cbE_ER", "cbGER",     "cbELER",  "cbAYER",
+    "cbActif",   "cbPassif", "cbPron",    "cbInd",     "cbSubj", "cbMOthers", "cbTSimp", "cbTComp",
+    "cbFAff",    "cbFNeg",   "cbFInt",    "cbFIntNeg", "cbMasc", "cbFem"};
+
+// The ticked boxes as a string of 'x' and '.', in the order of NomsCases.
+QString Etat() {
+    QString s;
+    for (const QString& nom : NomsCases)
+        s += Enfant<QCheckBox>(fSelectEx, nom)->isChecked() ? 'x' : '.';
+    return s;
+}
+
+void Poser(const QString& etat) {
+    for (int i = 0; i < NomsCases.size(); ++i)
+        Enfant<QCheckBox>(fSelectEx, NomsCases[i])->setChecked(etat[i] == 'x');
+}
+
+void CliquerTitre(const QString& nom) {
+    auto* titre = Enfant<QLabel>(fSelectEx, nom);
+    QVERIFY(titre != nullptr);
+    QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5), titre->mapToGlobal(QPointF(5, 5)),
+                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    QMouseEvent relache(QEvent::MouseButtonRelease, QPointF(5, 5),
+                        titre->mapToGlobal(QPointF(5, 5)), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(titre, &appui);
+    QApplication::sendEvent(titre, &relache);
+}
+
+// Opens the dialog from the menu, runs `dans` inside it, and leaves it with OK.
+QList<ModalVu> AvecDialogue(const std::function<void()>& dans, QList<Reponse> suite = {}) {
+    QList<Reponse> reponses{[dans](QWidget*) {
+        dans();
+        CliquerDans(fSelectEx, "btOK");
+    }};
+    reponses += suite;
+    return RepondreModaux([] { Declencher("mConjER"); }, reponses);
+}
+
+}  // namespace
+
+class SelectExTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { DemarrerProgramme(); }
+    void cleanup() { ArreterProgramme(); }
+
+    void startStateAndCaptions() {
+        QCOMPARE(fSelectEx->windowTitle(), QString("Conjugaison des verbes en -er"));
+        QCOMPARE(Etat(), QString("xxxxxxxx"
+                                 "x.."
+                                 "xxx"
+                                 "xx"
+                                 "x..."
+                                 "x."));
+        QCOMPARE(S()->cbAller->text(), QString(" Verbes ALLER/Y ALLER/S'EN ALLER"));
+        QCOMPARE(S()->cbFIntNeg->text(), QString(" Forme intérrogative-négative"));
+        QVERIFY(!S()->cbFAff->isEnabled() && !S()->stFormes->isEnabled());
+        QCOMPARE(S()->stFormes->toolTip(),
+                 QString("La forme du verbe n'est pas implémentée dans cette version!"));
+        QCOMPARE(S()->btDefaults->text(), QString("Sélectionnez défauts"));
+        QVERIFY(S()->btOK->font().bold());
+    }
+
+    void okMessagesInOrder_data() {
+        QTest::addColumn<QString>("etat");
+        QTest::addColumn<QString>("mot");
+        QTest::newRow("rien") << "................x....."
+                              << "les verbes!";
+        QTest::newRow("voix") << "x......."
+                                 "...xxx"
+                                 "xx"
+                                 "x..."
+                                 "x."
+                              << "les voix!";
+        QTest::newRow("modes") << "x.......x.."
+                                  "..."
+                                  "xx"
+                                  "x..."
+                                  "x."
+                               << "les modes!";
+        QTest::newRow("temps") << "x.......x.."
+                                  "xxx"
+                                  ".."
+                                  "x..."
+                                  "x."
+                               << "les temps!";
+        QTest::newRow("genres") << "x.......x.."
+                                   "xxx"
+                                   "xx"
+                                   "x..."
+                                   ".."
+                                << "les genres!";
+    }
+    void okMessagesInOrder() {
+        QFETCH(QString, etat);
+        QFETCH(QString, mot);
+        etat.remove(' ');
+        Poser(etat);
+        const auto vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Sélection invalide"));
+        QCOMPARE(vus[0].icone, QMessageBox::Critical);
+        QCOMPARE(vus[0].texte, "Vous avez oublié de choisir " + mot);
+        QCOMPARE(Etat(), etat);
+    }
+
+    void allerWithPassiveIsWarnedThenVoicesReported() {
+        Poser(
+            ".x......"
+            ".x."
+            "xxx"
+            "xx"
+            "x..."
+            "x.");
+        QList<ModalVu> vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].icone, QMessageBox::Warning);
+        QCOMPARE(vus[0].texte, QString("Aller ne se conjugue pas avec la voix passive! Voix "
+                                       "passive désélectionnée."));
+        QVERIFY(!S()->cbPassif->isChecked());
+        vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].texte, QString("Vous avez oublié de choisir les voix!"));
+        // envoyer alone with the passive voice is accepted.
+        Poser(
+            "..x....."
+            ".x."
+            "xxx"
+            "xx"
+            "x..."
+            "x.");
+        vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {});
+        QCOMPARE(vus.size(), 0);
+        QCOMPARE(fSelectEx->Resultat, std::string("ok"));
+    }
+
+    void selectionButtonsAndHeadings() {
+        CliquerDans(fSelectEx, "btNone");
+        QCOMPARE(Etat(), QString("........"
+                                 "..."
+                                 "..."
+                                 ".."
+                                 "x..."
+                                 ".."));
+        CliquerDans(fSelectEx, "btAll");
+        QCOMPARE(Etat(), QString("xxxxxxxx"
+                                 "xxx"
+                                 "xxx"
+                                 "xx"
+                                 "x..."
+                                 "xx"));
+        CliquerDans(fSelectEx, "btDefaults");
+        QCOMPARE(Etat(), QString("xxxxxxxx"
+                                 "x.."
+                                 "xxx"
+                                 "xx"
+                                 "x..."
+                                 "xx"));
+        // First click on "Voix:" ticks the three voices, on "Genre:" unticks both genders.
+        CliquerTitre("stVoix");
+        QCOMPARE(Etat().mid(8, 3), QString("xxx"));
+        CliquerTitre("stVoix");
+        QCOMPARE(Etat().mid(8, 3), QString("..."));
+        CliquerTitre("stGenres");
+        QCOMPARE(Etat().mid(20, 2), QString(".."));
+        CliquerTitre("laIrreg");
+        QCOMPARE(Etat().mid(1, 2), QString(".."));
+        CliquerTitre("laExcept");
+        QCOMPARE(Etat().mid(3, 5), QString("....."));
+        CliquerTitre("stModes");
+        CliquerTitre("stTemps");
+        QCOMPARE(Etat().mid(11, 5), QString("....."));
+        const QString avant = Etat();
+        CliquerTitre("stFormes");
+        QCOMPARE(Etat(), avant);
+    }
+
+    void cancelRestoresTheOpeningStateAndStartsADrill() {
+        QString pendant;
+        const auto vus = RepondreModaux([] { Declencher("mConjER"); }, {[&](QWidget*) {
+                                            CliquerDans(fSelectEx, "btNone");
+                                            // A message box of the dialog does not record the
+                                            // states again.
+                                            RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); },
+                                                           {AppuyerOK()});
+                                            CliquerDans(fSelectEx, "btAll");
+                                            pendant = Etat();
+                                            CliquerDans(fSelectEx, "btCancel");
+                                        }});
+        QCOMPARE(pendant, QString("xxxxxxxx"
+                                  "xxx"
+                                  "xxx"
+                                  "xx"
+                                  "x..."
+                                  "xx"));
+        QCOMPARE(Etat(), QString("xxxxxxxx"
+                                 "x.."
+                                 "xxx"
+                                 "xx"
+                                 "x..."
+                                 "x."));
+        QCOMPARE(fSelectEx->Resultat, std::string("cancel"));
+        QCOMPARE(fConjER->exerciseType, std::string("er_all"));
+        QVERIFY(!fConjER->selFem);  // copied from the dialog even after Cancel
+        QCOMPARE(fConjER->questionNumber, 0);
+        Q_UNUSED(vus);
+    }
+
+    void escapeActsAsCancel() {
+        RepondreModaux([] { Declencher("mConjER"); }, {[](QWidget*) {
+                           CliquerDans(fSelectEx, "btNone");
+                           QTest::keyClick(fSelectEx, Qt::Key_Escape);
+                       }});
+        QCOMPARE(Etat(), QString("xxxxxxxx"
+                                 "x.."
+                                 "xxx"
+                                 "xx"
+                                 "x..."
+                                 "x."));
+        QVERIFY(!fSelectEx->isVisible());
+    }
+
+    void okSetsTypeCodeSettingsAndTitle_data() {
+        QTest::addColumn<QString>("etat");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("titre");
+        QTest::newRow("aller") << ".x......"
+                                  "x.."
+                                  "xxx"
+                                  "xx"
+                                  "x..."
+                                  "x."
+                               << "aller"
+                               << "Conjugaison: Verbe ALLER";
+        QTest::newRow("envoyer") << "..x....."
+                                    "x.x"
+                                    "xxx"
+                                    "xx"
+                                    "x..."
+                                    "xx"
+                                 << "envoyer"
+                                 << "Conjugaison: Verbe ENVOYER";
+        QTest::newRow("réguliers") << "x......."
+                                      "x.."
+                                      "x.."
+                                      ".x"
+                                      "x..."
+                                      "xx"
+                                   << "er_allreg+noirr+nospec"
+                                   << "Conjugaison: Verbes en -ER";
+    }
+    void okSetsTypeCodeSettingsAndTitle() {
+        QFETCH(QString, etat);
+        QFETCH(QString, code);
+        QFETCH(QString, titre);
+        etat.remove(' ');
+        AvecDialogue([etat] { Poser(etat); });
+        QCOMPARE(QString::fromStdString(fConjER->exerciseType), code);
+        QCOMPARE(fConjER->ui->stTitle->text(), titre);
+        const bool attendus[] = {etat[8] == 'x',  etat[9] == 'x',  etat[10] == 'x', etat[11] == 'x',
+                                 etat[12] == 'x', etat[13] == 'x', etat[14] == 'x', etat[15] == 'x',
+                                 etat[20] == 'x', etat[21] == 'x'};
+        const bool lus[] = {fConjER->selActif, fConjER->selPassif, fConjER->selPron,
+                            fConjER->selInd,   fConjER->selSubj,   fConjER->selMOthers,
+                            fConjER->selTSimp, fConjER->selTComp,  fConjER->selMasc,
+                            fConjER->selFem};
+        for (int i = 0; i < 10; ++i) QCOMPARE(lus[i], attendus[i]);
+        // The drill then draws within the selection.
+        fConjER->ui->edQuestions->setText("20");
+        for (int i = 0; i < 20; ++i) {
+            Cliquer("btQuestion");
+            const std::string& inf = fConjER->currentVerb.Infinitif;
+            if (code == "aller") QVERIFY(inf == "aller" || inf == "en aller" || inf == "y aller");
+            if (code == "envoyer") QVERIFY(inf == "envoyer" || inf == "renvoyer");
+            if (code.startsWith("er_"))
+                QVERIFY(fConjER->currentVerb.Classe == '-' || fConjER->currentVerb.Classe == 'T');
+        }
+    }
+};
+
+CONJER_TEST_MAIN(SelectExTest)
+#include "selectex_test.moc"
