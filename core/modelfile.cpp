@@ -11,10 +11,17 @@ namespace {
 
 // inih reads lines into a 200-byte buffer; a longer line would be split into bogus lines.
 constexpr std::size_t LongueurMaxLigne = 198;
+// inih cuts a value at " ;" (inline comment); semicolons travel under this byte instead.
+constexpr char PointVirguleMasque = '\x01';
+
+bool EstCommentaire(std::string_view ligne) {
+    return ligne.starts_with(';') || ligne.starts_with('#');
+}
 
 // Prepares a model file's text for inih: every line loses its leading blanks, so that none is
-// taken as the continuation of the previous value, and a line too long for inih is dropped
-// (its key then reads as missing instead of as a fragment).
+// taken as the continuation of the previous value; a line too long for inih, or holding a NUL
+// or the semicolon mask, is dropped (its key then reads as missing instead of as a fragment);
+// semicolons inside entries are masked so that values are read whole.
 std::string PreparerTexte(std::string_view contenu) {
     std::string texte;
     texte.reserve(contenu.size() + 1);
@@ -25,10 +32,24 @@ std::string PreparerTexte(std::string_view contenu) {
         const auto debut = ligne.find_first_not_of(" \t");
         ligne = debut == std::string_view::npos ? std::string_view{} : ligne.substr(debut);
         if (ligne.size() > LongueurMaxLigne) continue;
+        if (ligne.find('\0') != std::string_view::npos) continue;
+        if (ligne.find(PointVirguleMasque) != std::string_view::npos) continue;
+        const std::size_t debutLigne = texte.size();
         texte.append(ligne);
+        if (!EstCommentaire(ligne)) {
+            for (std::size_t i = debutLigne; i < texte.size(); ++i)
+                if (texte[i] == ';') texte[i] = PointVirguleMasque;
+        }
         texte.push_back('\n');
     }
     return texte;
+}
+
+std::string Demasquer(const char* texte) {
+    std::string resultat(texte);
+    for (char& c : resultat)
+        if (c == PointVirguleMasque) c = ';';
+    return resultat;
 }
 
 }  // namespace
@@ -79,7 +100,7 @@ std::shared_ptr<const TIniFile> TIniFile::DepuisTexte(std::string_view contenu) 
                             const char* valeur) -> int {
         auto& sections = static_cast<TIniFile*>(utilisateur)->sections_;
         // The first of several equal keys wins, as when the file is searched from the top.
-        sections[section].try_emplace(cle, valeur);
+        sections[Demasquer(section)].try_emplace(Demasquer(cle), Demasquer(valeur));
         return 1;
     };
     ini_parse_string(texte.c_str(), ajouter, fichier.get());

@@ -47,6 +47,15 @@ TEST(TIniFile, MissingSectionsAndKeysGiveTheDefault) {
     EXPECT_EQ(ini->ReadString("infinitif_présent", "p00"), "");
 }
 
+TEST(TIniFile, SemicolonsInsideValuesAreKept) {
+    const auto ini = TIniFile::DepuisTexte(
+        "; comment line\n[s;t]\nP11=a ;b\nP12=c;d\n#P13=commented\n;P21=commented\n");
+    EXPECT_EQ(ini->ReadString("s;t", "P11"), "a ;b");
+    EXPECT_EQ(ini->ReadString("s;t", "P12"), "c;d");
+    EXPECT_EQ(ini->ReadString("s;t", "P13"), "");
+    EXPECT_EQ(ini->ReadString("s;t", "P21"), "");
+}
+
 TEST(TIniFile, TheFirstOfTwoEqualKeysWins) {
     const auto ini = TIniFile::DepuisTexte("[s]\nP11=un\nP11=deux\n[s]\nP11=trois\nP12=quatre\n");
     EXPECT_EQ(ini->ReadString("s", "P11"), "un");
@@ -55,11 +64,15 @@ TEST(TIniFile, TheFirstOfTwoEqualKeysWins) {
 
 TEST(TIniFile, SurvivesMalformedText) {
     std::string texte = "[infinitif_présent\nP00\n=x\n[]\nP11=\xFF\xFE\n";
+    texte += std::string("[s]\nP13=a\0b\nP21=\x01\n", 18);
     texte += "[s]\nP11=" + std::string(500, 'a') + "\nP12=court\n";
     const auto ini = TIniFile::DepuisTexte(texte);
     // The overlong line is dropped whole; the next key is still read.
     EXPECT_EQ(ini->ReadString("s", "P11"), "");
     EXPECT_EQ(ini->ReadString("s", "P12"), "court");
+    // Lines holding control bytes that cannot be read whole are dropped too.
+    EXPECT_EQ(ini->ReadString("s", "P13"), "");
+    EXPECT_EQ(ini->ReadString("s", "P21"), "");
 }
 
 TEST(TIniFile, AMissingFileIsAnEmptyReader) {
