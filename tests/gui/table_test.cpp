@@ -183,6 +183,12 @@ class TableTest : public QObject {
                            "edIndPres13=il s'aime",     "edIndPres21=nous nous aimons",
                            "edIndPres23=ils s'aiment",  "edSubjPres11=que je m'aime",
                            "edSubjPres13=qu'il s'aime"};
+        QTest::addRow("pronominal simples féminin")
+            << "btPronominal"
+            << "btTSimples"
+            << "btFeminin"
+            << QStringList{"edInfinitif=s'aimer", "edIndPres13=elle s'aime",
+                           "edIndPres23=elles s'aiment", "edSubjImpf13=qu'elle s'aimât"};
         QTest::addRow("pronominal composés masculin")
             << "btPronominal"
             << "btTComposes"
@@ -345,6 +351,9 @@ class TableTest : public QObject {
         CliquerDans(fConj, "btClose");
         QVERIFY(!fConj->isVisible());
         QCOMPARE(Enfant<QPushButton>(fConj, "btClose")->text(), QString("Fermer"));
+        // The next verb choice shows the window again.
+        AfficherVerbe("chanter");
+        QCOMPARE(Titre(), QString("Conjugaison du verbe \"chanter\""));
     }
 
     void verbePronominal_data() {
