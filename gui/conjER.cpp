@@ -141,7 +141,7 @@ void TfConjER::FormCreate() {
     optReforme = true;
     optKeepY = false;
 
-    // TODO(shell): seed the program's one random generator here once it is in the core.
+    aleatoire.Randomize();
 }
 
 void TfConjER::SignalerProblemesDonnees() {
