@@ -1,0 +1,62 @@
+// Start-up cost: the main window's own data loading (FormCreate), and the creation of the six
+// windows up to the main window on screen (offscreen platform).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTest>
+#include <chrono>
+
+#include "conjER.h"
+#include "startup.h"
+
+namespace {
+
+std::chrono::steady_clock::time_point debutProcessus;
+
+void CreerEtMontrer() {
+    CreerFenetres(CONJER_DATA_DIR);
+    if (!QTest::qWaitForWindowExposed(fConjER)) std::abort();
+}
+
+// Verb list, model verb, avoir.txt and être.txt, drill defaults, seed.
+void BM_FormCreate(benchmark::State& state) {
+    CreerEtMontrer();
+    for (auto _ : state) {
+        fConjER->FormCreate();
+        benchmark::DoNotOptimize(fConjER->verbCount);
+    }
+    DetruireFenetres();
+}
+BENCHMARK(BM_FormCreate)->Unit(benchmark::kMicrosecond);
+
+// CreerFenetres and the main window exposed, then the windows destroyed (not timed).
+void BM_CreerFenetresEtAfficher(benchmark::State& state) {
+    for (auto _ : state) {
+        CreerEtMontrer();
+        state.PauseTiming();
+        DetruireFenetres();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_CreerFenetresEtAfficher)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    debutProcessus = std::chrono::steady_clock::now();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ApplicationConjER application(argc, argv);
+    // The first start-up of the process, from main() to the main window shown.
+    CreerEtMontrer();
+    const std::chrono::duration<double, std::milli> premier =
+        std::chrono::steady_clock::now() - debutProcessus;
+    DetruireFenetres();
+    benchmark::AddCustomContext("premier_demarrage_ms", std::to_string(premier.count()));
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
