@@ -13,7 +13,9 @@
 template <std::size_t N>
 struct TableLibelles {
     std::array<std::string_view, N> valeurs;
-    constexpr std::string_view operator[](int i) const { return valeurs[static_cast<std::size_t>(i - 1)]; }
+    constexpr std::string_view operator[](int i) const {
+        return valeurs[static_cast<std::size_t>(i - 1)];
+    }
     static constexpr int taille() { return static_cast<int>(N); }
     constexpr auto begin() const { return valeurs.begin(); }
     constexpr auto end() const { return valeurs.end(); }
@@ -88,15 +90,17 @@ std::string ExceptionsOrthographiques(std::string_view infinitif, std::string va
 
 const TVerbe& ChoisirAuxiliaire(const TVerbe& verbe);
 
-// One verb word of a form, with the marks "--" of the model file.
+// One verb word of a form, with the marks "--" of the model file. Table labels of mood and
+// tense are read through TIniFile::Valeur; any other label by its section and key names.
 std::string FormeVerbale(const TVerbe& verbe, const TVerbe& modele, std::string_view mode,
-                         std::string_view temps, std::string_view nombre,
-                         std::string_view personne, std::string_view genre,
-                         std::string_view auxiliaireAccord, bool reforme1990, bool garderY,
-                         const TIniFile& IniAvoir, const TIniFile& IniEtre,
-                         const TIniFile& IniModele);
+                         std::string_view temps, std::string_view nombre, std::string_view personne,
+                         std::string_view genre, std::string_view auxiliaireAccord,
+                         bool reforme1990, bool garderY, const TIniFile& IniAvoir,
+                         const TIniFile& IniEtre, const TIniFile& IniModele);
 
-// A complete form with its pronouns, or "n/a" when the form does not exist.
+// A complete form with its pronouns, or "n/a" when the form does not exist. Verb words keep
+// the marks "--" of the model files. Pronouns are not elided before the aspirated h of verbs
+// such as hurler or hâter, and "y aller" takes no "y" before its future stem (j'irai).
 std::string Conjuguer(const TVerbe& verbe, const TVerbe& modele, std::string_view voix,
                       std::string_view mode, std::string_view temps, std::string_view forme,
                       std::string_view nombre, std::string_view personne, std::string_view genre,
