@@ -23,12 +23,30 @@ constexpr std::string_view AideTableau =
     "  Les irrégularités sont en rouge et les exceptions orthographiques en orange lorsque\n"
     "  la sortie est un terminal.\n";
 
+constexpr std::string_view AideExercices =
+    "  --questions FICHIER, --reponses FICHIER   les deux fichiers écrits (« - » : sortie\n"
+    "                     standard) ; une ligne par question, terminée par CR LF\n"
+    "  --verbes LISTE     sortes de verbes : reguliers,aller,envoyer,cer,e_er,ger,eler,ayer\n"
+    "                     (toutes par défaut)\n"
+    "  --type CODE        type d'exercice (er_all, aller, envoyer, avoir, être,\n"
+    "                     er_allreg+noirr+somespec...) ; par défaut, celui des sortes de verbes\n"
+    "  --voix LISTE       actif,passif,pronominal (actif par défaut)\n"
+    "  --modes LISTE      indicatif,subjonctif,autres (tous par défaut)\n"
+    "  --temps LISTE      simples,composés (les deux par défaut)\n"
+    "  --genres LISTE     masculin,féminin (les deux par défaut)\n"
+    "  --afficher-indicatif   nommer l'indicatif dans toutes les questions\n"
+    "  --graine N         tirage reproductible\n"
+    "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n";
+
 // New subcommands are added to this table.
 constexpr std::array ListeCommandes{
     Commande{"formes", "[options] VERBE...", "écrit toutes les formes des verbes, une par ligne",
              AideFormes, CommandeFormes},
     Commande{"tableau", "[options] VERBE", "affiche le tableau de conjugaison d'un verbe",
              AideTableau, CommandeTableau},
+    Commande{"exercices", "N [options] --questions FICHIER --reponses FICHIER",
+             "écrit un exercice de N questions et ses réponses", AideExercices,
+             CommandeExercices},
 };
 
 }  // namespace

@@ -332,7 +332,7 @@ int NombreTirages(const ContexteExercice& ctx) {
 
 }  // namespace
 
-std::optional<Message> VerifierSelection(const ContexteExercice& ctx) {
+std::optional<Message> VerifierSelection(const ContexteExercice& ctx, std::string_view ou) {
     const auto& s = ctx.reglages;
     const int n = NombreTirages(ctx);
     for (int r = 0; r < n; ++r)
@@ -341,7 +341,7 @@ std::optional<Message> VerifierSelection(const ContexteExercice& ctx) {
     const auto information = [](std::string texte) {
         return Message{TypeMessage::Information, "Sélection invalide", std::move(texte)};
     };
-    const std::string menu = "par le menu Conjugaison, « Exercices \"verbes -er\" »";
+    const std::string menu(ou);
 
     if (!s.selInd && !s.selSubj && !s.selMOthers)
         return information("Aucun mode n'est choisi pour l'exercice. Choisissez au moins un mode " +

@@ -108,9 +108,14 @@ struct ContexteExercice {
     bool masquerIndicatif = true;  // "Ne pas afficher \"Indicatif\"" checked
 };
 
+// Where the user changes the drill settings, as the messages below name it.
+inline constexpr std::string_view LieuSelection =
+    "par le menu Conjugaison, «\u00a0Exercices \"verbes -er\"\u00a0»";
+
 // Decides whether any question can be drawn: a deterministic scan of the list and the settings.
-// Returns the French message explaining what to change when none can.
-std::optional<Message> VerifierSelection(const ContexteExercice& contexte);
+// Returns the French message explaining what to change (`ou`: where) when none can.
+std::optional<Message> VerifierSelection(const ContexteExercice& contexte,
+                                         std::string_view ou = LieuSelection);
 
 // Draws the form of an accepted verb, builds the question text and asks the engine for the
 // answer. The voice permissions must leave at least one voice for the verb.
