@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
@@ -301,6 +302,25 @@ class DrillTest : public QObject {
             QDir(home.path() + "/Documents")
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(restes, QStringList{"exo (Questions).txt"});
+    }
+
+    void drillFilesLongDrawShowsProgressAndCancelWritesNothing() {
+        QTemporaryDir home;
+        QDir(home.path()).mkdir("Documents");
+        qputenv("HOME", home.path().toUtf8());
+        F()->edQuestions->setText("3000000");
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
+                                        {Enregistrer(home.path(), "long.txt"),
+                                         [](QWidget* d) {
+                                             auto* progression = qobject_cast<QProgressDialog*>(d);
+                                             QVERIFY(progression != nullptr);
+                                             progression->cancel();
+                                         }},
+                                        20000);
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[1].classe, QString("QProgressDialog"));
+        QCOMPARE(vus[1].titre, QString("Création fichier exercices"));
+        QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
     }
 
     void drillFilesInvalidCountOpensNoDialog() {
