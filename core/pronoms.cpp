@@ -53,9 +53,15 @@ std::string_view Imperatif(std::string_view infinitif, std::string_view nombre,
     return personne.starts_with('1') ? "nous" : "vous";
 }
 
+// Vowels with a circumflex and the ligature œ begin words that elide too (j'ôte, s'îloter,
+// j'œuvre); the grave-accented letters begin no verb form.
+constexpr std::string_view VoyellesCirconflexes[] = {"â", "î", "ô", "û", "œ"};
+
 bool SElide(std::string_view mot, std::string_view premierCaractere) {
     if (!mot.ends_with('e') || premierCaractere.empty()) return false;
     for (std::string_view lettre : LettresElision)
+        if (premierCaractere == lettre) return true;
+    for (std::string_view lettre : VoyellesCirconflexes)
         if (premierCaractere == lettre) return true;
     return false;
 }

@@ -639,7 +639,7 @@ TEST(TableCompleteExemples, FormesEcritesEnEntier) {
 
 // "y" is not put before irai, irais...: j'irai, not j'y irai. The engine places "y " before the
 // stem "ir" as it does before the other stems of aller.
-TEST(YAller, DISABLED_SansYDevantLeFuturEtLeConditionnel) {
+TEST(YAller, SansYDevantLeFuturEtLeConditionnel) {
     Donnees donnees;
     const TVerbe verbe = donnees.Verbe("y aller");
     const Tableau table = donnees.Table(verbe, "actif", "simples", "masculin");

@@ -161,7 +161,7 @@ TEST(TitreTableau, VoiceFormGenderAndPronominalVerbs) {
         {laver, "actif", "affirmative", "masculin", "Conjugaison du verbe \"se laver\""},
         {aimerP, "actif", "affirmative", "féminin", "Conjugaison du verbe \"s'aimer\" (féminin)"},
         {habillerP, "actif", "affirmative", "masculin", "Conjugaison du verbe \"s'habiller\""},
-        {oterP, "actif", "affirmative", "masculin", "Conjugaison du verbe \"se ôter\""},
+        {oterP, "actif", "affirmative", "masculin", "Conjugaison du verbe \"s'ôter\""},
         // the remark follows the stored choice, not the effective voice
         {laver, "pronominal", "affirmative", "masculin",
          "Conjugaison du verbe \"se laver\" à la voix pronominale"},
