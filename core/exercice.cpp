@@ -152,8 +152,6 @@ namespace {
 
 constexpr int LimiteEssais = 1000;
 
-enum class VoixTiree { Actif = 0, Passif = 1, Pronominal = 2 };
-
 std::string_view LibelleVoix(int voix) { return Voix[voix + 1]; }
 
 // Mood number given by a draw r in 1..20, or 0 when the draw gives no mood.
@@ -448,8 +446,8 @@ QuestionTiree GenerateurQuestions::Tirer(FichiersModeles& modeles, Aleatoire& al
     const auto& s = ctx.reglages;
     const int n = NombreTirages(ctx);
 
-    // One attempt is one draw; for the codes that name their verb the name draw comes after the
-    // code has been accepted, as the attempt has nothing else to draw.
+    // An attempt is one draw: Random(count) over the list for the codes beginning with "er_",
+    // Random(5) for the variant of the verb that the other codes name.
     const int r = TirerParmi(alea, n, [&](int x) { return CandidatDuTirage(ctx, x).accepte; });
     const TVerbe verbe = CandidatDuTirage(ctx, r).verbe;
     modeles.ChoisirFichierModele(verbe, ctx.modele);
