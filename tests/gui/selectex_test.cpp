@@ -19,6 +19,9 @@ const QStringList NomsCases = {
     "cbActif",   "cbPassif", "cbPron",    "cbInd",     "cbSubj", "cbMOthers", "cbTSimp", "cbTComp",
     "cbFAff",    "cbFNeg",   "cbFInt",    "cbFIntNeg", "cbMasc", "cbFem"};
 
+// A box state written in groups ("xxxxxxxx x.. xxx xx x... x."), without its blanks.
+QString E(QString etat) { return etat.remove(' '); }
+
 // The ticked boxes as a string of 'x' and '.', in the order of NomsCases.
 QString Etat() {
     QString s;
@@ -65,12 +68,7 @@ class SelectExTest : public QObject {
 
     void startStateAndCaptions() {
         QCOMPARE(fSelectEx->windowTitle(), QString("Conjugaison des verbes en -er"));
-        QCOMPARE(Etat(), QString("xxxxxxxx"
-                                 "x.."
-                                 "xxx"
-                                 "xx"
-                                 "x..."
-                                 "x."));
+        QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));
         QCOMPARE(S()->cbAller->text(), QString(" Verbes ALLER/Y ALLER/S'EN ALLER"));
         QCOMPARE(S()->cbFIntNeg->text(), QString(" Forme intérrogative-négative"));
         QVERIFY(!S()->cbFAff->isEnabled() && !S()->stFormes->isEnabled());
@@ -85,30 +83,10 @@ class SelectExTest : public QObject {
         QTest::addColumn<QString>("mot");
         QTest::newRow("rien") << "................x....."
                               << "les verbes!";
-        QTest::newRow("voix") << "x......."
-                                 "...xxx"
-                                 "xx"
-                                 "x..."
-                                 "x."
-                              << "les voix!";
-        QTest::newRow("modes") << "x.......x.."
-                                  "..."
-                                  "xx"
-                                  "x..."
-                                  "x."
-                               << "les modes!";
-        QTest::newRow("temps") << "x.......x.."
-                                  "xxx"
-                                  ".."
-                                  "x..."
-                                  "x."
-                               << "les temps!";
-        QTest::newRow("genres") << "x.......x.."
-                                   "xxx"
-                                   "xx"
-                                   "x..."
-                                   ".."
-                                << "les genres!";
+        QTest::newRow("voix") << E("x....... ...xxx xx x... x.") << "les voix!";
+        QTest::newRow("modes") << E("x.......x.. ... xx x... x.") << "les modes!";
+        QTest::newRow("temps") << E("x.......x.. xxx .. x... x.") << "les temps!";
+        QTest::newRow("genres") << E("x.......x.. xxx xx x... ..") << "les genres!";
     }
     void okMessagesInOrder() {
         QFETCH(QString, etat);
@@ -124,13 +102,7 @@ class SelectExTest : public QObject {
     }
 
     void allerWithPassiveIsWarnedThenVoicesReported() {
-        Poser(
-            ".x......"
-            ".x."
-            "xxx"
-            "xx"
-            "x..."
-            "x.");
+        Poser(E(".x...... .x. xxx xx x... x."));
         QList<ModalVu> vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].icone, QMessageBox::Warning);
@@ -141,13 +113,7 @@ class SelectExTest : public QObject {
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].texte, QString("Vous avez oublié de choisir les voix!"));
         // envoyer alone with the passive voice is accepted.
-        Poser(
-            "..x....."
-            ".x."
-            "xxx"
-            "xx"
-            "x..."
-            "x.");
+        Poser(E("..x..... .x. xxx xx x... x."));
         vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {});
         QCOMPARE(vus.size(), 0);
         QCOMPARE(fSelectEx->Resultat, std::string("ok"));
@@ -155,26 +121,11 @@ class SelectExTest : public QObject {
 
     void selectionButtonsAndHeadings() {
         CliquerDans(fSelectEx, "btNone");
-        QCOMPARE(Etat(), QString("........"
-                                 "..."
-                                 "..."
-                                 ".."
-                                 "x..."
-                                 ".."));
+        QCOMPARE(Etat(), E("........ ... ... .. x... .."));
         CliquerDans(fSelectEx, "btAll");
-        QCOMPARE(Etat(), QString("xxxxxxxx"
-                                 "xxx"
-                                 "xxx"
-                                 "xx"
-                                 "x..."
-                                 "xx"));
+        QCOMPARE(Etat(), E("xxxxxxxx xxx xxx xx x... xx"));
         CliquerDans(fSelectEx, "btDefaults");
-        QCOMPARE(Etat(), QString("xxxxxxxx"
-                                 "x.."
-                                 "xxx"
-                                 "xx"
-                                 "x..."
-                                 "xx"));
+        QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... xx"));
         // First click on "Voix:" ticks the three voices, on "Genre:" unticks both genders.
         CliquerTitre("stVoix");
         QCOMPARE(Etat().mid(8, 3), QString("xxx"));
@@ -196,33 +147,26 @@ class SelectExTest : public QObject {
 
     void cancelRestoresTheOpeningStateAndStartsADrill() {
         QString pendant;
-        const auto vus = RepondreModaux([] { Declencher("mConjER"); }, {[&](QWidget*) {
-                                            CliquerDans(fSelectEx, "btNone");
-                                            // A message box of the dialog does not record the
-                                            // states again.
-                                            RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); },
-                                                           {AppuyerOK()});
-                                            CliquerDans(fSelectEx, "btAll");
-                                            pendant = Etat();
-                                            CliquerDans(fSelectEx, "btCancel");
-                                        }});
-        QCOMPARE(pendant, QString("xxxxxxxx"
-                                  "xxx"
-                                  "xxx"
-                                  "xx"
-                                  "x..."
-                                  "xx"));
-        QCOMPARE(Etat(), QString("xxxxxxxx"
-                                 "x.."
-                                 "xxx"
-                                 "xx"
-                                 "x..."
-                                 "x."));
+        const auto vus =
+            RepondreModaux([] { Declencher("mConjER"); }, {[&](QWidget*) {
+                                                               CliquerDans(fSelectEx, "btNone");
+                                                               // Closing the dialog's own message
+                                                               // box does not record the states
+                                                               // again.
+                                                               CliquerDans(fSelectEx, "btOK");
+                                                               CliquerDans(fSelectEx, "btAll");
+                                                               pendant = Etat();
+                                                               CliquerDans(fSelectEx, "btCancel");
+                                                           },
+                                                           AppuyerOK()});
+        QCOMPARE(pendant, E("xxxxxxxx xxx xxx xx x... xx"));
+        QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));
         QCOMPARE(fSelectEx->Resultat, std::string("cancel"));
         QCOMPARE(fConjER->exerciseType, std::string("er_all"));
         QVERIFY(!fConjER->selFem);  // copied from the dialog even after Cancel
         QCOMPARE(fConjER->questionNumber, 0);
-        Q_UNUSED(vus);
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[1].texte, QString("Vous avez oublié de choisir les verbes!"));
     }
 
     void escapeActsAsCancel() {
@@ -230,12 +174,7 @@ class SelectExTest : public QObject {
                            CliquerDans(fSelectEx, "btNone");
                            QTest::keyClick(fSelectEx, Qt::Key_Escape);
                        }});
-        QCOMPARE(Etat(), QString("xxxxxxxx"
-                                 "x.."
-                                 "xxx"
-                                 "xx"
-                                 "x..."
-                                 "x."));
+        QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));
         QVERIFY(!fSelectEx->isVisible());
     }
 
@@ -243,29 +182,11 @@ class SelectExTest : public QObject {
         QTest::addColumn<QString>("etat");
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("titre");
-        QTest::newRow("aller") << ".x......"
-                                  "x.."
-                                  "xxx"
-                                  "xx"
-                                  "x..."
-                                  "x."
-                               << "aller"
+        QTest::newRow("aller") << E(".x...... x.. xxx xx x... x.") << "aller"
                                << "Conjugaison: Verbe ALLER";
-        QTest::newRow("envoyer") << "..x....."
-                                    "x.x"
-                                    "xxx"
-                                    "xx"
-                                    "x..."
-                                    "xx"
-                                 << "envoyer"
+        QTest::newRow("envoyer") << E("..x..... x.x xxx xx x... xx") << "envoyer"
                                  << "Conjugaison: Verbe ENVOYER";
-        QTest::newRow("réguliers") << "x......."
-                                      "x.."
-                                      "x.."
-                                      ".x"
-                                      "x..."
-                                      "xx"
-                                   << "er_allreg+noirr+nospec"
+        QTest::newRow("réguliers") << E("x....... x.. x.. .x x... xx") << "er_allreg+noirr+nospec"
                                    << "Conjugaison: Verbes en -ER";
     }
     void okSetsTypeCodeSettingsAndTitle() {
