@@ -323,6 +323,20 @@ class DrillTest : public QObject {
         QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
     }
 
+    void drillFilesInfeasibleSelectionOpensNoDialog() {
+        QTemporaryDir home;
+        QDir(home.path()).mkdir("Documents");
+        qputenv("HOME", home.path().toUtf8());
+        fConjER->exerciseType = "er_all";
+        fConjER->selMasc = fConjER->selFem = false;
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].nom, QString("MessageDlg"));
+        QCOMPARE(vus[0].icone, QMessageBox::Information);
+        QVERIFY(vus[0].texte.startsWith("Aucun genre n'est choisi"));
+        QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
+    }
+
     void drillFilesInvalidCountOpensNoDialog() {
         F()->edQuestions->setText("");
         const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {AppuyerOK()});
