@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -46,12 +47,13 @@ void Fermer(QWidget* dialogue) {
     dialogue->close();
 }
 
-// A modal dialog that nobody answers after a few seconds is closed and recorded.
+// A modal dialog still open after a few seconds (nobody answered it, or the answer did not
+// close it) is closed and recorded, so that a test fails instead of hanging.
 void SurveillerModaux() {
     static QPointer<QWidget> vu;
     static QElapsedTimer depuis;
     QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal->property(ProprieteRepondu).toBool()) {
+    if (modal == nullptr) {
         vu = nullptr;
         return;
     }
@@ -60,12 +62,17 @@ void SurveillerModaux() {
         depuis.start();
         return;
     }
-    if (depuis.elapsed() < 3000) return;
+    if (depuis.elapsed() < 4000) return;
+    depuis.start();
     modal->setProperty(ProprieteRepondu, true);
     imprevus.append(Decrire(modal));
-    qWarning("Dialogue modal imprévu fermé : %s", qPrintable(modal->windowTitle()));
+    qWarning("Dialogue modal fermé faute de réponse : %s", qPrintable(modal->windowTitle()));
     QTimer::singleShot(0, modal, [p = QPointer<QWidget>(modal)] {
-        if (p) Fermer(p);
+        if (!p) return;
+        if (auto* d = qobject_cast<QDialog*>(p.data()))
+            d->done(QDialog::Rejected);
+        else
+            p->close();
     });
 }
 
@@ -184,8 +191,18 @@ Reponse ChoisirFichier(const QString& chemin) {
             Fermer(dialogue);
             return;
         }
-        d->selectFile(chemin);
+        const QFileInfo fichier(chemin);
+        d->setDirectory(fichier.absolutePath());
+        // selectFile leaves the name box alone while it has the focus: type the name instead.
+        if (auto* nom = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+            nom->setText(fichier.fileName());
+        else
+            d->selectFile(fichier.fileName());
         static_cast<QDialog*>(d)->accept();
+        if (d->isVisible()) {
+            qWarning("ChoisirFichier : le dialogue a refusé %s", qPrintable(chemin));
+            d->reject();  // rather than hang
+        }
     };
 }
 

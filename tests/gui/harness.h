@@ -27,8 +27,11 @@
 // It waits until every expected dialog has come and closed (boxes opened after the action
 // returned, such as the start-up report, are waited for too). Dialogs beyond the list are
 // answered with OK and appear in the result, so a test can check their number.
-// A modal dialog that comes outside RepondreModaux is closed after a few seconds by a watchdog
-// and listed by ModauxImprevus(); ArreterProgramme() fails the test if there was any.
+// A modal dialog still open after four seconds (nobody answered it, or the answer did not close
+// it) is closed by a watchdog and listed by ModauxImprevus(); ArreterProgramme() fails the test
+// if there was any. So a test fails instead of hanging.
+// The offscreen platform gives the activation back to no window when one closes; Activer(w)
+// does what a window manager would (message boxes of MessageDlg do it themselves).
 //
 // Tests that need a data folder of their own copy the real one with CopierDonnees (leaving out
 // or replacing files) and pass it to DemarrerProgramme, answering the start-up report:

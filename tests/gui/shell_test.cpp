@@ -1,6 +1,7 @@
 // The application shell: start-up, main window, menus and options, letter buttons, help,
 // About and the error report.
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "errorreport.h"
 #include "harness.h"
 #include "help.h"
+#include "messagedlg.h"
 #include "selectconj.h"
 #include "selectex.h"
 #include "ui_conjER.h"
@@ -647,6 +649,50 @@ class AProposEtErreursTest : public QObject {
             RepondreModaux([&] { QCoreApplication::sendEvent(&objet, &evenement); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].texte, QString("Échec dans un événement."));
+    }
+
+    void harnaisPlusieursBoitesDeSuite() {
+        const auto vus = RepondreModaux(
+            [] {
+                MessageDlg("Un", "premier", TypeMessage::Avertissement);
+                MessageDlg("Deux", "second", TypeMessage::Information);
+            },
+            {AppuyerOK(), AppuyerOK()});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[0].titre, QString("Un"));
+        QCOMPARE(vus[0].icone, QMessageBox::Warning);
+        QCOMPARE(vus[1].texte, QString("second"));
+    }
+
+    void harnaisDialogueFichier() {
+        QTemporaryDir dossier;
+        const QString chemin = dossier.path() + "/exercices.txt";
+        QString choisi;
+        int resultat = -1;
+        const auto vus = RepondreModaux(
+            [&] {
+                QFileDialog dialogue(fConjER, "Création fichier exercices", dossier.path());
+                dialogue.setAcceptMode(QFileDialog::AcceptSave);
+                dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
+                resultat = dialogue.exec();
+                if (!dialogue.selectedFiles().isEmpty()) choisi = dialogue.selectedFiles()[0];
+            },
+            {ChoisirFichier(chemin)});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Création fichier exercices"));
+        QCOMPARE(resultat, int(QDialog::Accepted));
+        QCOMPARE(choisi, chemin);
+    }
+
+    void harnaisAnnulerUnDialogue() {
+        int resultat = -1;
+        RepondreModaux(
+            [&] {
+                QDialog dialogue(fConjER);
+                resultat = dialogue.exec();
+            },
+            {Annuler()});
+        QCOMPARE(resultat, int(QDialog::Rejected));
     }
 
     void quitterFermeLaFenetrePrincipale() {
