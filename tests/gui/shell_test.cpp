@@ -741,6 +741,15 @@ class DemarrageTest : public QObject {
         QCOMPARE(apropos.size(), 1);
         Declencher("mHelpHelp");
         QVERIFY(fHelp->isVisible());
+        // Drills and tables that need the file end with a message at worst, never a hang.
+        for (const char* commande : {"mConjAvoir", "mConjEtre"}) {
+            RepondreModaux([&] { Declencher(commande); }, {}, 0);
+            RepondreModaux([] { Cliquer("btQuestion"); }, {}, 0);
+        }
+        RepondreModaux([] { Declencher("mConjER"); }, {[](QWidget* d) { CliquerDans(d, "btOK"); }},
+                       2000);
+        RepondreModaux([] { Cliquer("btQuestion"); }, {}, 0);
+        QVERIFY(fConjER->isVisible());
     }
 
     void lignesInvalidesResumees() {
