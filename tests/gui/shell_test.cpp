@@ -773,25 +773,25 @@ class DemarrageTest : public QObject {
     }
 };
 
+// Runs every test class, or with test function names on the command line only the classes that
+// have them.
 int main(int argc, char** argv) {
     ApplicationConjER application(argc, argv);
+    QStringList fonctions;
+    for (int i = 1; i < argc; ++i)
+        if (argv[i][0] != '-') fonctions << QString::fromLocal8Bit(argv[i]).section(':', 0, 0);
+    const auto concerne = [&](const QObject& test) {
+        for (const QString& f : fonctions)
+            if (test.metaObject()->indexOfMethod(qPrintable(f + "()")) < 0) return false;
+        return true;
+    };
+    ShellTest shell;
+    AideFichiersTest aide;
+    AProposEtErreursTest apropos;
+    DemarrageTest demarrage;
     int echecs = 0;
-    {
-        ShellTest t;
-        echecs += QTest::qExec(&t, argc, argv);
-    }
-    {
-        AideFichiersTest t;
-        echecs += QTest::qExec(&t, argc, argv);
-    }
-    {
-        AProposEtErreursTest t;
-        echecs += QTest::qExec(&t, argc, argv);
-    }
-    {
-        DemarrageTest t;
-        echecs += QTest::qExec(&t, argc, argv);
-    }
+    for (QObject* test : std::initializer_list<QObject*>{&shell, &aide, &apropos, &demarrage})
+        if (concerne(*test)) echecs += QTest::qExec(test, argc, argv);
     return echecs;
 }
 
