@@ -6,6 +6,14 @@
 
 namespace {
 
+// "v2er", "v3er"...: distinct names for long lists.
+std::string NomNumerote(int i) {
+    std::string nom = "v";
+    nom += std::to_string(i);
+    nom += "er";
+    return nom;
+}
+
 // A verb-list line: the name padded to 20 characters (not bytes), then the columns 21 onwards.
 std::string Ligne(const std::string& nom, int caracteresNom, const std::string& colonnes) {
     return nom + std::string(static_cast<size_t>(20 - caracteresNom), ' ') + colonnes;
@@ -65,7 +73,7 @@ TEST(ChargerVerbes, NeverKeepsHalfALetterWhenCuttingTheName) {
 
 TEST(ChargerVerbes, ReadsAtMostThreeHundredLines) {
     std::string texte = Ligne("aimer", "-TAPP") + "\n";
-    for (int i = 2; i <= 300; ++i) texte += Ligne("v" + std::to_string(i) + "er", "--A") + "\n";
+    for (int i = 2; i <= 300; ++i) texte += Ligne(NomNumerote(i), "--A") + "\n";
     texte += Ligne("dernier", "--A") + "\n";
     const ChargementVerbes chargement = ChargerVerbesTexte(texte);
     EXPECT_EQ(chargement.verbes.count(), 300);
@@ -77,7 +85,7 @@ TEST(ChargerVerbes, ReadsAtMostThreeHundredLines) {
 
 TEST(ChargerVerbes, ExactlyThreeHundredLinesIsNotAProblem) {
     std::string texte = Ligne("aimer", "-TAPP") + "\n";
-    for (int i = 2; i <= 300; ++i) texte += Ligne("v" + std::to_string(i) + "er", "--A") + "\n";
+    for (int i = 2; i <= 300; ++i) texte += Ligne(NomNumerote(i), "--A") + "\n";
     const ChargementVerbes chargement = ChargerVerbesTexte(texte);
     EXPECT_EQ(chargement.verbes.count(), 300);
     EXPECT_TRUE(chargement.problemes.empty());
