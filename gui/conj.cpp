@@ -109,26 +109,6 @@ void TfConj::PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const Opti
     if (isHidden()) show();
 }
 
-EtatTableau TfConj::Etat() const {
-    EtatTableau etat;
-    etat.VerbeAffiche = VerbeAffiche;
-    etat.ModeleAffiche = ModeleAffiche;
-    etat.VoixChoisie = VoixChoisie;
-    etat.FormeChoisie = FormeChoisie;
-    etat.TempsChoisis = TempsChoisis;
-    etat.GenreChoisi = GenreChoisi;
-    etat.Reforme1990 = Reforme1990;
-    etat.GarderY = GarderY;
-    etat.SepTerminaison = SepTerminaison;
-    etat.SepRacine = SepRacine;
-    etat.CouleurIrregularites = CouleurIrregularites;
-    etat.CouleurExceptions = CouleurExceptions;
-    etat.RefIniAvoir = RefIniAvoir;
-    etat.RefIniEtre = RefIniEtre;
-    etat.RefIniModele = RefIniModele;
-    return etat;
-}
-
 QLineEdit* TfConj::EditCellule(std::string_view nom) const {
     for (const auto& [nomEdit, edit] : editsParNom_)
         if (nomEdit == nom) return edit;
@@ -136,7 +116,7 @@ QLineEdit* TfConj::EditCellule(std::string_view nom) const {
 }
 
 void TfConj::RemplirTableau() {
-    const Tableau tableau = ::RemplirTableau(Etat());
+    const Tableau tableau = ::RemplirTableau(*this);
     ui->stTitle->setText(Texte(tableau.titre));
     LibellesTemps();
     for (const CelluleTableau& cellule : tableau.cellules) {

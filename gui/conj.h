@@ -29,7 +29,10 @@ struct OptionsTableau {
     bool CouleurExceptions = true;
 };
 
-class TfConj : public QWidget {
+// The window's state fields (VerbeAffiche, VoixChoisie, ... RefIniModele) are those of the table
+// it shows. Its readers keep the verb's model file alive while other parts of the program choose
+// other model files.
+class TfConj : public QWidget, public EtatTableau {
     Q_OBJECT
 
   public:
@@ -37,24 +40,6 @@ class TfConj : public QWidget {
     ~TfConj() override;
 
     Ui::TfConj* ui;
-
-    TVerbe VerbeAffiche;
-    TVerbe ModeleAffiche;
-    std::string VoixChoisie = "actif";
-    std::string FormeChoisie = "affirmative";
-    std::string TempsChoisis = "simples";
-    std::string GenreChoisi = "masculin";
-    bool Reforme1990 = true;
-    bool GarderY = false;
-    bool SepTerminaison = true;
-    bool SepRacine = true;
-    bool CouleurIrregularites = true;
-    bool CouleurExceptions = true;
-    // The readers of the verb shown: the window keeps them alive while other parts of the
-    // program choose other model files.
-    LecteurModele RefIniAvoir;
-    LecteurModele RefIniEtre;
-    LecteurModele RefIniModele;
 
     // The edits of the indicative (1-30) and the subjunctive (31-42), indexed from 1.
     std::array<QLineEdit*, 43> Cellules{};
@@ -89,7 +74,6 @@ class TfConj : public QWidget {
     void showEvent(QShowEvent* e) override;
 
   private:
-    EtatTableau Etat() const;
     QLineEdit* EditCellule(std::string_view nom) const;
     void ChoisirVoix(const char* voix, QPushButton* bouton);
     void ChoisirTemps(const char* temps, QPushButton* bouton);

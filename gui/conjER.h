@@ -23,7 +23,8 @@ class QWindow;
 inline constexpr std::array<std::string_view, 11> LettresAccentuees = {"à", "â", "é", "è", "ê", "ë",
                                                                        "î", "ô", "ù", "û", "ç"};
 
-class TfConjER : public QMainWindow {
+// The drill settings selActif ... selFem, optReforme and optKeepY are fields of the window.
+class TfConjER : public QMainWindow, public ReglagesExercice {
     Q_OBJECT
 
   public:
@@ -50,18 +51,6 @@ class TfConjER : public QMainWindow {
     std::string questionText;
     std::string correctAnswer;
     std::string userAnswer;
-    bool selActif = true;
-    bool selPassif = false;
-    bool selPron = false;
-    bool selInd = true;
-    bool selSubj = true;
-    bool selMOthers = true;
-    bool selTSimp = true;
-    bool selTComp = true;
-    bool selMasc = true;
-    bool selFem = true;
-    bool optReforme = true;
-    bool optKeepY = false;
     bool questionShown = false;
     TVerbe currentVerb;
     TVerbe modelVerb;

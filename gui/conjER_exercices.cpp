@@ -25,15 +25,10 @@ const QColor Jaune(255, 255, 0);
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
-ReglagesExercice Reglages(const TfConjER& f) {
-    return {f.selActif, f.selPassif, f.selPron, f.selInd, f.selSubj,    f.selMOthers,
-            f.selTSimp, f.selTComp,  f.selMasc, f.selFem, f.optReforme, f.optKeepY};
-}
-
 // The settings in force, with the verb boxes of the selection dialog as they stand now.
 ContexteExercice Contexte(const TfConjER& f) {
     const CasesVerbes cases = fSelectEx ? fSelectEx->CasesVerbesCochees() : CasesVerbes{};
-    return ContexteExercice(f.ListeVerbes, f.exerciseType, f.modelVerb, Reglages(f), cases,
+    return ContexteExercice(f.ListeVerbes, f.exerciseType, f.modelVerb, f, cases,
                             f.ui->mOptionsDisplayIndicatif->isChecked());
 }
 
@@ -85,17 +80,7 @@ void TfConjER::mConjERClick() {
     fSelectEx->Resultat.clear();
     fSelectEx->exec();
     exerciseType = ConstruireTypeExercice(fSelectEx->CasesVerbesCochees());
-    const ReglagesExercice r = fSelectEx->ReglagesCoches(Reglages(*this));
-    selActif = r.selActif;
-    selPassif = r.selPassif;
-    selPron = r.selPron;
-    selInd = r.selInd;
-    selSubj = r.selSubj;
-    selMOthers = r.selMOthers;
-    selTSimp = r.selTSimp;
-    selTComp = r.selTComp;
-    selMasc = r.selMasc;
-    selFem = r.selFem;
+    static_cast<ReglagesExercice&>(*this) = fSelectEx->ReglagesCoches(*this);
     ui->stTitle->setText(exerciseType == "aller" ? QStringLiteral("Conjugaison: Verbe ALLER")
                          : exerciseType == "envoyer"
                              ? QStringLiteral("Conjugaison: Verbe ENVOYER")
