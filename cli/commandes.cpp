@@ -45,8 +45,7 @@ constexpr std::array ListeCommandes{
     Commande{"tableau", "[options] VERBE", "affiche le tableau de conjugaison d'un verbe",
              AideTableau, CommandeTableau},
     Commande{"exercices", "N [options] --questions FICHIER --reponses FICHIER",
-             "écrit un exercice de N questions et ses réponses", AideExercices,
-             CommandeExercices},
+             "écrit un exercice de N questions et ses réponses", AideExercices, CommandeExercices},
 };
 
 }  // namespace

@@ -31,8 +31,8 @@ bool CodeValide(std::string_view code) {
         return true;
     for (std::string_view prefixe : {"er_allreg", "er_noreg"})
         for (std::string_view irr : {"+allirr", "+noirr", "+someirr"})
-            for (std::string_view spec : {"+allspec", "+nospec", "+somespec"})
-                if (code == std::string(prefixe) + std::string(irr) + std::string(spec))
+            for (std::string_view speciaux : {"+allspec", "+nospec", "+somespec"})
+                if (code == std::string(prefixe) + std::string(irr) + std::string(speciaux))
                     return true;
     return false;
 }

@@ -100,7 +100,8 @@ void EcritureFichiersExercice::Fermer(Sortie& s) {
     std::FILE* flux = s.flux;
     s.flux = nullptr;
     const bool ok = s.standard ? std::fflush(flux) == 0 : std::fclose(flux) == 0;
-    if (!ok) throw ErreurEcriture("Impossible d'écrire le fichier \"" + NomAffiche(s.cible) + "\".");
+    if (!ok)
+        throw ErreurEcriture("Impossible d'écrire le fichier \"" + NomAffiche(s.cible) + "\".");
 }
 
 void EcritureFichiersExercice::Terminer() {
@@ -117,7 +118,7 @@ void EcritureFichiersExercice::Terminer() {
             fs::rename(s->temporaire, s->cible, erreur);
             if (erreur)
                 throw ErreurEcriture("Impossible de créer le fichier \"" + NomAffiche(s->cible) +
-                                    "\".");
+                                     "\".");
             s->temporaire.clear();
         }
     } catch (...) {
