@@ -46,20 +46,24 @@ struct LibellesTableau {
 // tempsChoisis: "simples" or "composés" (anything else reads as "composés").
 LibellesTableau LibellesTemps(std::string_view tempsChoisis);
 
-// The state of the table window that the content depends on.
-struct EtatTableau {
-    TVerbe VerbeAffiche;
-    TVerbe ModeleAffiche;
-    std::string VoixChoisie = "actif";
-    std::string FormeChoisie = "affirmative";
-    std::string TempsChoisis = "simples";
-    std::string GenreChoisi = "masculin";
+// The conjugation and display options, copied from the main window when a verb is chosen.
+struct OptionsTableau {
     bool Reforme1990 = true;
     bool GarderY = false;
     bool SepTerminaison = true;
     bool SepRacine = true;
     bool CouleurIrregularites = true;
     bool CouleurExceptions = true;
+};
+
+// The state of the table window that the content depends on.
+struct EtatTableau : OptionsTableau {
+    TVerbe VerbeAffiche;
+    TVerbe ModeleAffiche;
+    std::string VoixChoisie = "actif";
+    std::string FormeChoisie = "affirmative";
+    std::string TempsChoisis = "simples";
+    std::string GenreChoisi = "masculin";
     LecteurModele RefIniAvoir;  // a null reader reads as an empty file
     LecteurModele RefIniEtre;
     LecteurModele RefIniModele;

@@ -96,12 +96,7 @@ void TfConj::PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const Opti
     if (verbe.Nature == 'I') ui->btFeminin->setEnabled(false);
     if (!verbe.Passif) ui->btPassif->setEnabled(false);
     if (!verbe.Pronominal) ui->btPronominal->setEnabled(false);
-    Reforme1990 = options.Reforme1990;
-    GarderY = options.GarderY;
-    SepTerminaison = options.SepTerminaison;
-    SepRacine = options.SepRacine;
-    CouleurIrregularites = options.CouleurIrregularites;
-    CouleurExceptions = options.CouleurExceptions;
+    static_cast<OptionsTableau&>(*this) = options;
     modeles.ChoisirFichierModele(verbe, modele);
     RefIniAvoir = modeles.IniAvoir();
     RefIniEtre = modeles.IniEtre();

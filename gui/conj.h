@@ -19,16 +19,6 @@ namespace Ui {
 class TfConj;
 }
 
-// The display options copied from the main window when a verb is chosen.
-struct OptionsTableau {
-    bool Reforme1990 = true;
-    bool GarderY = false;
-    bool SepTerminaison = true;
-    bool SepRacine = true;
-    bool CouleurIrregularites = true;
-    bool CouleurExceptions = true;
-};
-
 // The window's state fields (VerbeAffiche, VoixChoisie, ... RefIniModele) are those of the table
 // it shows. Its readers keep the verb's model file alive while other parts of the program choose
 // other model files.
