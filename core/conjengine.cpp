@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr std::string_view Infinitif = "infinitif";
-constexpr std::string_view Participe = "participe";
-constexpr std::string_view Imperatif = "impératif";
-constexpr std::string_view Indicatif = "indicatif";
-constexpr std::string_view Subjonctif = "subjonctif";
-constexpr std::string_view Passe = "passé";
-constexpr std::string_view Pluriel = "pluriel";
-constexpr std::string_view Singulier = "singulier";
+constexpr std::string_view Infinitif = Modes[1];
+constexpr std::string_view Participe = Modes[2];
+constexpr std::string_view Imperatif = Modes[3];
+constexpr std::string_view Indicatif = Modes[4];
+constexpr std::string_view Subjonctif = Modes[5];
+constexpr std::string_view Passe = TempsSimples(2, 2);
+constexpr std::string_view Singulier = Nombres[1];
+constexpr std::string_view Pluriel = Nombres[2];
 constexpr std::string_view NonDisponible = "n/a";
 constexpr std::string_view EnAller = "en aller";
 constexpr std::string_view YAller = "y aller";

@@ -6,9 +6,9 @@
 
 namespace {
 
-constexpr std::string_view Feminin = "féminin";
-constexpr std::string_view Singulier = "singulier";
-constexpr std::string_view Pluriel = "pluriel";
+constexpr std::string_view Feminin = Genres[2];
+constexpr std::string_view Singulier = Nombres[1];
+constexpr std::string_view Pluriel = Nombres[2];
 constexpr std::string_view AuxiliaireEtre = "être";
 
 bool CodesValides(int codeNombre, int codePersonne) {
