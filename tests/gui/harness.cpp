@@ -18,6 +18,22 @@ namespace {
 
 const char* const ProprieteRepondu = "harnaisRepondu";
 
+// The program reuses its dialogs: the mark of an answered dialog goes when it closes, so that
+// its next use is answered again.
+class EffaceurMarque : public QObject {
+  public:
+    bool eventFilter(QObject* objet, QEvent* evenement) override {
+        if (evenement->type() == QEvent::Hide) objet->setProperty(ProprieteRepondu, false);
+        return false;
+    }
+};
+
+void Marquer(QWidget* dialogue) {
+    static EffaceurMarque effaceur;
+    dialogue->installEventFilter(&effaceur);  // installed once however often it is called
+    dialogue->setProperty(ProprieteRepondu, true);
+}
+
 QList<ModalVu> imprevus;
 QTimer* chien = nullptr;  // watchdog for dialogs nobody answers
 
@@ -64,7 +80,7 @@ void SurveillerModaux() {
     }
     if (depuis.elapsed() < 4000) return;
     depuis.start();
-    modal->setProperty(ProprieteRepondu, true);
+    Marquer(modal);
     imprevus.append(Decrire(modal));
     qWarning("Dialogue modal fermé faute de réponse : %s", qPrintable(modal->windowTitle()));
     QTimer::singleShot(0, modal, [p = QPointer<QWidget>(modal)] {
@@ -106,7 +122,7 @@ void DemarrerProgramme(const std::filesystem::path& dossierDonnees) {
 
 void ArreterProgramme() {
     while (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->setProperty(ProprieteRepondu, true);
+        Marquer(modal);
         imprevus.append(Decrire(modal));
         Fermer(modal);
         QCoreApplication::processEvents();
@@ -167,8 +183,17 @@ void Declencher(const QString& nomAction) {
 void Taper(const QString& nomEdit, const QString& texte) {
     auto* edit = Controle<QLineEdit>(nomEdit);
     QVERIFY2(edit != nullptr, qPrintable("zone de saisie introuvable : " + nomEdit));
+    Saisir(edit, texte);
+}
+
+void Saisir(QLineEdit* edit, const QString& texte) {
     edit->setFocus();
-    QTest::keyClicks(edit, texte);
+    for (const QChar c : texte) {
+        if (c.unicode() < 128)
+            QTest::keyClick(edit, c.toLatin1());
+        else  // keyClick takes Latin-1 only: the letter goes in the event's text
+            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 Reponse AppuyerOK() {
@@ -216,7 +241,7 @@ QList<ModalVu> RepondreModaux(const std::function<void()>& action, const QList<R
         QWidget* modal = QApplication::activeModalWidget();
         if (modal == nullptr || !modal->isVisible() || modal->property(ProprieteRepondu).toBool())
             return;
-        modal->setProperty(ProprieteRepondu, true);
+        Marquer(modal);
         const Reponse reponse = vus.size() < reponses.size() ? reponses[vus.size()] : AppuyerOK();
         vus.append(Decrire(modal));
         repondus.append(modal);

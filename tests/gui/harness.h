@@ -53,6 +53,8 @@
 
 #include "startup.h"
 
+class QLineEdit;
+
 // The data folder of the source tree.
 std::filesystem::path DossierDonneesTest();
 
@@ -88,6 +90,7 @@ void CliquerDans(QWidget* fenetre, const QString& nomBouton);
 void Declencher(const QString& nomAction);
 // Types `texte` key by key into an edit box, at the caret, after giving it the focus.
 void Taper(const QString& nomEdit, const QString& texte);
+void Saisir(QLineEdit* edit, const QString& texte);
 
 // What a test saw of a modal dialog.
 struct ModalVu {

@@ -20,16 +20,6 @@ namespace {
 const QStringList NomsRadios{"rbAvoir",  "rbEtre",    "rbAller", "rbEnAller",
                              "rbYAller", "rbEnvoyer", "rbER"};
 
-void Saisir(QLineEdit* edit, const QString& texte) {
-    edit->setFocus();
-    for (const QChar c : texte) {
-        if (c.unicode() < 128)
-            QTest::keyClick(edit, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
 // The checked radio button of the dialog.
 QString RadioCoche() {
     for (const QString& nom : NomsRadios)
@@ -50,8 +40,6 @@ QString Decrire(const ModalVu& vu) {
 // Returns what was shown after the verb-choice dialog.
 QStringList Commande(const Reponse& reponse, const QList<Reponse>& suite = {}) {
     Activer(fConjER);
-    fSelectConj->setProperty("harnaisRepondu", false);
-    fUnknown->setProperty("harnaisRepondu", false);
     const auto vus =
         RepondreModaux([] { Declencher("mConjConj"); }, QList<Reponse>{reponse} + suite);
     QStringList suivants;

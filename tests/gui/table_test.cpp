@@ -14,25 +14,10 @@
 namespace {
 
 // Types into an edit key by key; letters outside ASCII come as the text of their key event.
-void Saisir(QLineEdit* edit, const QString& texte) {
-    edit->setFocus();
-    for (const QChar c : texte) {
-        if (c.unicode() < 128)
-            QTest::keyClick(edit, c.toLatin1());
-        else
-            QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// The harness marks a dialog it has answered; the program reuses its dialogs, so the mark is
-// taken off before each new use.
-void Reutiliser(QWidget* dialogue) { dialogue->setProperty("harnaisRepondu", false); }
-
 // Chooses a verb in the verb-choice dialog as a user would, by typing it, and waits until the
 // table window is active with that verb.
 void AfficherVerbe(const QString& verbe) {
     Activer(fConjER);
-    Reutiliser(fSelectConj);
     const auto vus = RepondreModaux([] { Declencher("mConjConj"); }, {[verbe](QWidget* d) {
                                         auto* edit = Enfant<QLineEdit>(d, "edVerbe");
                                         edit->clear();
@@ -527,7 +512,6 @@ class TableTest : public QObject {
         SansSeparation();
         AfficherVerbe("aimer");
         Activer(fConjER);
-        Reutiliser(fSelectConj);
         RepondreModaux([] { Declencher("mConjConj"); }, {[](QWidget* d) {
                            auto* edit = Enfant<QLineEdit>(d, "edVerbe");
                            edit->clear();

@@ -69,7 +69,6 @@ void Executer(QWidget* dialogue, const QStringList& actions) {
 // Shows the dialog for an infinitive as the verb choice does, and returns the message boxes it
 // showed.
 QStringList Utiliser(const QString& infinitif, const QStringList& actions) {
-    fUnknown->setProperty("harnaisRepondu", false);
     fUnknown->VerbeSaisi = VerbeInconnu(infinitif.toStdString());
     fUnknown->Resultat.clear();
     const auto vus = RepondreModaux([] { fUnknown->exec(); }, {[actions](QWidget* d) {
@@ -114,7 +113,6 @@ class UnknownConjTest : public QObject {
 
     void explication() {
         QString texte;
-        fUnknown->setProperty("harnaisRepondu", false);
         fUnknown->VerbeSaisi = VerbeInconnu("bidouiller");
         fUnknown->Resultat.clear();
         RepondreModaux([] { fUnknown->exec(); }, {[&texte](QWidget* d) {
