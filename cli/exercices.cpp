@@ -7,7 +7,7 @@
 #include "conversion.h"
 #include "donnees.h"
 #include "exercice.h"
-#include "fichiersexercice.h"
+#include "drill/fichiersexercice.h"
 #include "verbes.h"
 
 namespace {
