@@ -179,9 +179,10 @@ void EcritureFichiersExercice::Ecrire(Sortie& s, std::string_view texte) {
 void EcritureFichiersExercice::Vider(Sortie& s) {
     std::error_code erreur;
     if (s.standard) {
+        errno = 0;
         if (std::fwrite(s.tampon.data(), 1, s.tampon.size(), stdout) != s.tampon.size() ||
             std::fflush(stdout) != 0)
-            erreur = {errno, std::generic_category()};
+            erreur = {errno != 0 ? errno : EIO, std::generic_category()};
     } else {
         erreur = s.sortie.Write(s.tampon);
     }
