@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "exercice.h"
-#include "fichiersexercice.h"
+#include "drill/fichiersexercice.h"
 
 namespace fs = std::filesystem;
 

@@ -25,7 +25,8 @@ constexpr std::string_view AideTableau =
 
 constexpr std::string_view AideExercices =
     "  --questions FICHIER, --reponses FICHIER   les deux fichiers écrits (« - » : sortie\n"
-    "                     standard) ; une ligne par question, terminée par CR LF\n"
+    "                     standard) ; une ligne par question, terminée par CR LF ; deux\n"
+    "                     fichiers différents (un lien est suivi, un tube est écrit tel quel)\n"
     "  --verbes LISTE     sortes de verbes : reguliers,aller,envoyer,cer,e_er,ger,eler,ayer\n"
     "                     (toutes par défaut)\n"
     "  --type CODE        type d'exercice (er_all, aller, envoyer, avoir, être,\n"
@@ -67,7 +68,9 @@ std::string TexteAide() {
     aide += AideOptionsCommunes();
     aide +=
         "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
-        "refusé (les autres sont écrits), 1 si un fichier de données manque ou est illisible,\n"
-        "64 si la ligne de commande est incorrecte.\n";
+        "refusé (les autres sont écrits), 1 si un fichier de données manque ou est illisible\n"
+        "ou si un fichier ou la sortie ne peut être écrit, 64 si la ligne de commande est\n"
+        "incorrecte. Un lecteur qui ferme la sortie (« | head ») arrête le programme sans\n"
+        "message, comme les autres commandes.\n";
     return aide;
 }

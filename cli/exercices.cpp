@@ -1,13 +1,13 @@
 // conjer-cli exercices: a drill written to a questions file and an answers file, drawn as the
 // menu command "Fichier exercices" draws it.
 #include <algorithm>
-#include <iostream>
 
 #include "commandes.h"
 #include "conversion.h"
 #include "donnees.h"
+#include "drill/fichiersexercice.h"
 #include "exercice.h"
-#include "fichiersexercice.h"
+#include "sortie.h"
 #include "verbes.h"
 
 namespace {
@@ -103,7 +103,7 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
 
     const std::vector<std::string> positionnels = AnalyserArguments(arguments, options);
     if (communes.aide) {
-        std::cout << TexteAide();
+        EcrireFlux(stdout, TexteAide());
         return StatutSucces;
     }
     if (positionnels.size() != 1)
@@ -146,8 +146,7 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
         }
         ecriture.Terminer();
     } catch (const ErreurEcriture& e) {
-        SignalerErreur(e.what());
-        return StatutErreurDonnees;
+        return SignalerErreurEcriture(e);
     }
     return StatutSucces;
 }

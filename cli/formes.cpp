@@ -128,7 +128,7 @@ int CommandeFormes(const std::vector<std::string>& arguments) {
     options.push_back({"marques", false, [&](std::string_view) { filtre.marques = true; }});
     std::vector<std::string> verbes = AnalyserArguments(arguments, options);
     if (communes.aide) {
-        std::cout << TexteAide();
+        EcrireFlux(stdout, TexteAide());
         return StatutSucces;
     }
     if (verbes.empty()) throw ErreurUsage("formes : aucun verbe donné");

@@ -6,24 +6,27 @@
 #include "arguments.h"
 #include "commandes.h"
 #include "donnees.h"
+#include "sortie.h"
 #include "verbes.h"
 
-int main(int argc, char** argv) {
-    std::ios::sync_with_stdio(false);
-    std::vector<std::string> arguments(argv + 1, argv + argc);
+namespace {
+
+int Executer(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
-        std::cerr << TexteAide();
+        EcrireFlux(stderr, TexteAide());
         return StatutUsage;
     }
     const std::string& nom = arguments.front();
     if (nom == "--help" || nom == "-h" || nom == "aide") {
-        std::cout << TexteAide();
+        EcrireFlux(stdout, TexteAide());
         return StatutSucces;
     }
     for (const Commande& commande : Commandes()) {
         if (commande.nom != nom) continue;
         try {
             return commande.executer({arguments.begin() + 1, arguments.end()});
+        } catch (const ErreurSortie&) {
+            return StatutErreurDonnees;  // reported by TerminerSorties
         } catch (const ErreurUsage& e) {
             SignalerErreur(e.what());
             SignalerErreur("« conjer-cli --help » donne l'aide");
@@ -38,4 +41,18 @@ int main(int argc, char** argv) {
     }
     SignalerErreur("commande inconnue : « " + nom + " » (« conjer-cli --help » donne l'aide)");
     return StatutUsage;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::ios::sync_with_stdio(false);
+    PreparerSorties();
+    int statut = StatutErreurDonnees;
+    try {
+        statut = Executer({argv + 1, argv + argc});
+    } catch (const ErreurSortie&) {
+        // the help text could not be written: reported below
+    }
+    return TerminerSorties(statut);
 }

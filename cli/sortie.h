@@ -1,14 +1,51 @@
-// Buffered standard output: the text is gathered and written in large blocks.
+// Standard output and standard error of conjer-cli. Every write is checked; the first failure of
+// each is kept, and TerminerSorties turns it into a message and the exit status.
 #pragma once
 
 #include <cstdio>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+class ErreurEcriture;
+
+// The standard output failed: the command stops, and TerminerSorties reports it.
+class ErreurSortie : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+// To call first: a reader that closes its pipe gives a write error to handle, not a signal.
+void PreparerSorties();
+
+// Writes all of `texte` to `fichier` (standard output or error) and flushes it. A failure is
+// kept; on the standard output it also throws ErreurSortie.
+void EcrireFlux(std::FILE* fichier, std::string_view texte);
+
+// The standard output failed for `cause` (the first failure counts).
+void NoterEchecSortie(std::error_code cause);
+
+// Reports a drill file that could not be written and gives the exit status; the standard output
+// ("-") is reported as such by TerminerSorties.
+int SignalerErreurEcriture(const ErreurEcriture& erreur);
+
+// Once the command is done: flushes the outputs and reports a failure of the standard output.
+// Gives `statut`, or 1 after a failure. Ends quietly, as the writer of a pipeline ends, when the
+// reader of an output has gone.
+int TerminerSorties(int statut);
+
+// Buffered output: the text is gathered and written in large blocks.
 class Sortie {
   public:
     explicit Sortie(std::FILE* fichier = stdout) : fichier_(fichier) { tampon_.reserve(Seuil); }
-    ~Sortie() { Vider(); }
+    // A failure here is kept for TerminerSorties.
+    ~Sortie() {
+        try {
+            Vider();
+        } catch (const ErreurSortie&) {
+        }
+    }
     Sortie(const Sortie&) = delete;
     Sortie& operator=(const Sortie&) = delete;
 
@@ -18,9 +55,13 @@ class Sortie {
         if (tampon_.size() >= Seuil) Vider();
     }
     void Vider() {
-        if (!tampon_.empty()) std::fwrite(tampon_.data(), 1, tampon_.size(), fichier_);
+        try {
+            EcrireFlux(fichier_, tampon_);
+        } catch (const ErreurSortie&) {
+            tampon_.clear();
+            throw;
+        }
         tampon_.clear();
-        std::fflush(fichier_);
     }
 
   private:

@@ -1,12 +1,10 @@
-#include <unistd.h>
-
 #include <cstdio>
-#include <iostream>
 #include <optional>
 
 #include "commandes.h"
 #include "conjengine.h"
 #include "donnees.h"
+#include "platform/system.h"
 #include "rendutableau.h"
 #include "sortie.h"
 #include "verbes.h"
@@ -152,7 +150,7 @@ int CommandeTableau(const std::vector<std::string>& arguments) {
     options.push_back({"sans-racine", false, [&](std::string_view) { racine = false; }});
     std::vector<std::string> verbes = AnalyserArguments(arguments, options);
     if (communes.aide) {
-        std::cout << TexteAide();
+        EcrireFlux(stdout, TexteAide());
         return StatutSucces;
     }
     if (verbes.size() != 1) throw ErreurUsage("tableau : donnez un seul verbe");
@@ -194,6 +192,6 @@ int CommandeTableau(const std::vector<std::string>& arguments) {
     etat.RefIniEtre = donnees.RefIniEtre();
 
     Sortie sortie;
-    sortie.Tampon() = TexteTableau(RemplirTableau(etat), isatty(fileno(stdout)) != 0);
+    sortie.Tampon() = TexteTableau(RemplirTableau(etat), platform::IsTerminal(stdout));
     return StatutSucces;
 }

@@ -4,6 +4,7 @@
 
 #include "choixverbe.h"
 #include "datadir.h"
+#include "sortie.h"
 #include "verbeinconnu.h"
 
 namespace {
@@ -112,12 +113,12 @@ void SignalerVerbe(std::string_view saisi, const Message& message, bool avertiss
     std::string ligne = "conjer-cli: " + std::string(saisi) + ": ";
     if (avertissement) ligne += "avertissement : ";
     ligne += message.titre + " : " + message.texte + "\n";
-    std::fputs(ligne.c_str(), stderr);
+    EcrireFlux(stderr, ligne);
 }
 
 void SignalerErreur(std::string_view texte) {
     std::string ligne = "conjer-cli: " + std::string(texte) + "\n";
-    std::fputs(ligne.c_str(), stderr);
+    EcrireFlux(stderr, ligne);
 }
 
 void SignalerProblemes(const std::vector<std::string>& problemes) {

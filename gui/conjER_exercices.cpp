@@ -11,7 +11,7 @@
 #include "conversion.h"
 #include "errorreport.h"
 #include "exercice.h"
-#include "fichiersexercice.h"
+#include "drill/fichiersexercice.h"
 #include "messagedlg.h"
 #include "reussite.h"
 #include "selectex.h"

@@ -1,4 +1,4 @@
-#include "fichiersexercice.h"
+#include "drill/fichiersexercice.h"
 
 #include <gtest/gtest.h>
 

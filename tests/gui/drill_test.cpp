@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -302,6 +303,34 @@ class DrillTest : public QObject {
             QDir(home.path() + "/Documents")
                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         QCOMPARE(restes, QStringList{"exo (Questions).txt"});
+    }
+
+    void drillFilesOneFileUnderBothNamesRefused() {
+        QTemporaryDir home;
+        const QString docs = home.path() + "/Documents/";
+        QDir(home.path()).mkdir("Documents");
+        {
+            QFile ancien(docs + "exo (Questions).txt");
+            QVERIFY(ancien.open(QIODevice::WriteOnly));
+            ancien.write("ancien contenu\r\n");
+        }
+        // The answers' name is a link to the questions file: writing both would lose one.
+        QVERIFY(QFile::link("exo (Questions).txt", docs + "exo (Réponses).txt"));
+        qputenv("HOME", home.path().toUtf8());
+        F()->edQuestions->setText("3");
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
+                                        {Enregistrer(home.path(), "exo.txt"), AppuyerOK()});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[1].icone, QMessageBox::Critical);
+        QVERIFY2(vus[1].texte.startsWith(
+                     "Les questions et les réponses ne peuvent pas aller dans un seul fichier"),
+                 qPrintable(vus[1].texte));
+        QVERIFY2(vus[1].texte.contains("exo (Réponses).txt"), qPrintable(vus[1].texte));
+        QCOMPARE(Lire(docs + "exo (Questions).txt"), QByteArray("ancien contenu\r\n"));
+        QCOMPARE(QFileInfo(docs + "exo (Réponses).txt").symLinkTarget(),
+                 QFileInfo(docs + "exo (Questions).txt").absoluteFilePath());
+        QCOMPARE(QDir(docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{"exo (Questions).txt", "exo (Réponses).txt"}));
     }
 
     void drillFilesLongDrawShowsProgressAndCancelWritesNothing() {
