@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "choixverbe.h"
-#include "datadir.h"
+#include "data/datadir.h"
 #include "verbeinconnu.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "datadir.h"
+#include "data/datadir.h"
 
 #include <system_error>
 
