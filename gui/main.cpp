@@ -4,7 +4,7 @@
 
 int main(int argc, char* argv[]) {
     ApplicationConjER app(argc, argv);
-    CreerFenetres(DossierExecutable());
+    CreerFenetres(ChercherDossierDonnees());
     QObject::connect(fConjER, &TfConjER::Fermee, &app, &QApplication::quit);
     const int code = app.exec();
     DetruireFenetres();
