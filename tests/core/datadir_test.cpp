@@ -20,8 +20,7 @@ struct ArbreInstalle {
 
     ArbreInstalle() {
         prefixe = fs::temp_directory_path() /
-                  ("conjer-datadir-" + std::to_string(std::random_device{}()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                  ("conjer-datadir-" + std::to_string(std::random_device{}()));
         fs::remove_all(prefixe);
         executable = prefixe / "bin" / "conjer-cli";
         Ecrire(executable);
