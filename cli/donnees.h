@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/datadir.h"
 #include "modelfile.h"
 #include "verbe.h"
 
@@ -20,6 +21,8 @@ class DonneesConjugaison {
   public:
     // Reads the verb list and opens avoir.txt and être.txt in `dossier`.
     explicit DonneesConjugaison(std::filesystem::path dossier);
+    // The same in the folder found; a missing file's message names every folder searched.
+    explicit DonneesConjugaison(const EmplacementDonnees& emplacement);
 
     const std::filesystem::path& Dossier() const { return fichiers_.Dossier(); }
     const TVerbes& Liste() const { return liste_; }
@@ -37,6 +40,10 @@ class DonneesConjugaison {
     LecteurModele RefIniEtre() const { return fichiers_.IniEtre(); }
 
   private:
+    // Throws the message of the file when the reader found nothing.
+    void VerifierLecteur(const LecteurModele& lecteur, const std::string& fichier) const;
+
+    std::vector<std::filesystem::path> cherches_;
     TVerbes liste_;
     std::vector<std::string> problemes_;
     TVerbe modele_;
@@ -44,5 +51,7 @@ class DonneesConjugaison {
     LecteurModele vide_;
 };
 
+// The message of a data file that cannot be read in `dossier`, followed by the folders searched.
 std::string MessageFichierIllisible(const std::string& fichier,
-                                    const std::filesystem::path& dossier);
+                                    const std::filesystem::path& dossier,
+                                    const std::vector<std::filesystem::path>& cherches = {});

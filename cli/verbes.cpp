@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "choixverbe.h"
-#include "datadir.h"
 #include "sortie.h"
 #include "verbeinconnu.h"
 
@@ -79,11 +78,14 @@ std::string_view AideOptionsCommunes() {
            "  Sans ces options : verbe ordinaire, auxiliaire avoir, voix passive et pronominale.\n"
            "Autres options :\n"
            "  --garder-y      verbes en -ayer : garder le y dans tous les cas\n"
-           "  --data DOSSIER  dossier des fichiers de données (par défaut, celui du programme)\n";
+           "  --data DOSSIER  dossier des fichiers de données (par défaut, le dossier du "
+           "programme\n"
+           "                  ou, à défaut, ../share/conjer relatif à celui-ci)\n";
 }
 
-std::filesystem::path DossierDonnees(const OptionsCommunes& communes) {
-    return communes.dossierDonnees ? *communes.dossierDonnees : DossierExecutable();
+EmplacementDonnees DossierDonnees(const OptionsCommunes& communes) {
+    if (communes.dossierDonnees) return {*communes.dossierDonnees, {*communes.dossierDonnees}};
+    return ChercherDossierDonnees();
 }
 
 VerbePris PrendreVerbe(std::string_view saisi, const TVerbes& liste,

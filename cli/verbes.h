@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "arguments.h"
+#include "data/datadir.h"
 #include "message.h"
 #include "verbe.h"
 
@@ -33,8 +34,8 @@ void AjouterOptionsCommunes(std::vector<OptionLigne>& options, OptionsCommunes& 
 // The text of these options for --help.
 std::string_view AideOptionsCommunes();
 
-// The folder given by --data, else the folder of the executable.
-std::filesystem::path DossierDonnees(const OptionsCommunes& communes);
+// The folder given by --data, else the data folder found from the executable's.
+EmplacementDonnees DossierDonnees(const OptionsCommunes& communes);
 
 struct VerbePris {
     std::optional<TVerbe> verbe;   // the verb to conjugate, without its pronoun

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "data/datadir.h"
 #include "errorreport.h"
 #include "messagedlg.h"
 #include "ui_conjER.h"
@@ -24,8 +25,12 @@ void FixerTaillePolice(QWidget* controle, int pixels, bool gras = false) {
 
 }  // namespace
 
-TfConjER::TfConjER(std::filesystem::path dossier, QWidget* parent)
-    : QMainWindow(parent), ui(new Ui::TfConjER), dossierDonnees(std::move(dossier)) {
+TfConjER::TfConjER(std::filesystem::path dossier, std::vector<std::filesystem::path> cherches,
+                   QWidget* parent)
+    : QMainWindow(parent),
+      ui(new Ui::TfConjER),
+      dossierDonnees(std::move(dossier)),
+      dossiersCherches(std::move(cherches)) {
     ui->setupUi(this);
     // System menu and minimise button, no maximise; the client area keeps its design size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -148,6 +153,8 @@ void TfConjER::SignalerProblemesDonnees() {
     if (problemesDonnees.empty()) return;
     std::string texte;
     for (const auto& probleme : problemesDonnees) texte += (texte.empty() ? "" : "\n\n") + probleme;
+    const std::string dossiers = TexteDossiersCherches(dossiersCherches);
+    if (!dossiers.empty()) texte += "\n\n" + dossiers;
     QTimer::singleShot(0, this, Protege([this, texte] {
                            MessageDlg(QStringLiteral("Fichiers de données"),
                                       QString::fromStdString(texte), TypeMessage::Erreur, this);

@@ -28,14 +28,18 @@ class TfConjER : public QMainWindow, public ReglagesExercice {
     Q_OBJECT
 
   public:
-    // Loads the verb list and the model files from `dossierDonnees` (FormCreate).
-    explicit TfConjER(std::filesystem::path dossierDonnees, QWidget* parent = nullptr);
+    // Loads the verb list and the model files from `dossierDonnees` (FormCreate);
+    // `dossiersCherches` are the folders searched for it, named when a data file is missing.
+    explicit TfConjER(std::filesystem::path dossierDonnees,
+                      std::vector<std::filesystem::path> dossiersCherches = {},
+                      QWidget* parent = nullptr);
     ~TfConjER() override;
 
     Ui::TfConjER* ui;
 
     // Program data, loaded by FormCreate.
     std::filesystem::path dossierDonnees;
+    std::vector<std::filesystem::path> dossiersCherches;
     TVerbes ListeVerbes;
     std::unique_ptr<FichiersModeles> modeles;
     // French descriptions of what went wrong with the data files at start-up.

@@ -17,7 +17,11 @@ bool ApplicationConjER::notify(QObject* destinataire, QEvent* evenement) {
 }
 
 void CreerFenetres(const std::filesystem::path& dossierDonnees) {
-    fConjER = new TfConjER(dossierDonnees);
+    CreerFenetres(EmplacementDonnees{dossierDonnees, {dossierDonnees}});
+}
+
+void CreerFenetres(const EmplacementDonnees& donnees) {
+    fConjER = new TfConjER(donnees.dossier, donnees.cherches);
     fConj = new TfConj;
     fSelectEx = new TfSelectEx;
     fSelectConj = new TfSelectConj;

@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <filesystem>
 
+#include "data/datadir.h"
+
 // The application object. Its notify is the last resort of the error report: an exception
 // that escapes an event handler connected without protection is reported there.
 class ApplicationConjER : public QApplication {
@@ -16,6 +18,8 @@ class ApplicationConjER : public QApplication {
 // window loading its data from `dossierDonnees`, then shows the main window. Problems with the
 // data files are reported in a box once the event loop runs.
 void CreerFenetres(const std::filesystem::path& dossierDonnees);
+// The same with the folder found by the search, whose folders a data problem names.
+void CreerFenetres(const EmplacementDonnees& donnees);
 
 // Destroys the six windows in the reverse order and empties their globals.
 void DetruireFenetres();

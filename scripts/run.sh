@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Sets up and builds the project, then starts the program.
+# Installs what is missing, builds the program if anything changed, then starts it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh
+scripts/setup.sh conjer
 exec build/gui/conjer "$@"

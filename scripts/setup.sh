@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the project needs (only those missing) and configures and builds
-# the project in ./build. Usable as root (CI) or through sudo.
+# Installs the Debian packages the project needs (only those missing), configures ./build if it
+# is not configured yet, and builds it: everything, or only the targets named as arguments.
+# Usable as root (CI) or through sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake g++ make qt6-base-dev libinih-dev libgtest-dev libbenchmark-dev pkg-config)
+packages=(cmake g++ make qt6-base-dev libinih-dev libgtest-dev libbenchmark-dev pkg-config
+    dpkg-dev file groff-base desktop-file-utils appstream)
+declare -A installed=()
+while read -r status name; do
+    [ "$status" = ii ] && installed[$name]=1
+done < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null || true)
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 if ((${#missing[@]})); then
     echo "Installation des paquets manquants: ${missing[*]}"
@@ -18,6 +24,14 @@ if ((${#missing[@]})); then
     "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
 fi
 
+# A configured build folder reconfigures itself when a CMakeLists.txt changes.
 build_type="${BUILD_TYPE:-Release}"
-cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
-cmake --build build -j"$(nproc)"
+if ! grep -qxF "CMAKE_BUILD_TYPE:STRING=$build_type" build/CMakeCache.txt 2>/dev/null ||
+    [ ! -f build/CMakeFiles/cmake.check_cache ]; then
+    cmake -S . -B build -DCMAKE_BUILD_TYPE="$build_type" >/dev/null
+fi
+if (($#)); then
+    cmake --build build -j"$(nproc)" --target "$@"
+else
+    cmake --build build -j"$(nproc)"
+fi

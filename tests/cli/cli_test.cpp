@@ -43,13 +43,15 @@ std::string LireFichier(const fs::path& chemin) {
     return s.str();
 }
 
-// Runs conjer-cli with the arguments, the given standard input, and --data unless given.
+// Runs conjer-cli (or a copy of it) with the arguments, the given standard input, and --data
+// unless the folder is empty.
 Execution Executer(const std::vector<std::string>& arguments, const std::string& entree = "",
-                   const std::string& dossier = CONJER_DATA_DIR) {
+                   const std::string& dossier = CONJER_DATA_DIR,
+                   const std::string& programme = CONJER_CLI) {
     fs::path temp = fs::temp_directory_path() / ("conjer_cli_test_" + std::to_string(::getpid()));
     fs::create_directories(temp);
     { std::ofstream(temp / "entree", std::ios::binary) << entree; }
-    std::string commande = Guillemets(CONJER_CLI);
+    std::string commande = Guillemets(programme);
     for (const auto& a : arguments) commande += " " + Guillemets(a);
     if (!dossier.empty()) commande += " --data " + Guillemets(dossier);
     commande += " <" + Guillemets((temp / "entree").string()) + " 2>" +
@@ -300,6 +302,32 @@ TEST(ConjerCli, MissingDataIsADataError) {
     // avoir needs no model file
     e = Executer({"formes", "--temps", "simples", "avoir"}, "", sansModele);
     EXPECT_EQ(e.statut, 0) << e.erreurs;
+}
+
+TEST(ConjerCli, WithoutDataOptionTheDataAreFoundBesideOrInShareConjer) {
+    struct Prefixe {
+        fs::path chemin =
+            fs::temp_directory_path() / ("conjer_cli_prefixe_" + std::to_string(::getpid()));
+        Prefixe() { fs::remove_all(chemin); }
+        ~Prefixe() { fs::remove_all(chemin); }
+    } prefixe;
+    const fs::path bin = prefixe.chemin / "bin";
+    const fs::path share = prefixe.chemin / "share" / "conjer";
+    fs::create_directories(bin);
+    fs::copy_file(CONJER_CLI, bin / "conjer-cli");
+    const std::string programme = (bin / "conjer-cli").string();
+
+    Execution e = Executer({"tableau", "appeler"}, "", "", programme);
+    EXPECT_EQ(e.statut, 1);
+    const std::string cherches =
+        "Dossiers cherchés, dans l'ordre :\n- " + bin.string() + "\n- " + share.string() + "\n";
+    EXPECT_NE(e.erreurs.find(cherches), std::string::npos) << e.erreurs;
+
+    fs::create_directories(share);
+    fs::copy(CONJER_DATA_DIR, share, fs::copy_options::recursive);
+    e = Executer({"tableau", "appeler"}, "", "", programme);
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.sortie, Executer({"tableau", "appeler"}).sortie);
 }
 
 TEST(ConjerCli, UsageErrors) {

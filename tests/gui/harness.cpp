@@ -109,6 +109,10 @@ void CopierDonnees(const QString& dossier, const QStringList& sauf) {
 }
 
 void DemarrerProgramme(const std::filesystem::path& dossierDonnees) {
+    DemarrerProgramme(EmplacementDonnees{dossierDonnees, {dossierDonnees}});
+}
+
+void DemarrerProgramme(const EmplacementDonnees& donnees) {
     imprevus.clear();
     if (chien == nullptr) {
         chien = new QTimer(qApp);
@@ -116,7 +120,7 @@ void DemarrerProgramme(const std::filesystem::path& dossierDonnees) {
         QObject::connect(chien, &QTimer::timeout, &SurveillerModaux);
     }
     chien->start();
-    CreerFenetres(dossierDonnees);
+    CreerFenetres(donnees);
     QVERIFY(QTest::qWaitForWindowExposed(fConjER));
 }
 

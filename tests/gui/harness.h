@@ -51,6 +51,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "data/datadir.h"
 #include "startup.h"
 
 class QLineEdit;
@@ -64,6 +65,8 @@ void CopierDonnees(const QString& dossier, const QStringList& sauf = {});
 // Creates the six windows as the program does, shows the main window and waits until it is
 // active. Boxes opened during start-up must be answered by wrapping this call in RepondreModaux.
 void DemarrerProgramme(const std::filesystem::path& dossierDonnees = DossierDonneesTest());
+// The same with the data folder as the search found it, among the folders it tried.
+void DemarrerProgramme(const EmplacementDonnees& donnees);
 // Closes what is still open and destroys the windows; fails the test on unexpected dialogs.
 void ArreterProgramme();
 

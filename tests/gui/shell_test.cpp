@@ -767,6 +767,22 @@ class DemarrageTest : public QObject {
         QVERIFY(vus[0].texte.count("\n- ") <= 5);
     }
 
+    void dossiersCherchesNommes() {
+        QTemporaryDir prefixe;  // holds no data: every folder is searched in vain
+        const std::filesystem::path bin = prefixe.path().toStdString() + "/bin";
+        const std::filesystem::path share = prefixe.path().toStdString() + "/share/conjer";
+        const auto vus = RepondreModaux(
+            [&] {
+                DemarrerProgramme(EmplacementDonnees{bin, {bin, share}});
+            },
+            {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Fichiers de données"));
+        const QString cherches = QString::fromStdString("Dossiers cherchés, dans l'ordre :\n- " +
+                                                        bin.string() + "\n- " + share.string());
+        QVERIFY2(vus[0].texte.endsWith(cherches), qPrintable(vus[0].texte));
+    }
+
     void donneesCompletesAucunMessage() {
         const auto vus = RepondreModaux([] { DemarrerProgramme(); }, {}, 300);
         QVERIFY(vus.isEmpty());
