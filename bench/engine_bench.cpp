@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "conjengine.h"
-#include "modelfile.h"
-#include "verbe.h"
+#include "engine/conjengine.h"
+#include "data/modelfile.h"
+#include "data/verbe.h"
 
 namespace {
 

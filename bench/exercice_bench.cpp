@@ -3,8 +3,8 @@
 
 #include <filesystem>
 
-#include "exercice.h"
-#include "fichiersexercice.h"
+#include "drill/exercice.h"
+#include "drill/fichiersexercice.h"
 
 namespace fs = std::filesystem;
 

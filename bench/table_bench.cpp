@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "conj.h"
-#include "verbe.h"
+#include "data/verbe.h"
 
 class TableBench : public QObject {
     Q_OBJECT

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "modelfile.h"
-#include "verbe.h"
+#include "data/modelfile.h"
+#include "data/verbe.h"
 
 // A data file that is missing or cannot be read. The message is in French and names the file
 // and its folder.

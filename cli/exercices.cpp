@@ -4,10 +4,10 @@
 #include <iostream>
 
 #include "commandes.h"
-#include "conversion.h"
+#include "text/conversion.h"
 #include "donnees.h"
-#include "exercice.h"
-#include "fichiersexercice.h"
+#include "drill/exercice.h"
+#include "drill/fichiersexercice.h"
 #include "verbes.h"
 
 namespace {

@@ -5,10 +5,10 @@
 #include <iostream>
 
 #include "commandes.h"
-#include "conjengine.h"
+#include "engine/conjengine.h"
 #include "donnees.h"
 #include "sortie.h"
-#include "tableau.h"
+#include "table/tableau.h"
 #include "verbes.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "modelfile.h"
-#include "verbe.h"
+#include "data/modelfile.h"
+#include "data/verbe.h"
 
 struct FiltreFormes {
     std::vector<std::string> voix;     // empty: every voice of the verb

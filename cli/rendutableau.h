@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tableau.h"
+#include "table/tableau.h"
 
 // Columns are aligned on characters (code points). With `couleurs`, the cell colours of the
 // window become terminal colours, the title is bold and the mood headings underlined.

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "commandes.h"
-#include "conjengine.h"
+#include "engine/conjengine.h"
 #include "donnees.h"
 #include "rendutableau.h"
 #include "sortie.h"

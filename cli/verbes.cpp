@@ -2,9 +2,9 @@
 
 #include <cstdio>
 
-#include "choixverbe.h"
-#include "datadir.h"
-#include "verbeinconnu.h"
+#include "verbchoice/choixverbe.h"
+#include "data/datadir.h"
+#include "verbchoice/verbeinconnu.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "arguments.h"
-#include "message.h"
-#include "verbe.h"
+#include "text/message.h"
+#include "data/verbe.h"
 
 // The answers to the unknown-verb dialog; what is not given keeps the dialog's first state.
 struct OptionsVerbeInconnu {

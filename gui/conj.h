@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "modelfile.h"
-#include "tableau.h"
-#include "verbe.h"
+#include "data/modelfile.h"
+#include "table/tableau.h"
+#include "data/verbe.h"
 
 class QLineEdit;
 class QPushButton;

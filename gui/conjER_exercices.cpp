@@ -8,12 +8,12 @@
 #include <optional>
 
 #include "conjER.h"
-#include "conversion.h"
+#include "text/conversion.h"
 #include "errorreport.h"
-#include "exercice.h"
-#include "fichiersexercice.h"
+#include "drill/exercice.h"
+#include "drill/fichiersexercice.h"
 #include "messagedlg.h"
-#include "reussite.h"
+#include "drill/reussite.h"
 #include "selectex.h"
 #include "ui_conjER.h"
 

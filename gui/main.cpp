@@ -1,5 +1,5 @@
 #include "conjER.h"
-#include "datadir.h"
+#include "data/datadir.h"
 #include "startup.h"
 
 int main(int argc, char* argv[]) {

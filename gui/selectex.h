@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "exercice.h"
+#include "drill/exercice.h"
 
 namespace Ui {
 class TfSelectEx;

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <string>
 
-#include "verbe.h"
-#include "verbeinconnu.h"
+#include "data/verbe.h"
+#include "verbchoice/verbeinconnu.h"
 
 class QCheckBox;
 
