@@ -1,11 +1,12 @@
 #include "donnees.h"
 
+#include "engine/specialverbs.h"
+
 namespace {
 
-void VerifierLecteur(const LecteurModele& lecteur, const std::string& fichier,
+void VerifierLecteur(const TIniFile& lecteur, const std::string& fichier,
                      const std::filesystem::path& dossier) {
-    if (!lecteur || !lecteur->Existe())
-        throw ErreurDonnees(MessageFichierIllisible(fichier, dossier));
+    if (!lecteur.Existe()) throw ErreurDonnees(MessageFichierIllisible(fichier, dossier));
 }
 
 }  // namespace
@@ -16,21 +17,19 @@ std::string MessageFichierIllisible(const std::string& fichier,
            dossier.string() + " »";
 }
 
-DonneesConjugaison::DonneesConjugaison(std::filesystem::path dossier)
-    : fichiers_(dossier), vide_(TIniFile::DepuisTexte("")) {
-    ChargementVerbes chargement = ChargerVerbes(dossier / NomFichierVerbes);
-    if (!chargement.fichierLu)
+DonneesConjugaison::DonneesConjugaison(const std::filesystem::path& dossier)
+    : donnees_(ChargerDonnees(dossier)) {
+    if (!donnees_.verbes.fichierLu)
         throw ErreurDonnees(MessageFichierIllisible(NomFichierVerbes, dossier));
-    liste_ = std::move(chargement.verbes);
-    problemes_ = std::move(chargement.problemes);
-    modele_ = VerbeModele(liste_);
-    VerifierLecteur(fichiers_.IniAvoir(), "avoir.txt", dossier);
-    VerifierLecteur(fichiers_.IniEtre(), "être.txt", dossier);
+    VerifierLecteur(*RefIniAvoir(), NomFichierAvoir, dossier);
+    VerifierLecteur(*RefIniEtre(), NomFichierEtre, dossier);
 }
 
 const LecteurModele& DonneesConjugaison::ModeleDe(const TVerbe& verbe) {
-    if (verbe.Infinitif == "avoir" || verbe.Infinitif == "être") return vide_;
-    fichiers_.ChoisirFichierModele(verbe, modele_);
-    VerifierLecteur(fichiers_.IniModele(), NomFichierModele(verbe, modele_) + ".txt", Dossier());
-    return fichiers_.IniModele();
+    if (verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif)
+        return TIniFile::Absent();
+    ChoisirFichierModele(donnees_.modeles, verbe, Modele());
+    VerifierLecteur(*donnees_.modeles.IniModele(), NomFichierModele(verbe, Modele()) + ".txt",
+                    Dossier());
+    return donnees_.modeles.IniModele();
 }

@@ -5,7 +5,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "engine/conjengine.h"
+#include "vocabulary/conversions.h"
 
 namespace {
 
@@ -86,7 +86,7 @@ TIniFile& TIniFile::operator=(const TIniFile& autre) {
 
 std::shared_ptr<const TIniFile> TIniFile::Ouvrir(const std::filesystem::path& fichier) {
     std::ifstream flux(fichier, std::ios::binary);
-    if (!flux) return std::make_shared<const TIniFile>();
+    if (!flux) return Absent();
     const std::string contenu{std::istreambuf_iterator<char>(flux),
                               std::istreambuf_iterator<char>()};
     return DepuisTexte(contenu);
@@ -108,9 +108,9 @@ std::shared_ptr<const TIniFile> TIniFile::DepuisTexte(std::string_view contenu) 
     return fichier;
 }
 
-const TIniFile& TIniFile::Vide() {
-    static const TIniFile vide;
-    return vide;
+const std::shared_ptr<const TIniFile>& TIniFile::Absent() {
+    static const std::shared_ptr<const TIniFile> absent = std::make_shared<const TIniFile>();
+    return absent;
 }
 
 std::string_view TIniFile::ReadString(std::string_view section, std::string_view cle,
@@ -122,57 +122,50 @@ std::string_view TIniFile::ReadString(std::string_view section, std::string_view
     return v->second;
 }
 
-std::string_view TIniFile::Valeur(int mode, int temps, int cle) const {
-    if (mode < 1 || mode > 5 || temps < 1 || temps > 5 || cle < 0 || cle > 6) return {};
+namespace {
+
+// Index of the key of a number and a person among P00, P11..P13, P21..P23; -1 for no key.
+int IndexCle(SimpleTense temps, Number nombre, Person personne) {
+    const Mood mode = MoodOf(temps);
+    if (mode == Mood::Infinitive || mode == Mood::Participle) return 0;
+    if (personne == Person::None) return -1;
+    return (nombre == Number::Singular ? 0 : 3) + static_cast<int>(personne);
+}
+
+}  // namespace
+
+std::string_view TIniFile::Valeur(SimpleTense temps, Number nombre, Person personne) const {
+    const int cle = IndexCle(temps, nombre, personne);
+    if (cle < 0) return {};
     const std::string* valeur =
-        index_[static_cast<std::size_t>(mode - 1)][static_cast<std::size_t>(temps - 1)]
-              [static_cast<std::size_t>(cle)];
+        index_[static_cast<std::size_t>(temps)][static_cast<std::size_t>(cle)];
     return valeur ? std::string_view(*valeur) : std::string_view{};
 }
 
 void TIniFile::indexer() {
     index_ = {};
-    for (int m = 1; m <= 5; ++m) {
-        for (int t = 1; t <= NbTemps(m); ++t) {
-            const auto s = sections_.find(NomSection(Modes[m], TempsSimples(m, t)));
-            if (s == sections_.end()) continue;
-            auto& cles = index_[static_cast<std::size_t>(m - 1)][static_cast<std::size_t>(t - 1)];
-            for (int k = 0; k <= 6; ++k) {
-                const int nombre = k == 0 ? 0 : (k <= 3 ? 1 : 2);
-                const int personne = k == 0 ? 0 : (k - 1) % 3 + 1;
-                const auto v = s->second.find(NomCle(nombre, personne));
-                if (v != s->second.end()) cles[static_cast<std::size_t>(k)] = &v->second;
-            }
+    for (int t = 0; t < SimpleTenseCount; ++t) {
+        const auto temps = static_cast<SimpleTense>(t);
+        const auto s = sections_.find(NomSection(Label(MoodOf(temps)), Label(temps)));
+        if (s == sections_.end()) continue;
+        for (std::size_t k = 0; k < NombreCles; ++k) {
+            const int nombre = k == 0 ? 0 : (k <= 3 ? 1 : 2);
+            const int personne = k == 0 ? 0 : static_cast<int>(k - 1) % 3 + 1;
+            const auto v = s->second.find(NomCle(nombre, personne));
+            if (v != s->second.end()) index_[static_cast<std::size_t>(t)][k] = &v->second;
         }
     }
 }
 
 FichiersModeles::FichiersModeles(std::filesystem::path dossier)
     : dossier_(std::move(dossier)),
-      iniAvoir_(TIniFile::Ouvrir(dossier_ / "avoir.txt")),
-      iniEtre_(TIniFile::Ouvrir(dossier_ / "être.txt")) {}
+      iniAvoir_(TIniFile::Ouvrir(dossier_ / NomFichierAvoir)),
+      iniEtre_(TIniFile::Ouvrir(dossier_ / NomFichierEtre)) {}
 
-void FichiersModeles::ChoisirFichierModele(const TVerbe& verbe, const TVerbe& modele) {
-    if (verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif) return;
-    std::string nom = NomFichierModele(verbe, modele) + ".txt";
-    if (nom == fichierModele_ && iniModele_) return;
+void FichiersModeles::ChoisirFichier(const std::string& nomFichier) {
+    if (nomFichier == fichierModele_) return;
     // The previous reader is only released here; a window holding a copy keeps reading it.
-    iniModele_ = TIniFile::Ouvrir(dossier_ / nom);
-    fichierModele_ = std::move(nom);
+    iniModele_ = TIniFile::Ouvrir(dossier_ / nomFichier);
+    fichierModele_ = nomFichier;
     ++ouvertures_;
-}
-
-std::string NomFichierModele(const TVerbe& verbe, const TVerbe& modele) {
-    if (verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif)
-        return {};
-    switch (verbe.Classe) {
-        case 'I':
-            return verbe.Infinitif;
-        case 'i':
-            if (verbe.Infinitif == "en aller" || verbe.Infinitif == "y aller") return "aller";
-            if (verbe.Infinitif == "renvoyer") return "envoyer";
-            return {};
-        default:
-            return modele.Infinitif;
-    }
 }

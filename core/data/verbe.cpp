@@ -5,11 +5,31 @@
 
 #include "text/utf8.h"
 
-const TVerbe VerbeAvoir{"avoir", false, false, 'A', 'A', 'I'};
-const TVerbe VerbeEtre{"être", false, false, 'A', 'A', 'I'};
+const TVerbe VerbeAvoir{
+    "avoir", false, false, VerbNature::Auxiliary, Auxiliary::Avoir, VerbClass::Irregular};
+const TVerbe VerbeEtre{
+    "être", false, false, VerbNature::Auxiliary, Auxiliary::Avoir, VerbClass::Irregular};
 
 TVerbe VerbeInconnu(std::string_view infinitif) {
-    return TVerbe{std::string(infinitif), false, false, ' ', ' ', '?'};
+    return TVerbe{std::string(infinitif), false, false, VerbNature::Unknown, Auxiliary::Unknown,
+                  VerbClass::Unknown};
+}
+
+bool HasVoice(const TVerbe& verbe, Voice voix) {
+    const bool pronominal = verbe.Nature == VerbNature::Pronominal;
+    switch (voix) {
+        case Voice::Active:
+            return !pronominal;
+        case Voice::Passive:
+            return verbe.Passif;
+        case Voice::Pronominal:
+            return verbe.Pronominal || pronominal;
+    }
+    return false;
+}
+
+bool HasGender(const TVerbe& verbe, Gender genre) {
+    return genre == Gender::Masculine || verbe.Nature != VerbNature::Impersonal;
 }
 
 namespace {
@@ -25,14 +45,6 @@ std::string Probleme(int ligne, std::string_view raison) {
 
 bool EstBlanche(std::string_view ligne) {
     return ligne.find_first_not_of(" \t") == std::string_view::npos;
-}
-
-// The byte offsets at which the characters of a line begin.
-std::vector<std::size_t> DebutsCaracteres(std::string_view ligne) {
-    std::vector<std::size_t> debuts;
-    for (std::size_t pos = 0; pos < ligne.size(); pos += utf8::LongueurCaractere(ligne, pos))
-        debuts.push_back(pos);
-    return debuts;
 }
 
 std::string_view SansBlancsFinaux(std::string_view texte) {
@@ -75,7 +87,7 @@ void LireLigne(std::string_view ligne, int numero, ChargementVerbes& resultat) {
             Probleme(numero, "les colonnes 1 à 20 ne portent aucun verbe"));
         return;
     }
-    const std::vector<std::size_t> debuts = DebutsCaracteres(ligne);
+    const std::vector<std::size_t> debuts = utf8::CharacterStarts(ligne);
     if (debuts.size() < CaracteresObligatoires) {
         resultat.problemes.push_back(
             Probleme(numero, "moins de 23 caractères (nature, classe et auxiliaire manquent)"));
@@ -85,9 +97,9 @@ void LireLigne(std::string_view ligne, int numero, ChargementVerbes& resultat) {
     const bool coupe = SansBlancsFinaux(colonneNom).size() > nom.size();
     TVerbe verbe;
     verbe.Infinitif = std::string(nom);
-    verbe.Nature = ligne[debuts[20]];
-    verbe.Classe = ligne[debuts[21]];
-    verbe.Auxiliaire = ligne[debuts[22]];
+    verbe.Nature = VerbNature{ligne[debuts[20]]};
+    verbe.Classe = VerbClass{ligne[debuts[21]]};
+    verbe.Auxiliaire = Auxiliary{ligne[debuts[22]]};
     verbe.Passif = EstMarqueVoix(ligne, debuts, 24);
     verbe.Pronominal = EstMarqueVoix(ligne, debuts, 25);
     if (coupe) {
@@ -121,7 +133,8 @@ ChargementVerbes ChargerVerbesTexte(std::string_view contenu) {
         LireLigne(ligne, ++numero, resultat);
     }
     bool modeleTrouve = false;
-    for (const TVerbe& v : resultat.verbes) modeleTrouve = modeleTrouve || v.Classe == 'T';
+    for (const TVerbe& v : resultat.verbes)
+        modeleTrouve = modeleTrouve || v.Classe == VerbClass::Model;
     if (!modeleTrouve) {
         resultat.problemes.push_back(std::string("Aucun verbe modèle (classe T) dans ") +
                                      NomFichierVerbes +
@@ -154,7 +167,7 @@ TVerbe ChercherVerbe(std::string_view nom, const TVerbes& liste) {
 
 TVerbe VerbeModele(const TVerbes& liste) {
     for (const TVerbe& v : liste)
-        if (v.Classe == 'T') return ChercherVerbe(v.Infinitif, liste);
+        if (v.Classe == VerbClass::Model) return ChercherVerbe(v.Infinitif, liste);
     // No model verb: a record that conjugates nothing rather than a made-up model.
     return VerbeInconnu("");
 }

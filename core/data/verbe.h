@@ -6,16 +6,26 @@
 #include <string_view>
 #include <vector>
 
+#include "vocabulary/categories.h"
+
+// An entry past the count of the list is empty: its three codes are zero.
 struct TVerbe {
     std::string Infinitif;
     bool Passif = false;
     bool Pronominal = false;
-    char Nature = 0;  // 'I' impersonal, 'P' pronominal, '-' ordinary, 'A' auxiliaries, ' ' unknown
-    char Auxiliaire = 0;  // 'A' avoir, 'E' être, 'X' either, ' ' unknown
-    char Classe = 0;      // 'T', '-', 'S', 'I', 'i', '?'
+    VerbNature Nature{};
+    Auxiliary Auxiliaire{};
+    VerbClass Classe{};
 
     bool operator==(const TVerbe&) const = default;
 };
+
+// Whether the verb is conjugated in the voice: the active voice unless it is a pronominal verb;
+// the passive and the pronominal voices when its record says so, a pronominal verb always
+// having its pronominal voice.
+bool HasVoice(const TVerbe& verbe, Voice voix);
+// Whether the verb has forms of the gender: an impersonal verb has no feminine.
+bool HasGender(const TVerbe& verbe, Gender genre);
 
 extern const TVerbe VerbeAvoir;
 extern const TVerbe VerbeEtre;

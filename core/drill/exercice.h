@@ -1,44 +1,18 @@
-// Drill type codes, verb eligibility and the random drawing of drill questions.
+// Drill questions: the settings, the check that a question can be drawn, and the drawing of a
+// verb and of its form.
 #pragma once
 
-#include <cstdint>
 #include <optional>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
 
-#include "text/message.h"
 #include "data/modelfile.h"
 #include "data/verbe.h"
-
-// The program's one pseudo-random generator. Random(n) yields 0 .. n-1 with equal probability
-// (0 when n < 1). The sequence depends only on the seed, on every platform.
-class Aleatoire {
-  public:
-    Aleatoire();  // seeded from the clock
-    explicit Aleatoire(std::uint64_t graine) { Semer(graine); }
-
-    void Randomize();
-    void Semer(std::uint64_t graine) { moteur_.seed(graine); }
-    int Random(int n);
-
-  private:
-    std::mt19937_64 moteur_;
-};
-
-// The eight verb boxes of the selection dialog, read when the type code is built and whenever a
-// composite code is asked to admit a verb.
-struct CasesVerbes {
-    bool cbRegular = true;
-    bool cbAller = true;
-    bool cbEnvoyer = true;
-    bool cbCER = true;
-    bool cbE_ER = true;
-    bool cbGER = true;
-    bool cbELER = true;
-    bool cbAYER = true;
-};
+#include "drill/aleatoire.h"
+#include "drill/typeexercice.h"
+#include "text/message.h"
+#include "vocabulary/categories.h"
 
 // The drill's categories and the two conjugation options, with the main window's start values.
 struct ReglagesExercice {
@@ -56,21 +30,8 @@ struct ReglagesExercice {
     bool optKeepY = false;
 };
 
-std::string ConstruireTypeExercice(const CasesVerbes& cases);
-
-// Families of the special boxes, tested on the infinitive.
-bool FamilleCER(std::string_view infinitif);
-bool FamilleGER(std::string_view infinitif);
-bool FamilleELER(std::string_view infinitif);
-bool FamilleAYER(std::string_view infinitif);
-bool FamilleE_ER(std::string_view infinitif);
-
-// Whether a code beginning with "er_" admits the verb, the boxes being as given.
-bool VerbeAdmis(std::string_view typeExercice, const TVerbe& verbe, const CasesVerbes& cases);
-
 // "1ère pers sg, fém" and the like; "" for a masculine form without person.
-std::string DecrirePersonne(std::string_view nombre, std::string_view personne,
-                            std::string_view genre);
+std::string DecrirePersonne(Number nombre, Person personne, Gender genre);
 
 struct QuestionTiree {
     TVerbe verbe;
@@ -91,20 +52,20 @@ class SelectionImpossible : public std::runtime_error {
 // Everything a draw reads besides the generator and the model files.
 struct ContexteExercice {
     ContexteExercice(const TVerbes& liste, std::string typeExercice, TVerbe modele,
-                     ReglagesExercice reglages = {}, CasesVerbes cases = {},
+                     ReglagesExercice reglages = {}, VerbKinds sortes = {},
                      bool masquerIndicatif = true)
         : liste(liste),
           typeExercice(std::move(typeExercice)),
           modele(std::move(modele)),
           reglages(reglages),
-          cases(cases),
+          sortes(sortes),
           masquerIndicatif(masquerIndicatif) {}
 
     const TVerbes& liste;
     std::string typeExercice;
     TVerbe modele;
     ReglagesExercice reglages;
-    CasesVerbes cases;
+    VerbKinds sortes;
     bool masquerIndicatif = true;  // "Ne pas afficher \"Indicatif\"" checked
 };
 
@@ -117,12 +78,18 @@ inline constexpr std::string_view LieuSelection =
 std::optional<Message> VerifierSelection(const ContexteExercice& contexte,
                                          std::string_view ou = LieuSelection);
 
+// The voices a question may be asked in, for a verb already accepted.
+struct VoixPermises {
+    bool actif;
+    bool passif;
+    bool pronominal;
+};
+
 // Draws the form of an accepted verb, builds the question text and asks the engine for the
 // answer. The voice permissions must leave at least one voice for the verb.
-QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, bool actif, bool passif,
-                                 bool pronominal, const ReglagesExercice& reglages,
-                                 bool masquerIndicatif, const FichiersModeles& modeles,
-                                 Aleatoire& aleatoire);
+QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises voix,
+                                 const ReglagesExercice& reglages, bool masquerIndicatif,
+                                 const FichiersModeles& modeles, Aleatoire& aleatoire);
 
 // Draws questions for one set of settings; the settings are checked once, on construction,
 // which throws SelectionImpossible when no question can be drawn. Every draw then ends.

@@ -1,56 +1,41 @@
-// Pronouns, elision and agreement.
 #include "engine/pronoms.h"
 
-#include "engine/conjengine.h"
+#include "engine/specialverbs.h"
 #include "text/utf8.h"
+#include "vocabulary/labels.h"
 
 namespace {
 
-constexpr std::string_view Feminin = Genres[2];
-constexpr std::string_view Singulier = Nombres[1];
-constexpr std::string_view Pluriel = Nombres[2];
-constexpr std::string_view AuxiliaireEtre = "être";
-
-bool CodesValides(int codeNombre, int codePersonne) {
-    return codeNombre >= 1 && codeNombre <= 2 && codePersonne >= 1 && codePersonne <= 3;
+// Indexes of the pronoun tables: number code 1 for the singular and 2 otherwise, person code
+// 1 to 3; no pronoun without a person.
+bool Indexes(Number nombre, Person personne, std::size_t& n, std::size_t& p) {
+    if (personne == Person::None) return false;
+    n = nombre == Number::Singular ? 0 : 1;
+    p = static_cast<std::size_t>(personne) - 1;
+    return true;
 }
 
 }  // namespace
 
-int CodeNombre(std::string_view nombre) { return nombre == Singulier ? 1 : 2; }
-
-int CodePersonne(std::string_view personne) {
-    if (personne.empty() || personne[0] < '0' || personne[0] > '9') return 0;
-    return personne[0] - '0';
-}
-
-std::string_view PremierCaractere(std::string_view texte) {
-    if (texte.empty()) return {};
-    return texte.substr(0, utf8::LongueurCaractere(texte, 0));
-}
-
 namespace pronoms {
 
-std::string_view Sujet(int codeNombre, int codePersonne, bool feminin) {
-    if (!CodesValides(codeNombre, codePersonne)) return {};
-    if (feminin && codePersonne == 3) return codeNombre == 1 ? "elle" : "elles";
-    return PronomsSujets[static_cast<std::size_t>(codeNombre - 1)]
-                        [static_cast<std::size_t>(codePersonne - 1)];
+std::string_view Sujet(Number nombre, Person personne, Gender genre) {
+    std::size_t n = 0, p = 0;
+    if (!Indexes(nombre, personne, n, p)) return {};
+    if (genre == Gender::Feminine && personne == Person::Third) return n == 0 ? "elle" : "elles";
+    return PronomsSujets[n][p];
 }
 
-std::string_view Reflechi(std::string_view nombre, std::string_view personne) {
-    if (nombre == "-" && personne == "-") return "se";
-    const int codeNombre = CodeNombre(nombre);
-    const int codePersonne = CodePersonne(personne);
-    if (!CodesValides(codeNombre, codePersonne)) return {};
-    return PronomsReflechis[static_cast<std::size_t>(codeNombre - 1)]
-                           [static_cast<std::size_t>(codePersonne - 1)];
+std::string_view Reflechi(Number nombre, Person personne) {
+    if (nombre == Number::None && personne == Person::None) return "se";
+    std::size_t n = 0, p = 0;
+    if (!Indexes(nombre, personne, n, p)) return {};
+    return PronomsReflechis[n][p];
 }
 
-std::string_view Imperatif(std::string_view infinitif, std::string_view nombre,
-                           std::string_view personne) {
-    if (nombre == Singulier) return infinitif == "en aller" ? "t'" : "toi";
-    return personne.starts_with('1') ? "nous" : "vous";
+std::string_view Imperatif(std::string_view infinitif, Number nombre, Person personne) {
+    if (nombre == Number::Singular) return infinitif == EnAller ? "t'" : "toi";
+    return personne == Person::First ? "nous" : "vous";
 }
 
 // Vowels with a circumflex and the ligature œ begin words that elide too (j'ôte, s'îloter,
@@ -82,7 +67,7 @@ bool EstAHAspire(std::string_view infinitif) {
 void PrefixerAvecElision(std::string& texte, std::string_view mot, bool hAspire) {
     if (mot.empty()) return;
     const bool devantHAspire = hAspire && texte.starts_with('h');
-    if (!devantHAspire && SElide(mot, PremierCaractere(texte))) {
+    if (!devantHAspire && SElide(mot, utf8::FirstCharacter(texte))) {
         texte.insert(0, 1, '\'');
         mot.remove_suffix(1);
     } else {
@@ -91,27 +76,23 @@ void PrefixerAvecElision(std::string& texte, std::string_view mot, bool hAspire)
     texte.insert(0, mot);
 }
 
-void AjouterAccord(std::string& mot, std::string_view auxiliaire, std::string_view nombre,
-                   std::string_view genre) {
-    if (auxiliaire != AuxiliaireEtre) return;
-    if (genre == Feminin) mot.push_back('e');
-    if (nombre == Pluriel) mot.push_back('s');
+void AjouterAccord(std::string& mot, Agreement accord, Number nombre, Gender genre) {
+    if (accord != Agreement::WithSubject) return;
+    if (genre == Gender::Feminine) mot.push_back('e');
+    if (nombre == Number::Plural) mot.push_back('s');
 }
 
 }  // namespace pronoms
 
-std::string PronomSujet(std::string_view nombre, std::string_view personne,
-                        std::string_view genre) {
-    return std::string(
-        pronoms::Sujet(CodeNombre(nombre), CodePersonne(personne), genre == Feminin));
+std::string PronomSujet(Number nombre, Person personne, Gender genre) {
+    return std::string(pronoms::Sujet(nombre, personne, genre));
 }
 
-std::string PronomReflechi(std::string_view nombre, std::string_view personne) {
+std::string PronomReflechi(Number nombre, Person personne) {
     return std::string(pronoms::Reflechi(nombre, personne));
 }
 
-std::string PronomImperatif(std::string_view infinitif, std::string_view nombre,
-                            std::string_view personne) {
+std::string PronomImperatif(std::string_view infinitif, Number nombre, Person personne) {
     return std::string(pronoms::Imperatif(infinitif, nombre, personne));
 }
 
@@ -124,22 +105,8 @@ std::string Elision(std::string_view mot, std::string_view premierCaractere) {
     return resultat;
 }
 
-std::string Accord(std::string_view auxiliaire, std::string_view nombre, std::string_view genre) {
+std::string Accord(Agreement accord, Number nombre, Gender genre) {
     std::string resultat;
-    pronoms::AjouterAccord(resultat, auxiliaire, nombre, genre);
-    return resultat;
-}
-
-std::string SansMarques(std::string_view forme) {
-    std::string resultat;
-    resultat.reserve(forme.size());
-    for (std::size_t pos = 0; pos < forme.size();) {
-        if (forme.compare(pos, 2, "--") == 0) {
-            pos += 2;
-        } else {
-            resultat.push_back(forme[pos]);
-            ++pos;
-        }
-    }
+    pronoms::AjouterAccord(resultat, accord, nombre, genre);
     return resultat;
 }

@@ -1,12 +1,11 @@
 // The spelling changes of regular verbs, made around the first mark "--" of a word.
 #include "engine/regles.h"
 
-#include "engine/conjengine.h"
+#include "text/marks.h"
 
 namespace regles {
 namespace {
 
-constexpr std::string_view Marque = "--";
 constexpr std::string_view AAccentCirconflexe = "â";
 constexpr std::string_view EAigu = "é";
 constexpr std::string_view EGrave = "è";

@@ -51,3 +51,31 @@ std::string_view SansDerniers(std::string_view texte, std::size_t n) {
 }
 
 }  // namespace utf8
+
+namespace utf8 {
+
+std::string_view FirstCharacter(std::string_view texte) {
+    if (texte.empty()) return {};
+    return texte.substr(0, LongueurCaractere(texte, 0));
+}
+
+std::size_t CharacterCount(std::string_view texte) {
+    std::size_t n = 0;
+    for (std::size_t pos = 0; pos < texte.size(); pos += LongueurCaractere(texte, pos)) ++n;
+    return n;
+}
+
+std::string_view FirstCharacters(std::string_view texte, std::size_t n) {
+    std::size_t pos = 0;
+    for (; n > 0 && pos < texte.size(); --n) pos += LongueurCaractere(texte, pos);
+    return texte.substr(0, pos);
+}
+
+std::vector<std::size_t> CharacterStarts(std::string_view texte) {
+    std::vector<std::size_t> debuts;
+    for (std::size_t pos = 0; pos < texte.size(); pos += LongueurCaractere(texte, pos))
+        debuts.push_back(pos);
+    return debuts;
+}
+
+}  // namespace utf8

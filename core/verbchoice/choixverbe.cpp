@@ -33,19 +33,19 @@ ChoixVerbe ChoisirVerbe(std::string_view saisi, const TVerbes& liste) {
     choix.pronom = separe.pronom;
     choix.verbe = ChercherVerbe(separe.verbe, liste);
     if (!choix.pronom.empty()) {
-        if (choix.verbe.Classe == '?') {
+        if (choix.verbe.Classe == VerbClass::Unknown) {
             choix.verbe.Infinitif.insert(0, choix.pronom);
         } else if (!choix.verbe.Pronominal) {
             choix.refus =
                 Refus("La forme pronominale du verbe " + choix.verbe.Infinitif + " n'existe pas!");
             return choix;
         }
-        choix.verbe.Nature = 'P';
+        choix.verbe.Nature = VerbNature::Pronominal;
         choix.verbe.Pronominal = true;
         choix.verbe.Passif = false;
-        choix.verbe.Auxiliaire = 'E';
+        choix.verbe.Auxiliaire = Auxiliary::Etre;
     }
-    choix.verbeInconnu = choix.verbe.Classe == '?';
+    choix.verbeInconnu = choix.verbe.Classe == VerbClass::Unknown;
     return choix;
 }
 

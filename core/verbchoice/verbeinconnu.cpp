@@ -4,7 +4,7 @@ namespace {
 
 constexpr std::string_view TitreSelectionInvalide = "Sélection invalide";
 
-using enum CaseVerbeInconnu;
+using enum UnknownVerbChoice;
 
 }  // namespace
 
@@ -16,12 +16,12 @@ void ModeleVerbeInconnu::signaler(TypeMessage type, std::string texte) {
         rapporteur_(Message{type, std::string(TitreSelectionInvalide), std::move(texte)});
 }
 
-void ModeleVerbeInconnu::Cocher(CaseVerbeInconnu c, bool coche) {
-    if (etats_[indice(c)] == coche) return;
-    etats_[indice(c)] = coche;
-    if (observateur_) observateur_(c, coche);
-    if (c == cbVImpersonnel) cbVImpersonnelChange();
-    if (c == cbVPronominal) cbVPronominalChange();
+void ModeleVerbeInconnu::Set(UnknownVerbChoice c, bool valeur) {
+    if (etats_[indice(c)] == valeur) return;
+    etats_[indice(c)] = valeur;
+    if (observateur_) observateur_(c, valeur);
+    if (c == Impersonal) natureImpersonnelleChangee();
+    if (c == PronominalVerb) naturePronominaleChangee();
 }
 
 bool ModeleVerbeInconnu::InfinitifPronominal() const {
@@ -37,148 +37,192 @@ std::string ModeleVerbeInconnu::TexteExplication() const {
            "en -ger, -eler/eter, etc.";
 }
 
-void ModeleVerbeInconnu::cbVImpersonnelChange() {
-    if (Coche(cbVImpersonnel)) Cocher(cbVPronominal, false);
+void ModeleVerbeInconnu::natureImpersonnelleChangee() {
+    if (IsSet(Impersonal)) Set(PronominalVerb, false);
 }
 
-void ModeleVerbeInconnu::cbVPronominalChange() {
-    bool pronominal = InfinitifPronominal();
-    bool silencieux = Resultat == "cancel";
-    if (Coche(cbVPronominal) && !pronominal) {
+// The pronominal nature always ends equal to the pronoun test of the infinitive, and the two
+// natures are never both set.
+void ModeleVerbeInconnu::naturePronominaleChangee() {
+    const bool pronominal = InfinitifPronominal();
+    const bool silencieux = Resultat == "cancel";
+    if (IsSet(PronominalVerb) && !pronominal) {
         if (!silencieux)
             signaler(TypeMessage::Erreur,
                      "Le verbe " + VerbeSaisi.Infinitif +
                          " n'est pas pronominal. Utilisez le pronom \"se\" svp.");
-        Cocher(cbVPronominal, false);
+        Set(PronominalVerb, false);
     }
-    if (!Coche(cbVPronominal) && pronominal) {
+    if (!IsSet(PronominalVerb) && pronominal) {
         if (!silencieux)
             signaler(TypeMessage::Erreur,
                      "Les verbes commençant par \"se\" sont forcément pronominaux.");
-        Cocher(cbVPronominal, true);
+        Set(PronominalVerb, true);
     }
-    if (Coche(cbVPronominal)) Cocher(cbVImpersonnel, false);
+    if (IsSet(PronominalVerb)) Set(Impersonal, false);
 }
 
-void ModeleVerbeInconnu::FormActivate() {
-    NatureInitiale = Coche(cbVImpersonnel) ? 'I' : Coche(cbVPronominal) ? 'P' : '-';
-    if (Coche(cbAuxAvoir) && Coche(cbAuxEtre))
-        AuxiliaireInitial = 'X';
-    else if (Coche(cbAuxAvoir))
-        AuxiliaireInitial = 'A';
-    else if (Coche(cbAuxEtre))
-        AuxiliaireInitial = 'E';
-    PassifInitial = Coche(cbPassif);
-    PronominalInitial = Coche(cbPronominal);
+VerbNature ModeleVerbeInconnu::nature() const {
+    if (IsSet(Impersonal)) return VerbNature::Impersonal;
+    return IsSet(PronominalVerb) ? VerbNature::Pronominal : VerbNature::Ordinary;
+}
+
+// Unknown when no auxiliary is set.
+Auxiliary ModeleVerbeInconnu::auxiliaire() const {
+    if (IsSet(AuxAvoir)) return IsSet(AuxEtre) ? Auxiliary::Either : Auxiliary::Avoir;
+    return IsSet(AuxEtre) ? Auxiliary::Etre : Auxiliary::Unknown;
+}
+
+void ModeleVerbeInconnu::Open() {
+    NatureInitiale = nature();
+    if (auxiliaire() != Auxiliary::Unknown) AuxiliaireInitial = auxiliaire();
+    PassifInitial = IsSet(PassiveVoice);
+    PronominalInitial = IsSet(PronominalVoice);
 
     if (InfinitifPronominal()) {
-        Cocher(cbVPronominal, true);
-        Cocher(cbAuxEtre, true);
-        Cocher(cbAuxAvoir, false);
-        Cocher(cbPronominal, true);
-        Cocher(cbPassif, false);
+        Set(PronominalVerb, true);
+        Set(AuxEtre, true);
+        Set(AuxAvoir, false);
+        Set(PronominalVoice, true);
+        Set(PassiveVoice, false);
     } else {
-        Cocher(cbVPronominal, false);
+        Set(PronominalVerb, false);
     }
 }
 
-bool ModeleVerbeInconnu::btOKClick() {
-    Resultat = "ok";
+void ModeleVerbeInconnu::Answer(const UnknownVerbAnswers& r) {
+    if (r.nature) {
+        if (*r.nature == VerbNature::Impersonal) {
+            Set(Impersonal, true);
+        } else if (*r.nature == VerbNature::Pronominal) {
+            Set(PronominalVerb, true);
+        } else {
+            Set(Impersonal, false);
+            Set(PronominalVerb, false);
+        }
+    }
+    if (r.auxiliary) {
+        const Auxiliary a = *r.auxiliary;
+        Set(AuxAvoir, a == Auxiliary::Avoir || a == Auxiliary::Either);
+        Set(AuxEtre, a == Auxiliary::Etre || a == Auxiliary::Either);
+    }
+    if (r.passive) Set(PassiveVoice, *r.passive);
+    if (r.pronominal) Set(PronominalVoice, *r.pronominal);
+}
+
+bool ModeleVerbeInconnu::corrigerImpersonnel() {
+    if (!IsSet(Impersonal) || (!IsSet(PassiveVoice) && !IsSet(PronominalVoice))) return true;
+    if (IsSet(PassiveVoice)) {
+        signaler(TypeMessage::Avertissement,
+                 "Les verbes impersonnels n'ont pas de passif! Voix passive dé-sélectionnée.");
+        Set(PassiveVoice, false);
+    }
+    if (IsSet(PronominalVoice)) {
+        signaler(TypeMessage::Avertissement,
+                 "Les verbes impersonnels ne sont pas pronominaux! Voix pronominale "
+                 "dé-sélectionnée.");
+        Set(PronominalVoice, false);
+    }
+    return false;
+}
+
+bool ModeleVerbeInconnu::corrigerPronominal() {
+    if (!IsSet(PronominalVerb) || (!IsSet(AuxAvoir) && IsSet(AuxEtre))) return true;
+    signaler(TypeMessage::Avertissement,
+             !IsSet(AuxEtre) ? "Les verbes pronominaux se conjuguent avec être! Auxiliaire être "
+                               "auto-sélectionné."
+                             : "Les verbes pronominaux se conjuguent avec être! Auxiliaire avoir "
+                               "dé-sélectionné.");
+    Set(AuxEtre, true);
+    Set(AuxAvoir, false);
+    return false;
+}
+
+bool ModeleVerbeInconnu::corrigerEtreSeul() {
+    if (!IsSet(AuxEtre) || IsSet(AuxAvoir)) return true;
     bool valide = true;
-    if (!Coche(cbAuxAvoir) && !Coche(cbAuxEtre)) {
+    if (IsSet(PassiveVoice)) {
+        signaler(TypeMessage::Avertissement,
+                 "Les verbes conjugués avec être n'ont pas de passif! Voix passive "
+                 "dé-sélectionnée.");
+        Set(PassiveVoice, false);
+        valide = false;
+    }
+    if (!IsSet(PronominalVerb) && IsSet(PronominalVoice)) {
+        signaler(TypeMessage::Avertissement,
+                 "Les verbes conjugués avec être n'ont pas de voix pronominale! Voix "
+                 "pronominale dé-sélectionnée.");
+        Set(PronominalVoice, false);
+        valide = false;
+    }
+    return valide;
+}
+
+// Each correction sees those before it: a pronominal verb with avoir gets être, then loses its
+// passive voice.
+bool ModeleVerbeInconnu::corriger() {
+    bool valide = true;
+    if (auxiliaire() == Auxiliary::Unknown) {
         signaler(TypeMessage::Erreur, "Vous devez choisir un auxiliaire!");
         valide = false;
     } else {
-        if (Coche(cbVImpersonnel) && (Coche(cbPassif) || Coche(cbPronominal))) {
-            if (Coche(cbPassif)) {
-                signaler(
-                    TypeMessage::Avertissement,
-                    "Les verbes impersonnels n'ont pas de passif! Voix passive dé-sélectionnée.");
-                Cocher(cbPassif, false);
-            }
-            if (Coche(cbPronominal)) {
-                signaler(TypeMessage::Avertissement,
-                         "Les verbes impersonnels ne sont pas pronominaux! Voix pronominale "
-                         "dé-sélectionnée.");
-                Cocher(cbPronominal, false);
-            }
-            valide = false;
-        }
-        if (Coche(cbVPronominal) && (Coche(cbAuxAvoir) || !Coche(cbAuxEtre))) {
-            signaler(TypeMessage::Avertissement,
-                     !Coche(cbAuxEtre) ? "Les verbes pronominaux se conjuguent avec être! "
-                                         "Auxiliaire être auto-sélectionné."
-                                       : "Les verbes pronominaux se conjuguent avec être! "
-                                         "Auxiliaire avoir dé-sélectionné.");
-            Cocher(cbAuxEtre, true);
-            Cocher(cbAuxAvoir, false);
-            valide = false;
-        }
-        bool etreSeul = Coche(cbAuxEtre) && !Coche(cbAuxAvoir);
-        if (etreSeul && Coche(cbPassif)) {
-            signaler(TypeMessage::Avertissement,
-                     "Les verbes conjugués avec être n'ont pas de passif! Voix passive "
-                     "dé-sélectionnée.");
-            Cocher(cbPassif, false);
-            valide = false;
-        }
-        if (etreSeul && !Coche(cbVPronominal) && Coche(cbPronominal)) {
-            signaler(TypeMessage::Avertissement,
-                     "Les verbes conjugués avec être n'ont pas de voix pronominale! Voix "
-                     "pronominale dé-sélectionnée.");
-            Cocher(cbPronominal, false);
-            valide = false;
-        }
+        valide = corrigerImpersonnel() && valide;
+        valide = corrigerPronominal() && valide;
+        valide = corrigerEtreSeul() && valide;
     }
-    if (Coche(cbVPronominal)) Cocher(cbPronominal, true);
-    if (!valide) {
+    if (IsSet(PronominalVerb)) Set(PronominalVoice, true);
+    return valide;
+}
+
+TVerbe ModeleVerbeInconnu::verbeComplete() const {
+    TVerbe verbe = VerbeSaisi;
+    verbe.Nature = nature();
+    verbe.Auxiliaire = auxiliaire();
+    verbe.Passif = IsSet(PassiveVoice);
+    verbe.Pronominal = IsSet(PronominalVoice);
+    verbe.Classe = VerbClass::Unknown;
+    return verbe;
+}
+
+bool ModeleVerbeInconnu::Confirm() {
+    Resultat = "ok";
+    if (!corriger()) {
         Resultat.clear();
         return false;
     }
-    VerbeSaisi.Nature = Coche(cbVImpersonnel) ? 'I' : Coche(cbVPronominal) ? 'P' : '-';
-    VerbeSaisi.Auxiliaire = Coche(cbAuxAvoir) && Coche(cbAuxEtre) ? 'X'
-                            : Coche(cbAuxAvoir)                   ? 'A'
-                                                                  : 'E';
-    VerbeSaisi.Passif = Coche(cbPassif);
-    VerbeSaisi.Pronominal = Coche(cbPronominal);
-    VerbeSaisi.Classe = '?';
+    VerbeSaisi = verbeComplete();
     return true;
 }
 
-void ModeleVerbeInconnu::btCancelClick() {
+void ModeleVerbeInconnu::Cancel() {
     Resultat = "cancel";
     switch (NatureInitiale) {
-        case '-':
-            Cocher(cbVImpersonnel, false);
-            Cocher(cbVPronominal, false);
-            break;
-        case 'I':
-            Cocher(cbVImpersonnel, true);
-            Cocher(cbVPronominal, false);
-            break;
-        case 'P':
-            Cocher(cbVImpersonnel, false);
-            Cocher(cbVPronominal, true);
+        case VerbNature::Ordinary:
+        case VerbNature::Impersonal:
+        case VerbNature::Pronominal:
+            Set(Impersonal, NatureInitiale == VerbNature::Impersonal);
+            Set(PronominalVerb, NatureInitiale == VerbNature::Pronominal);
             break;
         default:
             break;
     }
-    switch (AuxiliaireInitial) {
-        case 'A':
-            Cocher(cbAuxAvoir, true);
-            Cocher(cbAuxEtre, false);
-            break;
-        case 'E':
-            Cocher(cbAuxAvoir, false);
-            Cocher(cbAuxEtre, true);
-            break;
-        case 'X':
-            Cocher(cbAuxAvoir, true);
-            Cocher(cbAuxEtre, true);
-            break;
-        default:
-            break;
+    if (AuxiliaireInitial == Auxiliary::Avoir || AuxiliaireInitial == Auxiliary::Etre ||
+        AuxiliaireInitial == Auxiliary::Either) {
+        Set(AuxAvoir, AuxiliaireInitial != Auxiliary::Etre);
+        Set(AuxEtre, AuxiliaireInitial != Auxiliary::Avoir);
     }
-    Cocher(cbPassif, PassifInitial);
-    Cocher(cbPronominal, PronominalInitial);
+    Set(PassiveVoice, PassifInitial);
+    Set(PronominalVoice, PronominalInitial);
+}
+
+std::optional<TVerbe> ModeleVerbeInconnu::Completer(const TVerbe& verbe,
+                                                    const UnknownVerbAnswers& reponses,
+                                                    Rapporteur rapporteur) {
+    ModeleVerbeInconnu dialogue(std::move(rapporteur));
+    dialogue.VerbeSaisi = verbe;
+    dialogue.Open();
+    dialogue.Answer(reponses);
+    dialogue.corriger();
+    if (dialogue.auxiliaire() == Auxiliary::Unknown) return std::nullopt;
+    return dialogue.verbeComplete();
 }

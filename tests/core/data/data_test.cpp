@@ -12,9 +12,9 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/conjengine.h"
 #include "data/modelfile.h"
 #include "data/verbe.h"
+#include "vocabulary/labels.h"
 
 namespace {
 
@@ -217,9 +217,9 @@ TEST(FichierVerbes, LeLecteurDuProgrammeLitChaqueLigne) {
         const TVerbe& lu = chargement.verbes[i];
         const LigneVerbe& attendu = liste[static_cast<std::size_t>(i - 1)];
         EXPECT_EQ(lu.Infinitif, attendu.nom);
-        EXPECT_EQ(lu.Nature, attendu.nature) << attendu.nom;
-        EXPECT_EQ(lu.Classe, attendu.classe) << attendu.nom;
-        EXPECT_EQ(lu.Auxiliaire, attendu.auxiliaire) << attendu.nom;
+        EXPECT_EQ(lu.Nature, VerbNature{attendu.nature}) << attendu.nom;
+        EXPECT_EQ(lu.Classe, VerbClass{attendu.classe}) << attendu.nom;
+        EXPECT_EQ(lu.Auxiliaire, Auxiliary{attendu.auxiliaire}) << attendu.nom;
         EXPECT_EQ(lu.Passif, attendu.passif) << attendu.nom;
         EXPECT_EQ(lu.Pronominal, attendu.pronominal) << attendu.nom;
     }

@@ -4,7 +4,12 @@
 
 #include <filesystem>
 
+#include "engine/specialverbs.h"
+#include "libelles.h"
+
 namespace {
+
+using libelles::Verbe;
 
 const std::filesystem::path Fixtures = CONJER_FIXTURES_DIR;
 
@@ -79,12 +84,18 @@ TEST(TIniFile, AMissingFileIsAnEmptyReader) {
     const auto ini = TIniFile::Ouvrir(Fixtures / "absent.txt");
     EXPECT_FALSE(ini->Existe());
     EXPECT_EQ(ini->ReadString("infinitif_présent", "P00"), "");
-    EXPECT_EQ(ini->Valeur(1, 1, 0), "");
-    EXPECT_EQ(TIniFile::Vide().Valeur(4, 1, 1), "");
+    EXPECT_EQ(ini->Valeur(SimpleTense::InfinitivePresent, Number::None, Person::None), "");
+    // Every file that cannot be opened reads through the one absent reader.
+    EXPECT_EQ(ini, TIniFile::Absent());
+    EXPECT_FALSE(TIniFile::Absent()->Existe());
+    // An empty file exists.
+    EXPECT_TRUE(TIniFile::DepuisTexte("")->Existe());
 }
 
 struct CasValeur {
-    int mode, temps, cle;
+    SimpleTense temps;
+    Number nombre;
+    Person personne;
     const char* section;
     const char* nomCle;
     const char* attendu;
@@ -95,34 +106,46 @@ class ValeurIndexee : public ::testing::TestWithParam<CasValeur> {};
 TEST_P(ValeurIndexee, MatchesTheNamedSectionAndKey) {
     const auto ini = TIniFile::Ouvrir(Fixtures / "aimer.txt");
     const CasValeur& c = GetParam();
-    EXPECT_EQ(ini->Valeur(c.mode, c.temps, c.cle), c.attendu);
+    EXPECT_EQ(ini->Valeur(c.temps, c.nombre, c.personne), c.attendu);
     EXPECT_EQ(ini->ReadString(c.section, c.nomCle), c.attendu);
 }
 
+using enum SimpleTense;
+constexpr Number Singular = Number::Singular, Plural = Number::Plural, Aucun = Number::None;
+constexpr Person First = Person::First, Second = Person::Second, Third = Person::Third,
+                 Personne = Person::None;
+
 INSTANTIATE_TEST_SUITE_P(
     Fixture, ValeurIndexee,
-    ::testing::Values(CasValeur{1, 1, 0, "infinitif_présent", "P00", "aim--er"},
-                      CasValeur{2, 2, 0, "participe_passé", "P00", "aim--é"},
-                      CasValeur{3, 1, 2, "impératif_présent", "P12", "aim--e"},
-                      CasValeur{3, 1, 1, "impératif_présent", "P11", ""},
-                      CasValeur{4, 3, 4, "indicatif_passé-simple", "P21", "aim--âmes"},
-                      CasValeur{4, 5, 6, "indicatif_conditionnel-présent", "P23", "aim--eraient"},
-                      CasValeur{5, 2, 3, "subjonctif_imparfait", "P13", "aim--ât"}));
+    ::testing::Values(
+        CasValeur{InfinitivePresent, Aucun, Personne, "infinitif_présent", "P00", "aim--er"},
+        CasValeur{ParticiplePast, Aucun, Personne, "participe_passé", "P00", "aim--é"},
+        CasValeur{ImperativePresent, Singular, Second, "impératif_présent", "P12", "aim--e"},
+        CasValeur{ImperativePresent, Singular, First, "impératif_présent", "P11", ""},
+        CasValeur{IndicativePastHistoric, Plural, First, "indicatif_passé-simple", "P21",
+                  "aim--âmes"},
+        CasValeur{IndicativeConditional, Plural, Third, "indicatif_conditionnel-présent", "P23",
+                  "aim--eraient"},
+        CasValeur{SubjunctiveImperfect, Singular, Third, "subjonctif_imparfait", "P13",
+                  "aim--ât"}));
 
-TEST(TIniFile, FastPathRejectsIndexesOutOfRange) {
+TEST(TIniFile, PersonsAreReadInThePersonalMoodsOnly) {
     const auto ini = TIniFile::Ouvrir(Fixtures / "aimer.txt");
-    for (const auto& [m, t, k] :
-         {std::tuple{0, 1, 0}, {6, 1, 0}, {4, 0, 1}, {4, 6, 1}, {4, 1, -1}, {4, 1, 7}, {1, 2, 0}})
-        EXPECT_EQ(ini->Valeur(m, t, k), "") << m << t << k;
+    // The infinitive and the participles have the one key P00, whatever number and person.
+    EXPECT_EQ(ini->Valeur(InfinitivePresent, Plural, Third), "aim--er");
+    EXPECT_EQ(ini->Valeur(ParticiplePresent, Singular, First), "aim--ant");
+    // Without a person, a personal mood names no key; any number but the singular is P2x.
+    EXPECT_EQ(ini->Valeur(IndicativePresent, Singular, Personne), "");
+    EXPECT_EQ(ini->Valeur(IndicativePresent, Aucun, First), "aim--ons");
 }
 
 TEST(TIniFile, ACopyReadsLikeTheOriginal) {
     const auto ini = TIniFile::Ouvrir(Fixtures / "aimer.txt");
     TIniFile copie = *ini;
-    EXPECT_EQ(copie.Valeur(4, 1, 4), "aim--ons");
+    EXPECT_EQ(copie.Valeur(IndicativePresent, Plural, First), "aim--ons");
     TIniFile autre;
     autre = copie;
-    EXPECT_EQ(autre.Valeur(4, 1, 4), "aim--ons");
+    EXPECT_EQ(autre.Valeur(IndicativePresent, Plural, First), "aim--ons");
 }
 
 TEST(NomsDeSectionEtDeCle, ReplaceOnlyTheFirstBlank) {
@@ -133,14 +156,14 @@ TEST(NomsDeSectionEtDeCle, ReplaceOnlyTheFirstBlank) {
     EXPECT_EQ(NomCle(0, 0), "P00");
 }
 
-const TVerbe Aimer{"aimer", true, true, '-', 'A', 'T'};
-const TVerbe Chanter{"chanter", true, true, '-', 'A', '-'};
-const TVerbe Manger{"manger", true, true, '-', 'A', 'S'};
-const TVerbe Aller{"aller", false, false, '-', 'E', 'I'};
-const TVerbe EnAller{"en aller", false, true, 'P', 'E', 'i'};
-const TVerbe YAller{"y aller", false, false, '-', 'E', 'i'};
-const TVerbe Envoyer{"envoyer", true, true, '-', 'A', 'I'};
-const TVerbe Renvoyer{"renvoyer", true, true, '-', 'A', 'i'};
+const TVerbe Aimer = Verbe("aimer", true, true, '-', 'A', 'T');
+const TVerbe Chanter = Verbe("chanter", true, true, '-', 'A', '-');
+const TVerbe Manger = Verbe("manger", true, true, '-', 'A', 'S');
+const TVerbe Aller = Verbe("aller", false, false, '-', 'E', 'I');
+const TVerbe EnAller = Verbe("en aller", false, true, 'P', 'E', 'i');
+const TVerbe YAller = Verbe("y aller", false, false, '-', 'E', 'i');
+const TVerbe Envoyer = Verbe("envoyer", true, true, '-', 'A', 'I');
+const TVerbe Renvoyer = Verbe("renvoyer", true, true, '-', 'A', 'i');
 
 struct CasNom {
     TVerbe verbe;
@@ -160,24 +183,24 @@ INSTANTIATE_TEST_SUITE_P(Verbes, NomDuFichier,
                                            CasNom{Aller, "aller"}, CasNom{EnAller, "aller"},
                                            CasNom{YAller, "aller"}, CasNom{Envoyer, "envoyer"},
                                            CasNom{Renvoyer, "envoyer"},
-                                           CasNom{{"truc", false, false, '-', 'A', 'i'}, ""},
+                                           CasNom{Verbe("truc", false, false, '-', 'A', 'i'), ""},
                                            CasNom{VerbeAvoir, ""}, CasNom{VerbeEtre, ""}));
 
 TEST(FichiersModeles, OpensTheAuxiliariesFromItsFolder) {
     FichiersModeles fichiers(Fixtures);
     EXPECT_EQ(fichiers.IniAvoir()->ReadString("indicatif_présent", "P21"), "avons");
     EXPECT_EQ(fichiers.IniEtre()->ReadString("indicatif_présent", "P21"), "sommes");
-    EXPECT_EQ(fichiers.IniModele(), nullptr);
+    EXPECT_EQ(fichiers.IniModele(), TIniFile::Absent());
     EXPECT_EQ(fichiers.FichierModele(), "");
     EXPECT_EQ(fichiers.Ouvertures(), 0);
 }
 
 TEST(FichiersModeles, TwoRegularVerbsOpenTheModelOnce) {
     FichiersModeles fichiers(Fixtures);
-    fichiers.ChoisirFichierModele(Chanter, Aimer);
+    ChoisirFichierModele(fichiers, Chanter, Aimer);
     const LecteurModele premier = fichiers.IniModele();
-    fichiers.ChoisirFichierModele(Manger, Aimer);
-    fichiers.ChoisirFichierModele(Aimer, Aimer);
+    ChoisirFichierModele(fichiers, Manger, Aimer);
+    ChoisirFichierModele(fichiers, Aimer, Aimer);
     EXPECT_EQ(fichiers.Ouvertures(), 1);
     EXPECT_EQ(fichiers.FichierModele(), "aimer.txt");
     EXPECT_EQ(fichiers.IniModele(), premier);
@@ -186,14 +209,14 @@ TEST(FichiersModeles, TwoRegularVerbsOpenTheModelOnce) {
 
 TEST(FichiersModeles, AnotherModelReplacesTheReaderButNotForItsHolders) {
     FichiersModeles fichiers(Fixtures);
-    fichiers.ChoisirFichierModele(Chanter, Aimer);
+    ChoisirFichierModele(fichiers, Chanter, Aimer);
     const LecteurModele tenuParLaFenetre = fichiers.IniModele();
     const std::weak_ptr<const TIniFile> temoin = fichiers.IniModele();
-    fichiers.ChoisirFichierModele(Aller, Aimer);
+    ChoisirFichierModele(fichiers, Aller, Aimer);
     EXPECT_EQ(fichiers.FichierModele(), "aller.txt");
     EXPECT_EQ(fichiers.IniModele()->ReadString("impératif_présent", "P12"), "va");
     EXPECT_EQ(tenuParLaFenetre->ReadString("indicatif_présent", "P21"), "aim--ons");
-    fichiers.ChoisirFichierModele(Chanter, Aimer);
+    ChoisirFichierModele(fichiers, Chanter, Aimer);
     EXPECT_EQ(fichiers.Ouvertures(), 3);
     EXPECT_NE(fichiers.IniModele(), tenuParLaFenetre);
     EXPECT_FALSE(temoin.expired());
@@ -201,20 +224,20 @@ TEST(FichiersModeles, AnotherModelReplacesTheReaderButNotForItsHolders) {
 
 TEST(FichiersModeles, AReplacedReaderIsReleasedWhenNobodyHoldsIt) {
     FichiersModeles fichiers(Fixtures);
-    fichiers.ChoisirFichierModele(Chanter, Aimer);
+    ChoisirFichierModele(fichiers, Chanter, Aimer);
     const std::weak_ptr<const TIniFile> temoin = fichiers.IniModele();
-    fichiers.ChoisirFichierModele(Aller, Aimer);
+    ChoisirFichierModele(fichiers, Aller, Aimer);
     EXPECT_TRUE(temoin.expired());
 }
 
 TEST(FichiersModeles, DerivedVerbsShareTheFileOfTheirBase) {
     FichiersModeles fichiers(Fixtures);
-    fichiers.ChoisirFichierModele(YAller, Aimer);
-    fichiers.ChoisirFichierModele(EnAller, Aimer);
-    fichiers.ChoisirFichierModele(Aller, Aimer);
+    ChoisirFichierModele(fichiers, YAller, Aimer);
+    ChoisirFichierModele(fichiers, EnAller, Aimer);
+    ChoisirFichierModele(fichiers, Aller, Aimer);
     EXPECT_EQ(fichiers.FichierModele(), "aller.txt");
     EXPECT_EQ(fichiers.Ouvertures(), 1);
-    fichiers.ChoisirFichierModele(Renvoyer, Aimer);
+    ChoisirFichierModele(fichiers, Renvoyer, Aimer);
     EXPECT_EQ(fichiers.FichierModele(), "envoyer.txt");
     EXPECT_EQ(fichiers.IniModele()->ReadString("indicatif_futur-simple", "P11"), "enverr--ai");
     EXPECT_EQ(fichiers.Ouvertures(), 2);
@@ -222,12 +245,12 @@ TEST(FichiersModeles, DerivedVerbsShareTheFileOfTheirBase) {
 
 TEST(FichiersModeles, AuxiliariesLeaveTheCacheAlone) {
     FichiersModeles fichiers(Fixtures);
-    fichiers.ChoisirFichierModele(VerbeAvoir, Aimer);
-    EXPECT_EQ(fichiers.IniModele(), nullptr);
-    fichiers.ChoisirFichierModele(Aller, Aimer);
+    ChoisirFichierModele(fichiers, VerbeAvoir, Aimer);
+    EXPECT_EQ(fichiers.IniModele(), TIniFile::Absent());
+    ChoisirFichierModele(fichiers, Aller, Aimer);
     const LecteurModele aller = fichiers.IniModele();
-    fichiers.ChoisirFichierModele(VerbeEtre, Aimer);
-    fichiers.ChoisirFichierModele(VerbeAvoir, Aimer);
+    ChoisirFichierModele(fichiers, VerbeEtre, Aimer);
+    ChoisirFichierModele(fichiers, VerbeAvoir, Aimer);
     EXPECT_EQ(fichiers.IniModele(), aller);
     EXPECT_EQ(fichiers.FichierModele(), "aller.txt");
     EXPECT_EQ(fichiers.Ouvertures(), 1);
@@ -235,8 +258,8 @@ TEST(FichiersModeles, AuxiliariesLeaveTheCacheAlone) {
 
 TEST(FichiersModeles, AMissingModelFileReadsAsEmpty) {
     FichiersModeles fichiers(Fixtures);
-    fichiers.ChoisirFichierModele(VerbeInconnu("blablater"), VerbeInconnu(""));
-    ASSERT_NE(fichiers.IniModele(), nullptr);
+    ChoisirFichierModele(fichiers, VerbeInconnu("blablater"), VerbeInconnu(""));
+    EXPECT_EQ(fichiers.IniModele(), TIniFile::Absent());
     EXPECT_EQ(fichiers.FichierModele(), ".txt");
     EXPECT_FALSE(fichiers.IniModele()->Existe());
     FichiersModeles ailleurs("/nonexistent");

@@ -4,7 +4,11 @@
 
 #include <string>
 
+#include "libelles.h"
+
 namespace {
+
+using libelles::Verbe;
 
 // "v2er", "v3er"...: distinct names for long lists.
 std::string NomNumerote(int i) {
@@ -38,19 +42,19 @@ TEST_P(ColonnesVerbe, FillsTheRecordFromTheColumns) {
 INSTANTIATE_TEST_SUITE_P(
     Lignes, ColonnesVerbe,
     ::testing::Values(
-        CasColonnes{Ligne("aimer", "-TAPP"), {"aimer", true, true, '-', 'A', 'T'}},
-        CasColonnes{Ligne("aimer", "-TApp"), {"aimer", true, true, '-', 'A', 'T'}},
-        CasColonnes{Ligne("aimer", "-TA"), {"aimer", false, false, '-', 'A', 'T'}},
-        CasColonnes{Ligne("aimer", "-TA-P"), {"aimer", false, true, '-', 'A', 'T'}},
-        CasColonnes{Ligne("aimer", "-TAPx"), {"aimer", true, false, '-', 'A', 'T'}},
+        CasColonnes{Ligne("aimer", "-TAPP"), Verbe("aimer", true, true, '-', 'A', 'T')},
+        CasColonnes{Ligne("aimer", "-TApp"), Verbe("aimer", true, true, '-', 'A', 'T')},
+        CasColonnes{Ligne("aimer", "-TA"), Verbe("aimer", false, false, '-', 'A', 'T')},
+        CasColonnes{Ligne("aimer", "-TA-P"), Verbe("aimer", false, true, '-', 'A', 'T')},
+        CasColonnes{Ligne("aimer", "-TAPx"), Verbe("aimer", true, false, '-', 'A', 'T')},
         CasColonnes{Ligne("neiger", "ISA  trailing notes"),
-                    {"neiger", false, false, 'I', 'A', 'S'}},
-        CasColonnes{Ligne("en aller", "PiE-P"), {"en aller", false, true, 'P', 'E', 'i'}},
+                    Verbe("neiger", false, false, 'I', 'A', 'S')},
+        CasColonnes{Ligne("en aller", "PiE-P"), Verbe("en aller", false, true, 'P', 'E', 'i')},
         // Columns 21-25 are counted in characters: an accented name is 21 bytes long here.
-        CasColonnes{Ligne("céder", 5, "-SAPP"), {"céder", true, true, '-', 'A', 'S'}},
+        CasColonnes{Ligne("céder", 5, "-SAPP"), Verbe("céder", true, true, '-', 'A', 'S')},
         // Lines with Windows line ends lose the CR.
-        CasColonnes{Ligne("aimer", "-TAPP\r"), {"aimer", true, true, '-', 'A', 'T'}},
-        CasColonnes{Ligne("aimer", "-TA\r"), {"aimer", false, false, '-', 'A', 'T'}}));
+        CasColonnes{Ligne("aimer", "-TAPP\r"), Verbe("aimer", true, true, '-', 'A', 'T')},
+        CasColonnes{Ligne("aimer", "-TA\r"), Verbe("aimer", false, false, '-', 'A', 'T')}));
 
 TEST(ChargerVerbes, CutsTheNameAfterTwentyBytes) {
     // 19 characters, two of them accented: 21 bytes, of which only the first 20 are the name.
@@ -59,7 +63,7 @@ TEST(ChargerVerbes, CutsTheNameAfterTwentyBytes) {
     const ChargementVerbes chargement = ChargerVerbesTexte(Ligne(nom19, 19, "--APP") + "\n");
     ASSERT_EQ(chargement.verbes.count(), 1);
     EXPECT_EQ(chargement.verbes[1].Infinitif, "ééabcdefghijklmnop");
-    EXPECT_EQ(chargement.verbes[1].Classe, '-');
+    EXPECT_EQ(chargement.verbes[1].Classe, VerbClass{'-'});
 }
 
 TEST(ChargerVerbes, NeverKeepsHalfALetterWhenCuttingTheName) {
@@ -68,7 +72,7 @@ TEST(ChargerVerbes, NeverKeepsHalfALetterWhenCuttingTheName) {
     const ChargementVerbes chargement = ChargerVerbesTexte(Ligne(nomLong, 20, "--APP"));
     ASSERT_EQ(chargement.verbes.count(), 1);
     EXPECT_EQ(chargement.verbes[1].Infinitif, "abcdefghijklmnopqrs");
-    EXPECT_EQ(chargement.verbes[1].Classe, '-');
+    EXPECT_EQ(chargement.verbes[1].Classe, VerbClass{'-'});
 }
 
 TEST(ChargerVerbes, ReadsAtMostThreeHundredLines) {
@@ -78,7 +82,7 @@ TEST(ChargerVerbes, ReadsAtMostThreeHundredLines) {
     const ChargementVerbes chargement = ChargerVerbesTexte(texte);
     EXPECT_EQ(chargement.verbes.count(), 300);
     EXPECT_EQ(chargement.verbes[300].Infinitif, "v300er");
-    EXPECT_EQ(ChercherVerbe("dernier", chargement.verbes).Classe, '?');
+    EXPECT_EQ(ChercherVerbe("dernier", chargement.verbes).Classe, VerbClass{'?'});
     ASSERT_EQ(chargement.problemes.size(), 1u);
     EXPECT_NE(chargement.problemes[0].find("300"), std::string::npos);
 }
@@ -148,8 +152,8 @@ TEST(ChargerVerbes, ReadsTheFile) {
     EXPECT_TRUE(chargement.fichierLu);
     EXPECT_TRUE(chargement.problemes.empty());
     EXPECT_EQ(chargement.verbes.count(), 22);
-    EXPECT_EQ(ChercherVerbe("céder", chargement.verbes).Classe, 'S');
-    EXPECT_EQ(ChercherVerbe("en aller", chargement.verbes).Nature, 'P');
+    EXPECT_EQ(ChercherVerbe("céder", chargement.verbes).Classe, VerbClass{'S'});
+    EXPECT_EQ(ChercherVerbe("en aller", chargement.verbes).Nature, VerbNature{'P'});
 }
 
 TEST(ChargerVerbes, MissingFileGivesAnEmptyListWithoutFailing) {
@@ -168,26 +172,26 @@ class Recherche : public ::testing::Test {
 };
 
 TEST_F(Recherche, FindsACopyOfTheFirstEqualRecord) {
-    EXPECT_EQ(ChercherVerbe("aimer", liste), (TVerbe{"aimer", true, true, '-', 'A', 'T'}));
-    EXPECT_EQ(ChercherVerbe("chanter", liste), (TVerbe{"chanter", true, true, '-', 'A', '-'}));
+    EXPECT_EQ(ChercherVerbe("aimer", liste), (Verbe("aimer", true, true, '-', 'A', 'T')));
+    EXPECT_EQ(ChercherVerbe("chanter", liste), (Verbe("chanter", true, true, '-', 'A', '-')));
 }
 
 TEST_F(Recherche, AuxiliariesAreTheBuiltInRecords) {
     EXPECT_EQ(ChercherVerbe("avoir", liste), VerbeAvoir);
     EXPECT_EQ(ChercherVerbe("être", liste), VerbeEtre);
-    EXPECT_EQ(VerbeAvoir, (TVerbe{"avoir", false, false, 'A', 'A', 'I'}));
-    EXPECT_EQ(VerbeEtre, (TVerbe{"être", false, false, 'A', 'A', 'I'}));
+    EXPECT_EQ(VerbeAvoir, (Verbe("avoir", false, false, 'A', 'A', 'I')));
+    EXPECT_EQ(VerbeEtre, (Verbe("être", false, false, 'A', 'A', 'I')));
 }
 
 TEST_F(Recherche, UnknownNamesGiveTheDefaultRecord) {
-    EXPECT_EQ(ChercherVerbe("Aimer", liste), (TVerbe{"Aimer", false, false, ' ', ' ', '?'}));
+    EXPECT_EQ(ChercherVerbe("Aimer", liste), (Verbe("Aimer", false, false, ' ', ' ', '?')));
     EXPECT_EQ(ChercherVerbe("", liste), VerbeInconnu(""));
-    EXPECT_EQ(ChercherVerbe("aimer ", liste).Classe, '?');
+    EXPECT_EQ(ChercherVerbe("aimer ", liste).Classe, VerbClass{'?'});
 }
 
 TEST_F(Recherche, TheUpperModelVerbWins) {
     // "avoir" is listed with class T above laver, but its lookup gives the built-in record.
-    EXPECT_EQ(VerbeModele(liste), (TVerbe{"aimer", true, true, '-', 'A', 'T'}));
+    EXPECT_EQ(VerbeModele(liste), (Verbe("aimer", true, true, '-', 'A', 'T')));
 }
 
 TEST(VerbeModele, TheModelOfAListIsLookedUpByName) {

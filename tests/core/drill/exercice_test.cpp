@@ -6,23 +6,26 @@
 #include <set>
 #include <vector>
 
-#include "engine/conjengine.h"
 #include "exercice_fixture.h"
+#include "libelles.h"
+#include "vocabulary/labels.h"
 
 using fixture_exercice::ListeDe;
 using fixture_exercice::ListeFixture;
 
 namespace {
 
+using libelles::Verbe;
+
 // --- Type codes ---------------------------------------------------------------------------------
 
 struct CasTypeCode {
-    // cbRegular, cbAller, cbEnvoyer, cbCER, cbE_ER, cbGER, cbELER, cbAYER
+    // regular, aller, envoyer, cer, e_er, ger, eler, ayer
     std::string cases;
     std::string code;
 };
 
-CasesVerbes Cases(std::string_view c) {
+VerbKinds Cases(std::string_view c) {
     const auto coche = [&](size_t i) { return c[i] == 'x'; };
     return {coche(0), coche(1), coche(2), coche(3), coche(4), coche(5), coche(6), coche(7)};
 }
@@ -93,11 +96,11 @@ TEST(VerbeAdmis, GrantsOfEachToken) {
 }
 
 TEST(VerbeAdmis, ModelAndDerivedIrregularUnderRegularOnly) {
-    const CasesVerbes regulier = Cases("x.......");
+    const VerbKinds regulier = Cases("x.......");
     EXPECT_TRUE(
-        VerbeAdmis("er_allreg+noirr+nospec", {"aimer", true, true, '-', 'A', 'T'}, regulier));
-    EXPECT_FALSE(
-        VerbeAdmis("er_allreg+noirr+nospec", {"renvoyer", true, true, '-', 'A', 'i'}, regulier));
+        VerbeAdmis("er_allreg+noirr+nospec", Verbe("aimer", true, true, '-', 'A', 'T'), regulier));
+    EXPECT_FALSE(VerbeAdmis("er_allreg+noirr+nospec", Verbe("renvoyer", true, true, '-', 'A', 'i'),
+                            regulier));
 }
 
 struct CasFamille {
@@ -251,10 +254,10 @@ TEST(GenererQuestion, DrawsOnlyWhatTheSettingsAndTheVerbAllow) {
         if (a.voix == "pronominal") {
             EXPECT_TRUE(v.Pronominal);
         }
-        if (v.Nature == 'P') {
+        if (v.Nature == VerbNature::Pronominal) {
             EXPECT_EQ(a.voix, "pronominal");
         }
-        if (v.Nature == 'I') {
+        if (v.Nature == VerbNature::Impersonal) {
             EXPECT_FALSE(a.feminin);
             EXPECT_NE(a.mode, "impératif");
             if (mode >= 4) {
@@ -300,7 +303,7 @@ TEST(GenererQuestion, ImpersonalVerbNeverDrawnWithoutMasculine) {
     ReglagesExercice s;
     s.selMasc = false;
     for (const auto& q : t.Tirer({t.liste, "er_all", VerbeModele(t.liste), s}, 3000)) {
-        EXPECT_NE(q.verbe.Nature, 'I') << q.texte;
+        EXPECT_NE(q.verbe.Nature, VerbNature{'I'}) << q.texte;
         EXPECT_TRUE(Analyser(q.texte).feminin) << q.texte;
     }
 }
@@ -431,10 +434,10 @@ TEST(GenererQuestion, QuestionTextsOfTheExamples) {
 }
 
 TEST(DecrirePersonne, Abbreviations) {
-    EXPECT_EQ(DecrirePersonne("singulier", "1ère personne", "masculin"), "1ère pers sg");
-    EXPECT_EQ(DecrirePersonne("pluriel", "3e personne", "féminin"), "3e pers pl, fém");
-    EXPECT_EQ(DecrirePersonne("-", "-", "féminin"), "fém");
-    EXPECT_EQ(DecrirePersonne("-", "-", "masculin"), "");
+    EXPECT_EQ(DecrirePersonne(Number::Singular, Person::First, Gender::Masculine), "1ère pers sg");
+    EXPECT_EQ(DecrirePersonne(Number::Plural, Person::Third, Gender::Feminine), "3e pers pl, fém");
+    EXPECT_EQ(DecrirePersonne(Number::None, Person::None, Gender::Feminine), "fém");
+    EXPECT_EQ(DecrirePersonne(Number::None, Person::None, Gender::Masculine), "");
 }
 
 // --- Selections that admit nothing --------------------------------------------------------------

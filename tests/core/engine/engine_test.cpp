@@ -3,26 +3,17 @@
 #include <filesystem>
 #include <map>
 
-#include "engine/conjengine.h"
 #include "data/modelfile.h"
+#include "engine/conjengine.h"
+#include "engine/specialverbs.h"
+#include "libelles.h"
 
 namespace {
 
-constexpr std::string_view Sg = "singulier";
-constexpr std::string_view Pl = "pluriel";
-constexpr std::string_view P1 = "1ère personne";
-constexpr std::string_view P2 = "2e personne";
-constexpr std::string_view P3 = "3e personne";
-constexpr std::string_view M = "masculin";
-constexpr std::string_view F = "féminin";
-constexpr std::string_view Ind = "indicatif";
-constexpr std::string_view Sub = "subjonctif";
-constexpr std::string_view Imp = "impératif";
-constexpr std::string_view Inf = "infinitif";
-constexpr std::string_view Part = "participe";
+using namespace libelles;
 
 TVerbe V(const char* infinitif, char nature, char auxiliaire, char classe) {
-    return TVerbe{infinitif, true, true, nature, auxiliaire, classe};
+    return Verbe(infinitif, true, true, nature, auxiliaire, classe);
 }
 
 const TVerbe Aimer = V("aimer", '-', 'A', 'T');
@@ -57,7 +48,7 @@ class Modeles {
     const TIniFile& Etre() const { return *etre_; }
     const TIniFile& De(const TVerbe& verbe) const {
         const std::string nom = NomFichierModele(verbe, Aimer);
-        if (nom.empty()) return TIniFile::Vide();
+        if (nom.empty()) return *TIniFile::Absent();
         return *fichiers_.at(nom);
     }
 
@@ -73,21 +64,46 @@ class Modeles {
     std::map<std::string, LecteurModele> fichiers_;
 };
 
+// The readers of the verb's model file among the fixtures, or `modele` instead.
+ModelReaders Lecteurs(const TVerbe& verbe, const TIniFile* modele = nullptr) {
+    const Modeles& m = Modeles::Tous();
+    return {m.Avoir(), m.Etre(), modele ? *modele : m.De(verbe)};
+}
+
+FormRequest Demande(const TVerbe& verbe, std::string_view voix, std::string_view mode,
+                    std::string_view temps, std::string_view nombre, std::string_view personne,
+                    std::string_view genre, bool garderY = false) {
+    return FormRequest{.verb = verbe,
+                       .model = Aimer,
+                       .voice = VoixDe(voix),
+                       .tense = TempsDe(mode, temps),
+                       .number = NombreDe(nombre),
+                       .person = PersonneDe(personne),
+                       .gender = GenreDe(genre),
+                       .options = {true, garderY}};
+}
+
 std::string Forme(const TVerbe& verbe, std::string_view voix, std::string_view mode,
                   std::string_view temps, std::string_view nombre, std::string_view personne,
                   std::string_view genre, bool garderY = false) {
-    const Modeles& m = Modeles::Tous();
-    return Conjuguer(verbe, Aimer, voix, mode, temps, "affirmative", nombre, personne, genre, true,
-                     garderY, m.Avoir(), m.Etre(), m.De(verbe));
+    return Conjuguer(Demande(verbe, voix, mode, temps, nombre, personne, genre, garderY),
+                     Lecteurs(verbe));
 }
 
 std::string Mot(const TVerbe& verbe, std::string_view mode, std::string_view temps,
-                std::string_view nombre, std::string_view personne,
-                std::string_view genre = "masculin", std::string_view accord = "-",
-                const TVerbe& modele = Aimer) {
-    const Modeles& m = Modeles::Tous();
-    return FormeVerbale(verbe, modele, mode, temps, nombre, personne, genre, accord, true, false,
-                        m.Avoir(), m.Etre(), m.De(verbe));
+                std::string_view nombre, std::string_view personne, std::string_view genre = M,
+                Agreement accord = Agreement::None, const TVerbe& modele = Aimer,
+                const TIniFile* fichier = nullptr) {
+    const Tense t = TempsDe(mode, temps);
+    EXPECT_FALSE(t.compound()) << temps;
+    return FormeVerbale(WordRequest{.verb = verbe,
+                                    .model = modele,
+                                    .tense = t.simple,
+                                    .number = NombreDe(nombre),
+                                    .person = PersonneDe(personne),
+                                    .gender = GenreDe(genre),
+                                    .agreement = accord},
+                        Lecteurs(verbe, fichier));
 }
 
 struct CasForme {
@@ -267,8 +283,8 @@ TEST(Conjuguer, SpellingRulesOnlyForClassesSAndUnknown) {
 }
 
 TEST(Conjuguer, NoElisionBeforeAnAspiratedH) {
-    const TVerbe hurler{"hurler", true, false, '-', 'A', '?'};
-    const TVerbe hater{"hâter", false, true, '-', 'A', '?'};
+    const TVerbe hurler = Verbe("hurler", true, false, '-', 'A', '?');
+    const TVerbe hater = Verbe("hâter", false, true, '-', 'A', '?');
     EXPECT_EQ(Forme(hurler, "actif", Ind, "présent", Sg, P1, M), "je hurl--e");
     EXPECT_EQ(Forme(hurler, "actif", Sub, "présent", Sg, P1, M), "que je hurl--e");
     EXPECT_EQ(Forme(hurler, "actif", Ind, "passé composé", Sg, P1, M), "j'ai hurl--é");
@@ -281,20 +297,19 @@ TEST(Conjuguer, NoElisionBeforeAnAspiratedH) {
               "je m'habill--e");
 }
 
-TEST(Conjuguer, TheFormArgumentMakesNoDifference) {
-    const Modeles& m = Modeles::Tous();
-    for (std::string_view forme : {"affirmative", "négative", "intérogative", "n'importe"}) {
-        EXPECT_EQ(Conjuguer(Chanter, Aimer, "actif", Ind, "présent", forme, Sg, P1, M, true, false,
-                            m.Avoir(), m.Etre(), m.De(Chanter)),
-                  "je chant--e");
+TEST(Conjuguer, EveryFormOfTheSentenceGivesTheAffirmative) {
+    for (SentenceForm forme : {SentenceForm::Affirmative, SentenceForm::Negative,
+                               SentenceForm::Interrogative, SentenceForm::InterrogativeNegative}) {
+        FormRequest d = Demande(Chanter, "actif", Ind, "présent", Sg, P1, M);
+        d.form = forme;
+        EXPECT_EQ(Conjuguer(d, Lecteurs(Chanter)), "je chant--e");
     }
 }
 
 TEST(Conjuguer, AMissingValueLeavesThePronounsAlone) {
-    const Modeles& m = Modeles::Tous();
     const auto forme = [&](std::string_view mode, std::string_view voix) {
-        return Conjuguer(Chanter, Aimer, voix, mode, "présent", "affirmative", Sg, P1, M, true,
-                         false, m.Avoir(), m.Etre(), TIniFile::Vide());
+        return Conjuguer(Demande(Chanter, voix, mode, "présent", Sg, P1, M),
+                         Lecteurs(Chanter, TIniFile::Absent().get()));
     };
     EXPECT_EQ(forme(Ind, "actif"), "je ");
     EXPECT_EQ(forme(Sub, "actif"), "que je ");
@@ -307,33 +322,26 @@ TEST(Conjuguer, NotAvailableIsNeverGivenPronouns) {
     const auto modele =
         TIniFile::DepuisTexte("[indicatif_présent]\nP11=n/a\n[participe_passé]\nP00=n/a\n");
     const auto etre = TIniFile::DepuisTexte("[indicatif_présent]\nP12=n/a\n");
-    EXPECT_EQ(Conjuguer(Chanter, Aimer, "actif", Ind, "présent", "affirmative", Sg, P1, M, true,
-                        false, m.Avoir(), m.Etre(), *modele),
-              "n/a");
-    EXPECT_EQ(Conjuguer(Chanter, Aimer, "pronominal", Sub, "présent", "affirmative", Sg, P1, M,
-                        true, false, m.Avoir(), m.Etre(), *modele),
+    const ModelReaders avecModele{m.Avoir(), m.Etre(), *modele};
+    EXPECT_EQ(Conjuguer(Demande(Chanter, "actif", Ind, "présent", Sg, P1, M), avecModele), "n/a");
+    EXPECT_EQ(Conjuguer(Demande(Chanter, "pronominal", Sub, "présent", Sg, P1, M), avecModele),
               "que je me ");
-    EXPECT_EQ(Conjuguer(Chanter, Aimer, "passif", Ind, "présent", "affirmative", Sg, P2, M, true,
-                        false, m.Avoir(), *etre, m.De(Chanter)),
+    EXPECT_EQ(Conjuguer(Demande(Chanter, "passif", Ind, "présent", Sg, P2, M),
+                        ModelReaders{m.Avoir(), *etre, m.De(Chanter)}),
               "n/a");
-    EXPECT_EQ(Conjuguer(Chanter, Aimer, "passif", Part, "passé", "affirmative", "-", "-", F, true,
-                        false, m.Avoir(), m.Etre(), *modele),
-              "n/a");
+    EXPECT_EQ(Conjuguer(Demande(Chanter, "passif", Part, "passé", "-", "-", F), avecModele), "n/a");
     // In a compound form it stays one word among the others.
-    EXPECT_EQ(Conjuguer(Chanter, Aimer, "actif", Ind, "passé composé", "affirmative", Sg, P1, M,
-                        true, false, m.Avoir(), m.Etre(), *modele),
+    EXPECT_EQ(Conjuguer(Demande(Chanter, "actif", Ind, "passé composé", Sg, P1, M), avecModele),
               "j'ai n/a");
 }
 
-TEST(Conjuguer, BadPersonLabelsGiveNeitherWordNorPronoun) {
-    EXPECT_EQ(Forme(Chanter, "actif", Ind, "présent", Sg, "personne", M), "");
+TEST(Conjuguer, NoPersonInAPersonalMoodGivesNeitherWordNorPronoun) {
+    EXPECT_EQ(Forme(Chanter, "actif", Ind, "présent", Sg, "-", M), "");
     EXPECT_EQ(Forme(Chanter, "pronominal", Ind, "présent", Sg, "-", M), "");
-    EXPECT_EQ(Forme(Chanter, "actif", Ind, "présent", Sg, "7e personne", M), "");
-    EXPECT_EQ(Forme(Chanter, "actif", Ind, "passé composé", Pl, "", M), " chant--é");
+    EXPECT_EQ(Forme(Chanter, "actif", Ind, "passé composé", Pl, "-", M), " chant--é");
 }
 
 TEST(Conjuguer, AnyVerbTextIsSafe) {
-    const Modeles& m = Modeles::Tous();
     const std::string longue(10000, 'a');
     for (const std::string& infinitif :
          {std::string(), std::string("a"), std::string("er"), std::string("é"),
@@ -343,16 +351,23 @@ TEST(Conjuguer, AnyVerbTextIsSafe) {
           longue, longue + "er", std::string("ééer"), std::string("--er"),
           std::string("en aller")}) {
         for (char classe : {'?', 'S', '-', 'i', 'I', 'T', '\0'}) {
-            const TVerbe verbe{infinitif, true, true, '-', 'E', classe};
-            for (std::string_view voix : {"actif", "passif", "pronominal", ""}) {
-                for (int mode = 1; mode <= 5; ++mode) {
-                    for (int t = 1; t <= NbTemps(mode); ++t) {
-                        for (const TTemps* temps : {&TempsSimples, &TempsComposes}) {
-                            const std::string forme = Conjuguer(
-                                verbe, Aimer, voix, Modes[mode], (*temps)(mode, t), "affirmative",
-                                Pl, P2, F, true, false, m.Avoir(), m.Etre(), m.De(Aimer));
+            const TVerbe verbe = Verbe(infinitif, true, true, '-', 'E', classe);
+            for (Voice voix : AllVoices) {
+                for (Mood mode : AllMoods) {
+                    for (SimpleTense simple : SimpleTensesOf(mode)) {
+                        for (TenseKind sorte : {TenseKind::Simple, TenseKind::Compound}) {
+                            const Tense temps{simple, sorte};
+                            const std::string forme =
+                                Conjuguer(FormRequest{.verb = verbe,
+                                                      .model = Aimer,
+                                                      .voice = voix,
+                                                      .tense = temps,
+                                                      .number = Number::Plural,
+                                                      .person = Person::Second,
+                                                      .gender = Gender::Feminine},
+                                          Lecteurs(Aimer));
                             EXPECT_FALSE(forme.empty())
-                                << voix << " " << Modes[mode] << " " << (*temps)(mode, t);
+                                << Label(voix) << " " << Label(mode) << " " << Label(temps);
                         }
                     }
                 }
@@ -372,22 +387,24 @@ TEST(FormeVerbale, CarriesTheModelOverToTheVerb) {
     EXPECT_EQ(Mot(Chanter, Ind, "passé simple", Pl, P1), "chant--âmes");
     EXPECT_EQ(Mot(Chanter, Inf, "présent", "-", "-"), "chant--er");
     // Number and person are not read for the infinitive and the participles.
-    EXPECT_EQ(Mot(Chanter, Part, "présent", "n'importe", "quoi"), "chant--ant");
+    EXPECT_EQ(Mot(Chanter, Part, "présent", Pl, P3), "chant--ant");
 }
 
 TEST(FormeVerbale, LeavesOtherVerbsAsTheModelGivesThem) {
     // Not ending in "er": the model's value comes back unchanged.
     EXPECT_EQ(Mot(V("finir", '-', 'A', '-'), Ind, "présent", Pl, P1), "aim--ons");
     // A derived irregular verb other than the three known ones is not changed either.
-    const Modeles& m = Modeles::Tous();
-    EXPECT_EQ(FormeVerbale(V("truquer", '-', 'A', 'i'), Aimer, Ind, "présent", Pl, P1, M, "-", true,
-                           false, m.Avoir(), m.Etre(), m.De(Aimer)),
+    EXPECT_EQ(Mot(V("truquer", '-', 'A', 'i'), Ind, "présent", Pl, P1, M, Agreement::None, Aimer,
+                  &Modeles::Tous().De(Aimer)),
               "aim--ons");
     // Without a model verb nothing is replaced.
-    EXPECT_EQ(Mot(Chanter, Ind, "présent", Pl, P1, M, "-", VerbeInconnu("")), "aim--ons");
-    EXPECT_EQ(Mot(Chanter, Ind, "présent", Pl, P1, M, "-", VerbeInconnu("er")), "aim--ons");
+    EXPECT_EQ(Mot(Chanter, Ind, "présent", Pl, P1, M, Agreement::None, VerbeInconnu("")),
+              "aim--ons");
+    EXPECT_EQ(Mot(Chanter, Ind, "présent", Pl, P1, M, Agreement::None, VerbeInconnu("er")),
+              "aim--ons");
     // The model stem is searched exactly.
-    EXPECT_EQ(Mot(Chanter, Ind, "présent", Pl, P1, M, "-", V("Aimer", '-', 'A', 'T')), "aim--ons");
+    EXPECT_EQ(Mot(Chanter, Ind, "présent", Pl, P1, M, Agreement::None, V("Aimer", '-', 'A', 'T')),
+              "aim--ons");
 }
 
 TEST(FormeVerbale, ParticlesOfTheAllerVerbs) {
@@ -396,42 +413,34 @@ TEST(FormeVerbale, ParticlesOfTheAllerVerbs) {
     EXPECT_EQ(Mot(YAller, Ind, "présent", Sg, P1), "y va--is");
     EXPECT_EQ(Mot(YAller, Part, "passé", "-", "-"), "all--é");
     EXPECT_EQ(Mot(YAller, Part, "présent", "-", "-"), "y all--ant");
-    EXPECT_EQ(Mot(EnAller, Part, "passé", "-", "-", F, "être"), "all--ée");
+    EXPECT_EQ(Mot(EnAller, Part, "passé", "-", "-", F, Agreement::WithSubject), "all--ée");
     EXPECT_EQ(Mot(EnAller, Part, "présent", "-", "-"), "en all--ant");
     EXPECT_EQ(Mot(EnAller, Imp, "présent", Sg, P2), "en va");
     EXPECT_EQ(Mot(EnAller, Sub, "présent", Sg, P1), "en aill--e");
 }
 
 TEST(FormeVerbale, PastParticipleAgreesAfterEtreOnly) {
-    EXPECT_EQ(Mot(Chanter, Part, "passé", Pl, "-", F, "être"), "chant--ées");
-    EXPECT_EQ(Mot(Chanter, Part, "passé", "-", "-", F, "être"), "chant--ée");
-    EXPECT_EQ(Mot(Chanter, Part, "passé", Pl, "-", M, "être"), "chant--és");
-    EXPECT_EQ(Mot(Chanter, Part, "passé", Pl, "-", F, "avoir"), "chant--é");
-    EXPECT_EQ(Mot(Chanter, Part, "passé", Pl, "-", F, "-"), "chant--é");
+    EXPECT_EQ(Mot(Chanter, Part, "passé", Pl, "-", F, Agreement::WithSubject), "chant--ées");
+    EXPECT_EQ(Mot(Chanter, Part, "passé", "-", "-", F, Agreement::WithSubject), "chant--ée");
+    EXPECT_EQ(Mot(Chanter, Part, "passé", Pl, "-", M, Agreement::WithSubject), "chant--és");
+    EXPECT_EQ(Mot(Chanter, Part, "passé", Pl, "-", F, Agreement::None), "chant--é");
 }
 
-TEST(FormeVerbale, MissingKeysAndOddLabelsGiveAnEmptyWord) {
+TEST(FormeVerbale, MissingKeysAndMissingPersonGiveAnEmptyWord) {
     EXPECT_EQ(Mot(Chanter, Imp, "présent", Sg, P1), "");
-    EXPECT_EQ(Mot(Chanter, Ind, "présent", Sg, "x"), "");
-    EXPECT_EQ(Mot(Chanter, Ind, "passé composé", Sg, P1), "");
-    EXPECT_EQ(Mot(Chanter, "gérondif", "présent", Sg, P1), "");
-    EXPECT_EQ(Mot(Chanter, "", "", "", ""), "");
+    EXPECT_EQ(Mot(Chanter, Ind, "présent", Sg, "-"), "");
 }
 
-TEST(FormeVerbale, OtherLabelsAreReadByTheirSectionAndKeyNames) {
+TEST(FormeVerbale, ReadsTheSectionOfTheTenseAndTheKeyOfThePerson) {
     const auto ini = TIniFile::DepuisTexte(
-        "[indicatif_futur-antérieur]\nP11=aim--x\n"
-        "[gérondif_présent]\nP23=aim--y\n"
+        "[indicatif_passé-simple]\nP21=aim--x\n"
+        "[subjonctif_imparfait]\nP13=aim--y\n"
         "[indicatif_présent]\nP14=aim--z\n");
-    const auto mot = [&](std::string_view mode, std::string_view temps, std::string_view personne) {
-        return FormeVerbale(Chanter, Aimer, mode, temps, Sg, personne, M, "-", true, false,
-                            TIniFile::Vide(), TIniFile::Vide(), *ini);
-    };
-    EXPECT_EQ(mot(Ind, "futur antérieur", P1), "chant--x");
-    EXPECT_EQ(mot(Ind, "présent", "4e personne"), "chant--z");
-    EXPECT_EQ(FormeVerbale(Chanter, Aimer, "gérondif", "présent", Pl, P3, M, "-", true, false,
-                           TIniFile::Vide(), TIniFile::Vide(), *ini),
+    EXPECT_EQ(Mot(Chanter, Ind, "passé simple", Pl, P1, M, Agreement::None, Aimer, ini.get()),
+              "chant--x");
+    EXPECT_EQ(Mot(Chanter, Sub, "imparfait", Sg, P3, M, Agreement::None, Aimer, ini.get()),
               "chant--y");
+    EXPECT_EQ(Mot(Chanter, Ind, "présent", Sg, P3, M, Agreement::None, Aimer, ini.get()), "");
 }
 
 TEST(ChoisirAuxiliaire, AvoirForAOnly) {

@@ -9,12 +9,17 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/conjengine.h"
 #include "data/modelfile.h"
-#include "table/tableau.h"
 #include "data/verbe.h"
+#include "engine/specialverbs.h"
+#include "libelles.h"
+#include "table/tableau.h"
+#include "text/marks.h"
+#include "vocabulary/conversions.h"
 
 namespace {
+
+using namespace libelles;
 
 // ---------------------------------------------------------------------------------------------
 // The simple forms of a verb, bare words without pronouns, written from grammar. Each row of six
@@ -378,42 +383,34 @@ std::string Accord(bool feminin, bool pluriel) {
     return std::string(feminin ? "e" : "") + (pluriel ? "s" : "");
 }
 
-int IndexMode(std::string_view mode) {
-    for (int i = 1; i <= Modes.taille(); ++i)
-        if (Modes[i] == mode) return i;
-    return 0;
-}
-
 struct Demande {
     const TVerbe& verbe;
     const Mots& mots;
-    std::string_view voix;
+    Voice voix;
     bool composes;
     bool feminin;
 };
 
 // The expected text of one cell of the table window.
 std::string Attendu(const Demande& d, const PositionCellule& pos) {
-    const int mode = IndexMode(pos.mode);
-    int temps = 0;
-    for (int t = 1; t <= NbTemps(mode); ++t)
-        if ((d.composes ? TempsComposes(mode, t) : TempsSimples(mode, t)) == pos.temps) temps = t;
+    const int mode = static_cast<int>(pos.mode());
+    const int temps = pos.temps.rank();
     const bool personnel = mode >= 3;
-    const int n = personnel ? (pos.nombre == "singulier" ? 1 : 2) : 1;
-    const int p = personnel ? pos.personne[0] - '0' : 3;
+    const int n = personnel ? (pos.nombre == Number::Singular ? 1 : 2) : 1;
+    const int p = personnel ? static_cast<int>(pos.personne) : 3;
     const bool pluriel = personnel && n == 2;
     const bool participePasse = mode == 2 && temps == 2 && !d.composes;
     const std::string& infinitif = d.verbe.Infinitif;
     const bool enAller = infinitif == "en aller", yAller = infinitif == "y aller";
-    const bool avecEtre = d.verbe.Auxiliaire != 'A';
+    const bool avecEtre = d.verbe.Auxiliaire != Auxiliary::Avoir;
 
-    if (d.verbe.Nature == 'I') {
+    if (d.verbe.Nature == VerbNature::Impersonal) {
         if (mode == 3) return "n/a";
         if (mode >= 4 && !(n == 1 && p == 3 && !d.feminin)) return "n/a";
     }
     const std::string participe = d.mots.participePasse + Accord(d.feminin, pluriel);
     std::string forme;
-    if (d.voix == "actif") {
+    if (d.voix == Voice::Active) {
         if (!d.composes) {
             forme = participePasse
                         ? d.mots.participePasse + (avecEtre ? Accord(d.feminin, pluriel) : "")
@@ -430,7 +427,7 @@ std::string Attendu(const Demande& d, const PositionCellule& pos) {
             else
                 forme = aux + " " + pp;
         }
-    } else if (d.voix == "passif") {
+    } else if (d.voix == Voice::Passive) {
         if (participePasse) return participe;
         if (d.composes && mode == 3) return "n/a";
         forme = d.composes ? Mot(AVOIR, mode, temps, n, p) + " été " + participe
@@ -466,20 +463,24 @@ class Donnees {
     const TVerbes& Liste() const { return chargement_.verbes; }
     TVerbe Verbe(std::string_view nom) const { return ChercherVerbe(nom, chargement_.verbes); }
 
-    Tableau Table(const TVerbe& verbe, std::string_view voix, std::string_view temps,
-                  std::string_view genre, bool garderY = false) {
-        fichiers_.ChoisirFichierModele(verbe, modele_);
+    Tableau Table(const TVerbe& verbe, Voice voix, TenseKind temps, Gender genre,
+                  bool garderY = false) {
+        ChoisirFichierModele(fichiers_, verbe, modele_);
         EtatTableau etat;
         etat.VerbeAffiche = verbe;
         etat.ModeleAffiche = modele_;
-        etat.VoixChoisie = std::string(voix);
-        etat.TempsChoisis = std::string(temps);
-        etat.GenreChoisi = std::string(genre);
+        etat.VoixChoisie = voix;
+        etat.TempsChoisis = temps;
+        etat.GenreChoisi = genre;
         etat.GarderY = garderY;
         etat.RefIniAvoir = fichiers_.IniAvoir();
         etat.RefIniEtre = fichiers_.IniEtre();
         etat.RefIniModele = fichiers_.IniModele();
         return RemplirTableau(etat);
+    }
+    Tableau Table(const TVerbe& verbe, std::string_view voix, std::string_view temps,
+                  std::string_view genre) {
+        return Table(verbe, VoixDe(voix), SorteDe(temps), GenreDe(genre));
     }
 
   private:
@@ -488,24 +489,27 @@ class Donnees {
     FichiersModeles fichiers_;
 };
 
-// The voices the table window offers for a verb.
-std::vector<std::string> VoixDuVerbe(const TVerbe& v) {
-    if (v.Nature == 'P') return {"pronominal"};
-    std::vector<std::string> voix{"actif"};
-    if (v.Passif) voix.push_back("passif");
-    if (v.Pronominal) voix.push_back("pronominal");
+// The voices and the genders the verb has.
+std::vector<Voice> VoixDuVerbe(const TVerbe& v) {
+    std::vector<Voice> voix;
+    for (Voice x : AllVoices)
+        if (HasVoice(v, x)) voix.push_back(x);
     return voix;
 }
 
-std::vector<std::string> GenresDuVerbe(const TVerbe& v) {
-    if (v.Nature == 'I') return {"masculin"};
-    return {"masculin", "féminin"};
+std::vector<Gender> GenresDuVerbe(const TVerbe& v) {
+    std::vector<Gender> genres;
+    for (Gender g : AllGenders)
+        if (HasGender(v, g)) genres.push_back(g);
+    return genres;
 }
+
+constexpr std::array TenseKinds{TenseKind::Simple, TenseKind::Compound};
 
 struct Famille {
     const char* nom;  // the infinitive as listed, or avoir / être
     const Mots* mots;
-    std::vector<std::string> voix;  // the voices the verb must have
+    std::vector<Voice> voix;  // the voices the verb must have
     bool garderY = false;
 };
 
@@ -518,32 +522,30 @@ class TableComplete : public testing::TestWithParam<Famille> {
     Donnees donnees_;
 };
 
-bool FuturOuConditionnelDeYAller(const TVerbe& v, const PositionCellule& pos, bool composes) {
-    return v.Infinitif == "y aller" && !composes && pos.mode == "indicatif" &&
-           (pos.temps == "futur simple" || pos.temps == "conditionnel présent");
+// Where a cell stands, for the failure messages.
+std::string Ou(Voice voix, TenseKind temps, Gender genre, const PositionCellule& p) {
+    return std::string(Label(voix)) + ", temps " + std::string(Label(temps)) + ", " +
+           std::string(Label(genre)) + ": " + std::string(Label(p.mode())) + " " +
+           std::string(Label(p.temps)) + " " + std::string(Label(p.nombre)) + " " +
+           std::string(Label(p.personne));
 }
 
 TEST_P(TableComplete, ChaqueCelluleDeChaqueVoixEtDeChaqueGenre) {
     const Famille& famille = GetParam();
     const TVerbe verbe = donnees_.Verbe(famille.nom);
-    ASSERT_NE(verbe.Classe, '?') << famille.nom << " manque dans la liste";
+    ASSERT_NE(verbe.Classe, VerbClass::Unknown) << famille.nom << " manque dans la liste";
     EXPECT_EQ(VoixDuVerbe(verbe), famille.voix);
     int cellules = 0;
-    for (const std::string& voix : VoixDuVerbe(verbe)) {
-        for (const std::string& genre : GenresDuVerbe(verbe)) {
-            for (const char* temps : {"simples", "composés"}) {
+    for (Voice voix : VoixDuVerbe(verbe)) {
+        for (Gender genre : GenresDuVerbe(verbe)) {
+            for (TenseKind temps : TenseKinds) {
                 const Tableau table = donnees_.Table(verbe, voix, temps, genre, famille.garderY);
-                const Demande demande{verbe, *famille.mots, voix,
-                                      std::string_view(temps) != "simples", genre == "féminin"};
+                const Demande demande{verbe, *famille.mots, voix, temps == TenseKind::Compound,
+                                      genre == Gender::Feminine};
                 for (const CelluleTableau& cellule : table.cellules) {
-                    // Checked apart below: the engine puts y before irai and irais.
-                    if (FuturOuConditionnelDeYAller(verbe, cellule.position, demande.composes))
-                        continue;
                     ++cellules;
                     EXPECT_EQ(SansMarques(cellule.brut), Attendu(demande, cellule.position))
-                        << voix << ", temps " << temps << ", " << genre << ": "
-                        << cellule.position.mode << " " << cellule.position.temps << " "
-                        << cellule.position.nombre << " " << cellule.position.personne;
+                        << Ou(voix, temps, genre, cellule.position);
                 }
             }
         }
@@ -551,10 +553,10 @@ TEST_P(TableComplete, ChaqueCelluleDeChaqueVoixEtDeChaqueGenre) {
     EXPECT_GE(cellules, 90);
 }
 
-const std::vector<std::string> Actif{"actif"};
-const std::vector<std::string> ActifPassif{"actif", "passif"};
-const std::vector<std::string> TroisVoix{"actif", "passif", "pronominal"};
-const std::vector<std::string> Pronominal{"pronominal"};
+const std::vector<Voice> Actif{Voice::Active};
+const std::vector<Voice> ActifPassif{Voice::Active, Voice::Passive};
+const std::vector<Voice> TroisVoix{Voice::Active, Voice::Passive, Voice::Pronominal};
+const std::vector<Voice> Pronominal{Voice::Pronominal};
 
 INSTANTIATE_TEST_SUITE_P(
     Familles, TableComplete,
@@ -598,57 +600,54 @@ INSTANTIATE_TEST_SUITE_P(
         return nom + (info.param.garderY ? "_garderY" : "");
     });
 
-// A few cells written out in full, as a check of the grammar above.
+// A few cells written out in full, as a check of the grammar above. A cell is named by its
+// mood, tense, number and person ("-" for none).
 TEST(TableCompleteExemples, FormesEcritesEnEntier) {
     Donnees donnees;
-    const auto cellule = [&](const char* nom, const char* voix, const char* temps,
-                             const char* genre, std::string_view edit) {
-        const Tableau table = donnees.Table(donnees.Verbe(nom), voix, temps, genre);
+    const auto cellule = [&](std::string_view nom, std::string_view voix, std::string_view temps,
+                             std::string_view genre, std::string_view mode,
+                             std::string_view libelle, std::string_view nombre = "-",
+                             std::string_view personne = "-") {
+        const Tense t = TempsDe(mode, libelle);
+        const Tableau table =
+            donnees.Table(donnees.Verbe(nom), VoixDe(voix), t.kind, GenreDe(genre));
+        const PositionCellule position{t, NombreDe(nombre), PersonneDe(personne)};
+        EXPECT_EQ(t.kind, SorteDe(temps));
         for (const CelluleTableau& c : table.cellules)
-            if (c.position.nom == edit) return SansMarques(c.brut);
+            if (c.position == position) return SansMarques(c.brut);
         return std::string("(cellule absente)");
     };
-    EXPECT_EQ(cellule("en aller", "pronominal", "simples", "masculin", "edIndPres11"),
+    EXPECT_EQ(cellule("en aller", "pronominal", "simples", M, Ind, "présent", Sg, P1),
               "je m'en vais");
-    EXPECT_EQ(cellule("en aller", "pronominal", "simples", "masculin", "edImperatif12"), "va-t'en");
-    EXPECT_EQ(cellule("en aller", "pronominal", "simples", "masculin", "edImperatif21"),
+    EXPECT_EQ(cellule("en aller", "pronominal", "simples", M, Imp, "présent", Sg, P2), "va-t'en");
+    EXPECT_EQ(cellule("en aller", "pronominal", "simples", M, Imp, "présent", Pl, P1),
               "allons-nous-en");
-    EXPECT_EQ(cellule("en aller", "pronominal", "composés", "féminin", "edIndPres23"),
+    EXPECT_EQ(cellule("en aller", "pronominal", "composés", F, Ind, "passé composé", Pl, P3),
               "elles s'en sont allées");
-    EXPECT_EQ(cellule("en aller", "pronominal", "simples", "féminin", "edSubjPres13"),
+    EXPECT_EQ(cellule("en aller", "pronominal", "simples", F, Sub, "présent", Sg, P3),
               "qu'elle s'en aille");
-    EXPECT_EQ(cellule("en aller", "pronominal", "composés", "masculin", "edInfinitif"),
-              "s'en être allé");
-    EXPECT_EQ(cellule("y aller", "actif", "simples", "masculin", "edImperatif12"), "vas-y");
-    EXPECT_EQ(cellule("y aller", "actif", "simples", "masculin", "edIndPres11"), "j'y vais");
-    EXPECT_EQ(cellule("y aller", "actif", "composés", "féminin", "edImperatif22"),
-              "soyez-y allées");
-    EXPECT_EQ(cellule("y aller", "actif", "simples", "masculin", "edSubjPres23"),
+    EXPECT_EQ(cellule("en aller", "pronominal", "composés", M, Inf, "passé"), "s'en être allé");
+    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Imp, "présent", Sg, P2), "vas-y");
+    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Ind, "présent", Sg, P1), "j'y vais");
+    // No "y" before the future and the conditional of aller, for the sound: j'irai.
+    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Ind, "futur simple", Sg, P1), "j'irai");
+    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Ind, "conditionnel présent", Pl, P2),
+              "vous iriez");
+    EXPECT_EQ(cellule("y aller", "actif", "composés", F, Imp, "passé", Pl, P2), "soyez-y allées");
+    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Sub, "présent", Pl, P3),
               "qu'ils y aillent");
-    EXPECT_EQ(cellule("y aller", "actif", "simples", "masculin", "edParticipePasse"), "allé");
-    EXPECT_EQ(cellule("passer", "pronominal", "composés", "féminin", "edSubjImpf13"),
+    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Part, "passé"), "allé");
+    EXPECT_EQ(cellule("passer", "pronominal", "composés", F, Sub, "plus-que-parfait", Sg, P3),
               "qu'elle se fût passée");
-    EXPECT_EQ(cellule("passer", "passif", "composés", "féminin", "edIndFut22"),
+    EXPECT_EQ(cellule("passer", "passif", "composés", F, Ind, "futur antérieur", Pl, P2),
               "vous aurez été passées");
-    EXPECT_EQ(cellule("efforcer", "actif", "simples", "masculin", "edIndPres21"),
+    EXPECT_EQ(cellule("efforcer", "actif", "simples", M, Ind, "présent", Pl, P1),
               "nous nous efforçons");
-    EXPECT_EQ(cellule("neiger", "actif", "composés", "masculin", "edIndImpf13"), "il avait neigé");
-    EXPECT_EQ(cellule("neiger", "actif", "simples", "masculin", "edIndPres11"), "n/a");
-    EXPECT_EQ(cellule("être", "actif", "composés", "masculin", "edSubjImpf11"), "que j'eusse été");
-}
-
-// "y" is not put before irai, irais...: j'irai, not j'y irai. The engine places "y " before the
-// stem "ir" as it does before the other stems of aller.
-TEST(YAller, SansYDevantLeFuturEtLeConditionnel) {
-    Donnees donnees;
-    const TVerbe verbe = donnees.Verbe("y aller");
-    const Tableau table = donnees.Table(verbe, "actif", "simples", "masculin");
-    const Demande demande{verbe, ALLER, "actif", false, false};
-    for (const CelluleTableau& cellule : table.cellules) {
-        if (FuturOuConditionnelDeYAller(verbe, cellule.position, false)) {
-            EXPECT_EQ(SansMarques(cellule.brut), Attendu(demande, cellule.position));
-        }
-    }
+    EXPECT_EQ(cellule("neiger", "actif", "composés", M, Ind, "plus-que-parfait", Sg, P3),
+              "il avait neigé");
+    EXPECT_EQ(cellule("neiger", "actif", "simples", M, Ind, "présent", Sg, P1), "n/a");
+    EXPECT_EQ(cellule("être", "actif", "composés", M, Sub, "plus-que-parfait", Sg, P1),
+              "que j'eusse été");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -710,16 +709,17 @@ TEST(CouleursIrregulieres, AllerEtEnvoyer) {
 // ---------------------------------------------------------------------------------------------
 // Every verb of the list, every cell the table window can show.
 
-bool NonAttendu(const TVerbe& v, std::string_view voix, bool composes, std::string_view genre,
-                const PositionCellule& pos) {
-    if (v.Nature == 'I') {
-        if (pos.mode == "impératif") return true;
-        if ((pos.mode == "indicatif" || pos.mode == "subjonctif") &&
-            !(pos.nombre == "singulier" && pos.personne == "3e personne" && genre == "masculin"))
+bool NonAttendu(const TVerbe& v, Voice voix, Gender genre, const PositionCellule& pos) {
+    const Mood mode = pos.mode();
+    if (v.Nature == VerbNature::Impersonal) {
+        if (mode == Mood::Imperative) return true;
+        if ((mode == Mood::Indicative || mode == Mood::Subjunctive) &&
+            !(pos.nombre == Number::Singular && pos.personne == Person::Third &&
+              genre == Gender::Masculine))
             return true;
     }
-    if (voix != "actif" && composes && pos.mode == "impératif") return true;
-    return voix == "pronominal" && !composes && pos.mode == "participe" && pos.temps == "passé";
+    if (voix != Voice::Active && pos.temps.compound() && mode == Mood::Imperative) return true;
+    return voix == Voice::Pronominal && pos.temps == Tense{SimpleTense::ParticiplePast};
 }
 
 TEST(Balayage, ChaqueFormeDeChaqueVerbeEstBienFormee) {
@@ -728,20 +728,18 @@ TEST(Balayage, ChaqueFormeDeChaqueVerbeEstBienFormee) {
     int formes = 0;
     for (const TVerbe& verbe : donnees.Liste()) {
         const std::string radical = verbe.Infinitif.substr(0, verbe.Infinitif.size() - 2);
-        for (const std::string& voix : VoixDuVerbe(verbe)) {
-            for (const std::string& genre : GenresDuVerbe(verbe)) {
-                for (const char* temps : {"simples", "composés"}) {
-                    const bool composes = std::string_view(temps) != "simples";
+        for (Voice voix : VoixDuVerbe(verbe)) {
+            for (Gender genre : GenresDuVerbe(verbe)) {
+                for (TenseKind temps : TenseKinds) {
+                    const bool composes = temps == TenseKind::Compound;
                     const Tableau table = donnees.Table(verbe, voix, temps, genre);
                     ASSERT_EQ(table.cellules.size(), composes ? 47u : 48u);
                     for (const CelluleTableau& c : table.cellules) {
                         ++formes;
                         const std::string texte = SansMarques(c.brut);
-                        const std::string ou = verbe.Infinitif + ", " + voix + ", " + temps + ", " +
-                                               genre + ": " + std::string(c.position.mode) + " " +
-                                               std::string(c.position.temps) + " " +
-                                               std::string(c.position.nom) + " = " + c.brut;
-                        if (NonAttendu(verbe, voix, composes, genre, c.position)) {
+                        const std::string ou = verbe.Infinitif + ", " +
+                                               Ou(voix, temps, genre, c.position) + " = " + c.brut;
+                        if (NonAttendu(verbe, voix, genre, c.position)) {
                             EXPECT_EQ(c.brut, "n/a") << ou;
                             continue;
                         }
@@ -773,11 +771,12 @@ TEST(Balayage, ChaqueFormeDeChaqueVerbeEstBienFormee) {
                         }
                         // A regular verb keeps its stem and is never coloured; a verb with
                         // spelling changes is never shown as irregular.
-                        if (verbe.Classe == '-' || verbe.Classe == 'T') {
+                        if (verbe.Classe == VerbClass::Regular ||
+                            verbe.Classe == VerbClass::Model) {
                             EXPECT_NE(texte.find(radical), std::string::npos) << ou;
                             EXPECT_EQ(c.couleur, CouleurCellule::Defaut) << ou;
                         }
-                        if (verbe.Classe == 'S') {
+                        if (verbe.Classe == VerbClass::Spelling) {
                             EXPECT_NE(c.couleur, CouleurCellule::Rouge) << ou;
                         }
                     }

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "engine/regles.h"
 
-#include "engine/conjengine.h"
+#include <gtest/gtest.h>
 
 namespace {
 

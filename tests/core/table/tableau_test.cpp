@@ -6,52 +6,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/conjengine.h"
+#include "libelles.h"
 
 namespace {
 
-struct CasMarques {
-    std::string resultat;
-    bool sepTerminaison;
-    bool sepRacine;
-    std::string attendu;
-};
+using namespace libelles;
 
-TEST(MarquesAffichage, EveryOptionCombination) {
-    const std::vector<CasMarques> cas{
-        // one mark
-        {"j'aim--e", true, true, "j'aim-e"},
-        {"j'aim--e", true, false, "j'aim-e"},
-        {"j'aim--e", false, true, "j'aime"},
-        {"j'aim--e", false, false, "j'aime"},
-        // two marks: root, then ending
-        {"nous ach--et--ons", true, true, "nous ach-et-ons"},
-        {"nous ach--et--ons", true, false, "nous achet-ons"},
-        {"nous ach--et--ons", false, true, "nous achetons"},
-        {"nous ach--et--ons", false, false, "nous achetons"},
-        // no mark
-        {"j'ai", true, true, "j'ai"},
-        {"j'ai", true, false, "j'ai"},
-        {"j'ai", false, true, "j'ai"},
-        {"j'ai", false, false, "j'ai"},
-        // a form that does not exist
-        {"n/a", true, true, "-----"},
-        {"n/a", true, false, "-----"},
-        {"n/a", false, true, "-----"},
-        {"n/a", false, false, "-----"},
-    };
-    for (const auto& c : cas) {
-        EXPECT_EQ(MarquesAffichage(c.resultat, c.sepTerminaison, c.sepRacine), c.attendu)
-            << c.resultat << " " << c.sepTerminaison << c.sepRacine;
-    }
-}
-
-const TVerbe Manger{"manger", true, true, '-', 'A', 'S'};
-const TVerbe Chanter{"chanter", true, true, '-', 'A', '-'};
-const TVerbe Aller{"aller", false, false, '-', 'E', 'I'};
-const TVerbe EnAller{"en aller", false, true, 'P', 'E', 'i'};
-const TVerbe YAller{"y aller", false, false, '-', 'E', 'i'};
-const TVerbe Envoyer{"envoyer", true, true, '-', 'A', 'I'};
+const TVerbe Manger = Verbe("manger", true, true, '-', 'A', 'S');
+const TVerbe Chanter = Verbe("chanter", true, true, '-', 'A', '-');
+const TVerbe Aller = Verbe("aller", false, false, '-', 'E', 'I');
+const TVerbe EnAller = Verbe("en aller", false, true, 'P', 'E', 'i');
+const TVerbe YAller = Verbe("y aller", false, false, '-', 'E', 'i');
+const TVerbe Envoyer = Verbe("envoyer", true, true, '-', 'A', 'I');
 
 struct CasCouleur {
     TVerbe verbe;
@@ -103,33 +69,27 @@ TEST(CouleurForme, IrregularRedExceptionOrange) {
     }
 }
 
-TEST(CouleurForme, ColourValues) {
-    EXPECT_EQ(ValeurCouleur(CouleurCellule::Rouge), (CouleurRvb{255, 0, 0}));
-    EXPECT_EQ(ValeurCouleur(CouleurCellule::Orange), (CouleurRvb{255, 128, 0}));
-}
-
 TEST(LibellesTemps, SimpleAndCompoundCaptions) {
-    LibellesTableau s = LibellesTemps("simples");
-    EXPECT_EQ(s.laInfinitif, "infinitif présent");
-    EXPECT_EQ(s.laParticipe, "participe présent");
-    EXPECT_EQ(s.laParticipePasse, "participe passé");
-    EXPECT_TRUE(s.participePasseVisible);
-    EXPECT_EQ(s.largeurParticipe, 150);
-    EXPECT_EQ(s.laImperatif, "impératif présent");
-    EXPECT_EQ(s.laIndicatif, (std::array<std::string, 5>{"présent", "imparfait", "passé simple",
-                                                         "futur simple", "conditionnel présent"}));
-    EXPECT_EQ(s.laSubjonctif, (std::array<std::string, 2>{"présent", "imparfait"}));
+    LibellesTableau s = LibellesTemps(TenseKind::Simple);
+    EXPECT_EQ(s.infinitive, "infinitif présent");
+    EXPECT_EQ(s.participle, "participe présent");
+    EXPECT_EQ(s.pastParticiple, "participe passé");
+    EXPECT_EQ(s.participles, ParticipleLayout::PresentAndPast);
+    EXPECT_EQ(s.imperative, "impératif présent");
+    EXPECT_EQ(s.indicative, (std::array<std::string, 5>{"présent", "imparfait", "passé simple",
+                                                        "futur simple", "conditionnel présent"}));
+    EXPECT_EQ(s.subjunctive, (std::array<std::string, 2>{"présent", "imparfait"}));
 
-    LibellesTableau c = LibellesTemps("composés");
-    EXPECT_EQ(c.laInfinitif, "infinitif passé");
-    EXPECT_EQ(c.laParticipe, "participe passé composé");
-    EXPECT_FALSE(c.participePasseVisible);
-    EXPECT_EQ(c.largeurParticipe, 272);
-    EXPECT_EQ(c.laImperatif, "impératif passé");
-    EXPECT_EQ(c.laIndicatif,
+    LibellesTableau c = LibellesTemps(TenseKind::Compound);
+    EXPECT_EQ(c.infinitive, "infinitif passé");
+    EXPECT_EQ(c.participle, "participe passé composé");
+    EXPECT_EQ(c.pastParticiple, "");
+    EXPECT_EQ(c.participles, ParticipleLayout::CompoundAlone);
+    EXPECT_EQ(c.imperative, "impératif passé");
+    EXPECT_EQ(c.indicative,
               (std::array<std::string, 5>{"passé composé", "plus-que-parfait", "passé antérieur",
                                           "futur antérieur", "conditionnel passé"}));
-    EXPECT_EQ(c.laSubjonctif, (std::array<std::string, 2>{"passé", "plus-que-parfait"}));
+    EXPECT_EQ(c.subjunctive, (std::array<std::string, 2>{"passé", "plus-que-parfait"}));
 }
 
 struct CasTitre {
@@ -141,10 +101,10 @@ struct CasTitre {
 };
 
 TEST(TitreTableau, VoiceFormGenderAndPronominalVerbs) {
-    TVerbe laver{"laver", false, true, 'P', 'E', '-'};
-    TVerbe aimerP{"aimer", false, true, 'P', 'E', 'T'};
-    TVerbe habillerP{"habiller", false, true, 'P', 'E', '-'};
-    TVerbe oterP{"ôter", false, true, 'P', 'E', '-'};
+    const TVerbe laver = Verbe("laver", false, true, 'P', 'E', '-');
+    const TVerbe aimerP = Verbe("aimer", false, true, 'P', 'E', 'T');
+    const TVerbe habillerP = Verbe("habiller", false, true, 'P', 'E', '-');
+    const TVerbe oterP = Verbe("ôter", false, true, 'P', 'E', '-');
     const std::vector<CasTitre> cas{
         {Chanter, "actif", "affirmative", "masculin", "Conjugaison du verbe \"chanter\""},
         {Chanter, "passif", "affirmative", "masculin",
@@ -166,55 +126,48 @@ TEST(TitreTableau, VoiceFormGenderAndPronominalVerbs) {
         {laver, "pronominal", "affirmative", "masculin",
          "Conjugaison du verbe \"se laver\" à la voix pronominale"},
     };
-    for (const auto& c : cas) EXPECT_EQ(TitreTableau(c.verbe, c.voix, c.forme, c.genre), c.attendu);
+    for (const auto& c : cas)
+        EXPECT_EQ(TitreTableau(c.verbe, VoixDe(c.voix), Lu(FormFromLabel(c.forme), c.forme),
+                               GenreDe(c.genre)),
+                  c.attendu);
 }
 
 TEST(VoixEffective, PronominalVerbsAlwaysPronominal) {
-    TVerbe laver{"laver", false, true, 'P', 'E', '-'};
-    EXPECT_EQ(VoixEffective(laver, "actif"), "pronominal");
-    EXPECT_EQ(VoixEffective(laver, "passif"), "pronominal");
-    EXPECT_EQ(VoixEffective(Chanter, "passif"), "passif");
-    EXPECT_EQ(VoixEffective(Chanter, "actif"), "actif");
+    const TVerbe laver = Verbe("laver", false, true, 'P', 'E', '-');
+    EXPECT_EQ(VoixEffective(laver, Voice::Active), Voice::Pronominal);
+    EXPECT_EQ(VoixEffective(laver, Voice::Passive), Voice::Pronominal);
+    EXPECT_EQ(VoixEffective(Chanter, Voice::Passive), Voice::Passive);
+    EXPECT_EQ(VoixEffective(Chanter, Voice::Active), Voice::Active);
 }
 
-std::vector<std::string> Noms(std::span<const PositionCellule> positions) {
-    std::vector<std::string> noms;
-    for (const auto& p : positions) noms.emplace_back(p.nom);
-    return noms;
+// A cell as the table window lays it out: mood, tense, and number and person ("-" for none).
+PositionCellule Position(std::string_view mode, std::string_view temps,
+                         std::string_view nombre = "-", std::string_view personne = "-") {
+    return {TempsDe(mode, temps), NombreDe(nombre), PersonneDe(personne)};
 }
 
 TEST(PositionsCellules, WindowOrder) {
-    auto simples = PositionsCellules("simples");
+    const auto simples = PositionsCellules(TenseKind::Simple);
     ASSERT_EQ(simples.size(), 48u);
-    std::vector<std::string> debut{
-        "edInfinitif",   "edParticipe", "edParticipePasse", "edImperatif12", "edImperatif21",
-        "edImperatif22", "edIndPres11", "edIndPres12",      "edIndPres13",   "edIndPres21",
-        "edIndPres22",   "edIndPres23", "edIndImpf11"};
-    auto noms = Noms(simples);
-    EXPECT_TRUE(std::equal(debut.begin(), debut.end(), noms.begin()));
-    EXPECT_EQ(noms[6 + 30], "edSubjPres11");
-    EXPECT_EQ(noms.back(), "edSubjImpf23");
+    const std::vector<PositionCellule> debut{
+        Position(Inf, "présent"),          Position(Part, "présent"),
+        Position(Part, "passé"),           Position(Imp, "présent", Sg, P2),
+        Position(Imp, "présent", Pl, P1),  Position(Imp, "présent", Pl, P2),
+        Position(Ind, "présent", Sg, P1),  Position(Ind, "présent", Sg, P2),
+        Position(Ind, "présent", Sg, P3),  Position(Ind, "présent", Pl, P1),
+        Position(Ind, "présent", Pl, P2),  Position(Ind, "présent", Pl, P3),
+        Position(Ind, "imparfait", Sg, P1)};
+    EXPECT_TRUE(std::equal(debut.begin(), debut.end(), simples.begin()));
+    EXPECT_EQ(simples[6 + 2 * 6 + 3], Position(Ind, "passé simple", Pl, P1));
+    EXPECT_EQ(simples[6 + 30], Position(Sub, "présent", Sg, P1));
+    EXPECT_EQ(simples.back(), Position(Sub, "imparfait", Pl, P3));
 
-    const PositionCellule& passeSimple = simples[6 + 2 * 6 + 3];  // edIndPass21
-    EXPECT_EQ(passeSimple.nom, "edIndPass21");
-    EXPECT_EQ(passeSimple.mode, "indicatif");
-    EXPECT_EQ(passeSimple.temps, "passé simple");
-    EXPECT_EQ(passeSimple.nombre, "pluriel");
-    EXPECT_EQ(passeSimple.personne, "1ère personne");
-    EXPECT_EQ(simples[2].temps, "passé");
-    EXPECT_EQ(simples[2].nombre, "-");
-    EXPECT_EQ(simples[3].nombre, "singulier");
-    EXPECT_EQ(simples[3].personne, "2e personne");
-    EXPECT_EQ(simples[4].personne, "1ère personne");
-
-    auto composes = PositionsCellules("composés");
+    const auto composes = PositionsCellules(TenseKind::Compound);
     ASSERT_EQ(composes.size(), 47u);
-    EXPECT_EQ(composes[1].nom, "edParticipe");
-    EXPECT_EQ(composes[1].temps, "passé composé");
-    EXPECT_EQ(composes[2].nom, "edImperatif12");
-    EXPECT_EQ(composes[2].temps, "passé");
-    for (const auto& p : composes) EXPECT_NE(p.temps, "-");
-    EXPECT_EQ(composes.back().temps, "plus-que-parfait");
+    EXPECT_EQ(composes[1], Position(Part, "passé composé"));
+    EXPECT_EQ(composes[2], Position(Imp, "passé", Sg, P2));
+    for (const auto& p : composes) EXPECT_FALSE(IsUnnamed(p.temps));
+    EXPECT_EQ(composes.back(), Position(Sub, "plus-que-parfait", Pl, P3));
 }
 
 // A small model verb: the present, the participles and the imperative.
@@ -276,7 +229,7 @@ P22=êtes
 P23=sont
 )";
 
-const TVerbe Aimer{"aimer", true, true, '-', 'A', 'T'};
+const TVerbe Aimer = Verbe("aimer", true, true, '-', 'A', 'T');
 
 EtatTableau Etat(TVerbe verbe) {
     EtatTableau e;
@@ -288,10 +241,10 @@ EtatTableau Etat(TVerbe verbe) {
     return e;
 }
 
-const CelluleTableau& Cellule(const Tableau& t, std::string_view nom) {
+const CelluleTableau& Cellule(const Tableau& t, const PositionCellule& position) {
     auto it = std::find_if(t.cellules.begin(), t.cellules.end(),
-                           [&](const CelluleTableau& c) { return c.position.nom == nom; });
-    if (it == t.cellules.end()) throw std::runtime_error("no cell " + std::string(nom));
+                           [&](const CelluleTableau& c) { return c.position == position; });
+    if (it == t.cellules.end()) throw std::runtime_error("no such cell");
     return *it;
 }
 
@@ -299,59 +252,59 @@ TEST(RemplirTableau, SimpleTensesOfARegularVerb) {
     Tableau t = RemplirTableau(Etat(Chanter));
     EXPECT_EQ(t.titre, "Conjugaison du verbe \"chanter\"");
     ASSERT_EQ(t.cellules.size(), 48u);
-    EXPECT_EQ(Cellule(t, "edInfinitif").brut, "chant--er");
-    EXPECT_EQ(Cellule(t, "edInfinitif").texte, "chant-er");
-    EXPECT_EQ(Cellule(t, "edParticipePasse").texte, "chant-é");
-    EXPECT_EQ(Cellule(t, "edImperatif21").texte, "chant-ons");
-    EXPECT_EQ(Cellule(t, "edIndPres11").texte, "je chant-e");
-    EXPECT_EQ(Cellule(t, "edIndPres23").texte, "ils chant-ent");
-    EXPECT_EQ(Cellule(t, "edSubjPres22").texte, "que vous chant-iez");
+    EXPECT_EQ(Cellule(t, Position(Inf, "présent")).brut, "chant--er");
+    EXPECT_EQ(Cellule(t, Position(Inf, "présent")).texte, "chant-er");
+    EXPECT_EQ(Cellule(t, Position(Part, "passé")).texte, "chant-é");
+    EXPECT_EQ(Cellule(t, Position(Imp, "présent", Pl, P1)).texte, "chant-ons");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P1)).texte, "je chant-e");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Pl, P3)).texte, "ils chant-ent");
+    EXPECT_EQ(Cellule(t, Position(Sub, "présent", Pl, P2)).texte, "que vous chant-iez");
     // the fixture holds the present tenses only
     for (const auto& c : t.cellules) {
-        if (c.position.temps == "présent" || c.position.mode == "participe") {
+        if (Label(c.position.temps) == "présent" || c.position.mode() == Mood::Participle) {
             EXPECT_EQ(c.couleur, CouleurCellule::Defaut) << c.brut;
         }
     }
 }
 
 TEST(RemplirTableau, CompoundFeminineWithoutSeparation) {
-    EtatTableau e = Etat(TVerbe{"arriver", false, false, '-', 'E', '-'});
-    e.TempsChoisis = "composés";
-    e.GenreChoisi = "féminin";
+    EtatTableau e = Etat(Verbe("arriver", false, false, '-', 'E', '-'));
+    e.TempsChoisis = TenseKind::Compound;
+    e.GenreChoisi = Gender::Feminine;
     e.SepTerminaison = false;
     Tableau t = RemplirTableau(e);
     EXPECT_EQ(t.titre, "Conjugaison du verbe \"arriver\" (féminin)");
-    EXPECT_EQ(t.libelles.laParticipe, "participe passé composé");
+    EXPECT_EQ(t.libelles.participle, "participe passé composé");
     ASSERT_EQ(t.cellules.size(), 47u);
-    EXPECT_EQ(Cellule(t, "edIndPres13").texte, "elle est arrivée");
-    EXPECT_EQ(Cellule(t, "edIndPres23").texte, "elles sont arrivées");
+    EXPECT_EQ(Cellule(t, Position(Ind, "passé composé", Sg, P3)).texte, "elle est arrivée");
+    EXPECT_EQ(Cellule(t, Position(Ind, "passé composé", Pl, P3)).texte, "elles sont arrivées");
 }
 
 TEST(RemplirTableau, PronominalVerbIgnoresTheVoiceButtons) {
-    EtatTableau e = Etat(TVerbe{"laver", false, true, 'P', 'E', '-'});
-    e.VoixChoisie = "passif";
+    EtatTableau e = Etat(Verbe("laver", false, true, 'P', 'E', '-'));
+    e.VoixChoisie = Voice::Passive;
     Tableau t = RemplirTableau(e);
     EXPECT_EQ(t.titre, "Conjugaison du verbe \"se laver\" au passif");
-    EXPECT_EQ(Cellule(t, "edInfinitif").texte, "se lav-er");
-    EXPECT_EQ(Cellule(t, "edIndPres11").texte, "je me lav-e");
-    EXPECT_EQ(Cellule(t, "edImperatif21").texte, "lav-ons-nous");
-    EXPECT_EQ(Cellule(t, "edParticipePasse").texte, "-----");
+    EXPECT_EQ(Cellule(t, Position(Inf, "présent")).texte, "se lav-er");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P1)).texte, "je me lav-e");
+    EXPECT_EQ(Cellule(t, Position(Imp, "présent", Pl, P1)).texte, "lav-ons-nous");
+    EXPECT_EQ(Cellule(t, Position(Part, "passé")).texte, "-----");
 }
 
 TEST(RemplirTableau, ImpersonalVerbShowsMissingForms) {
-    Tableau t = RemplirTableau(Etat(TVerbe{"neiger", false, false, 'I', 'A', 'S'}));
-    EXPECT_EQ(Cellule(t, "edImperatif12").texte, "-----");
-    EXPECT_EQ(Cellule(t, "edIndPres11").texte, "-----");
-    EXPECT_EQ(Cellule(t, "edIndPres13").texte, "il neig-e");
-    EXPECT_EQ(Cellule(t, "edIndPres13").couleur, CouleurCellule::Defaut);
-    EXPECT_EQ(Cellule(t, "edIndPres11").couleur, CouleurCellule::Defaut);
+    Tableau t = RemplirTableau(Etat(Verbe("neiger", false, false, 'I', 'A', 'S')));
+    EXPECT_EQ(Cellule(t, Position(Imp, "présent", Sg, P2)).texte, "-----");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P1)).texte, "-----");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P3)).texte, "il neig-e");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P3)).couleur, CouleurCellule::Defaut);
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P1)).couleur, CouleurCellule::Defaut);
 }
 
 TEST(RemplirTableau, SpellingExceptionInOrange) {
     Tableau t = RemplirTableau(Etat(Manger));
-    EXPECT_EQ(Cellule(t, "edIndPres21").texte, "nous mange-ons");
-    EXPECT_EQ(Cellule(t, "edIndPres21").couleur, CouleurCellule::Orange);
-    EXPECT_EQ(Cellule(t, "edIndPres11").couleur, CouleurCellule::Defaut);
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Pl, P1)).texte, "nous mange-ons");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Pl, P1)).couleur, CouleurCellule::Orange);
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P1)).couleur, CouleurCellule::Defaut);
 }
 
 }  // namespace

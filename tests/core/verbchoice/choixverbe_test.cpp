@@ -5,15 +5,19 @@
 #include <string>
 #include <vector>
 
+#include "libelles.h"
+
 namespace {
+
+using libelles::Verbe;
 
 TVerbes Liste() {
     TVerbes liste;
-    liste.add({"aimer", true, true, '-', 'A', 'T'});
-    liste.add({"laver", true, true, '-', 'A', '-'});
-    liste.add({"arriver", false, false, '-', 'E', '-'});
-    liste.add({"en aller", false, true, 'P', 'E', 'i'});
-    liste.add({"aller", false, false, '-', 'E', 'I'});
+    liste.add(Verbe("aimer", true, true, '-', 'A', 'T'));
+    liste.add(Verbe("laver", true, true, '-', 'A', '-'));
+    liste.add(Verbe("arriver", false, false, '-', 'E', '-'));
+    liste.add(Verbe("en aller", false, true, 'P', 'E', 'i'));
+    liste.add(Verbe("aller", false, false, '-', 'E', 'I'));
     return liste;
 }
 
@@ -54,19 +58,19 @@ struct CasAccepte {
 
 TEST(ChoisirVerbe, AcceptedVerbs) {
     const std::vector<CasAccepte> cas{
-        {"avoir", {"avoir", false, false, 'A', 'A', 'I'}, "", false},
-        {"être", {"être", false, false, 'A', 'A', 'I'}, "", false},
-        {"aimer", {"aimer", true, true, '-', 'A', 'T'}, "", false},
-        {"en aller", {"en aller", false, true, 'P', 'E', 'i'}, "", false},
+        {"avoir", Verbe("avoir", false, false, 'A', 'A', 'I'), "", false},
+        {"être", Verbe("être", false, false, 'A', 'A', 'I'), "", false},
+        {"aimer", Verbe("aimer", true, true, '-', 'A', 'T'), "", false},
+        {"en aller", Verbe("en aller", false, true, 'P', 'E', 'i'), "", false},
         // listed verbs asked for in the pronominal form
-        {"se laver", {"laver", false, true, 'P', 'E', '-'}, "se ", false},
-        {"s'aimer", {"aimer", false, true, 'P', 'E', 'T'}, "s'", false},
-        {"s'en aller", {"en aller", false, true, 'P', 'E', 'i'}, "s'", false},
+        {"se laver", Verbe("laver", false, true, 'P', 'E', '-'), "se ", false},
+        {"s'aimer", Verbe("aimer", false, true, 'P', 'E', 'T'), "s'", false},
+        {"s'en aller", Verbe("en aller", false, true, 'P', 'E', 'i'), "s'", false},
         // verbs that are not in the list: the pronoun stays for the unknown-verb dialog
-        {"chanter", {"chanter", false, false, ' ', ' ', '?'}, "", true},
-        {"Aimer", {"Aimer", false, false, ' ', ' ', '?'}, "", true},
-        {"se peigner", {"se peigner", false, true, 'P', 'E', '?'}, "se ", true},
-        {"s'écrier", {"s'écrier", false, true, 'P', 'E', '?'}, "s'", true},
+        {"chanter", Verbe("chanter", false, false, ' ', ' ', '?'), "", true},
+        {"Aimer", Verbe("Aimer", false, false, ' ', ' ', '?'), "", true},
+        {"se peigner", Verbe("se peigner", false, true, 'P', 'E', '?'), "se ", true},
+        {"s'écrier", Verbe("s'écrier", false, true, 'P', 'E', '?'), "s'", true},
     };
     for (const auto& c : cas) {
         ChoixVerbe choix = ChoisirVerbe(c.saisi, Liste());

@@ -6,17 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "libelles.h"
+
 namespace {
 
-using enum CaseVerbeInconnu;
-using Cases = std::array<bool, 6>;  // cbVImpersonnel, cbVPronominal, cbPassif, cbPronominal,
-                                    // cbAuxAvoir, cbAuxEtre
+using libelles::Verbe;
+
+using enum UnknownVerbChoice;
+// Impersonal, PronominalVerb, PassiveVoice, PronominalVoice, AuxAvoir, AuxEtre
+using Cases = std::array<bool, 6>;
 
 constexpr Cases Design{false, false, true, true, true, false};
 
 struct Action {
     enum Type { Verbe, Activer, Cocher, OK, Cancel } type;
-    CaseVerbeInconnu caseCochee = cbPassif;
+    UnknownVerbChoice caseCochee = PassiveVoice;
     bool coche = false;
     std::string infinitif;
 };
@@ -24,12 +28,12 @@ struct Action {
 // Shows the dialog for a verb: the caller fills VerbeSaisi and empties Resultat, then the
 // dialog is activated.
 std::vector<Action> Ouvrir(std::string infinitif) {
-    return {{Action::Verbe, cbPassif, false, std::move(infinitif)},
-            {Action::Activer, cbPassif, false, {}}};
+    return {{Action::Verbe, PassiveVoice, false, std::move(infinitif)},
+            {Action::Activer, PassiveVoice, false, {}}};
 }
-Action Met(CaseVerbeInconnu c, bool coche) { return {Action::Cocher, c, coche, {}}; }
-const Action Ok{Action::OK, cbPassif, false, {}};
-const Action Annuler{Action::Cancel, cbPassif, false, {}};
+Action Met(UnknownVerbChoice c, bool coche) { return {Action::Cocher, c, coche, {}}; }
+const Action Ok{Action::OK, PassiveVoice, false, {}};
+const Action Annuler{Action::Cancel, PassiveVoice, false, {}};
 
 std::vector<Action> Suite(std::vector<Action> a, const std::vector<Action>& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -72,8 +76,8 @@ struct Cas {
 };
 
 Cases Etats(const ModeleVerbeInconnu& m) {
-    return {m.Coche(cbVImpersonnel), m.Coche(cbVPronominal), m.Coche(cbPassif),
-            m.Coche(cbPronominal),   m.Coche(cbAuxAvoir),    m.Coche(cbAuxEtre)};
+    return {m.IsSet(Impersonal),      m.IsSet(PronominalVerb), m.IsSet(PassiveVoice),
+            m.IsSet(PronominalVoice), m.IsSet(AuxAvoir),       m.IsSet(AuxEtre)};
 }
 
 TEST(ModeleVerbeInconnu, BoxesRulesAndButtons) {
@@ -83,94 +87,94 @@ TEST(ModeleVerbeInconnu, BoxesRulesAndButtons) {
          {},
          {false, true, false, true, false, true},
          "ok",
-         TVerbe{"se laver", false, true, 'P', 'E', '?'}},
+         Verbe("se laver", false, true, 'P', 'E', '?')},
         {"ordinary verb with the design boxes",
          Suite(Ouvrir("chanter"), {Ok}),
          {},
          Design,
          "ok",
-         TVerbe{"chanter", true, true, '-', 'A', '?'}},
+         Verbe("chanter", true, true, '-', 'A', '?')},
         {"checking verbe pronominal without a pronoun",
-         Suite(Ouvrir("chanter"), {Met(cbVPronominal, true)}),
+         Suite(Ouvrir("chanter"), {Met(PronominalVerb, true)}),
          {PasPronominal},
          Design,
          "",
          {}},
         {"unchecking verbe pronominal with a pronoun",
-         Suite(Ouvrir("se laver"), {Met(cbVPronominal, false)}),
+         Suite(Ouvrir("se laver"), {Met(PronominalVerb, false)}),
          {ForcementPronominal},
          {false, true, false, true, false, true},
          "",
          {}},
         {"a capital S is not a pronoun",
-         Suite(Ouvrir("Se laver"), {Met(cbVPronominal, true)}),
+         Suite(Ouvrir("Se laver"), {Met(PronominalVerb, true)}),
          {Erreur("Le verbe Se laver n'est pas pronominal. Utilisez le pronom \"se\" svp.")},
          Design,
          "",
          {}},
         {"impersonal unchecks pronominal",
-         Suite(Ouvrir("chanter"), {Met(cbVImpersonnel, true)}),
+         Suite(Ouvrir("chanter"), {Met(Impersonal, true)}),
          {},
          {true, false, true, true, true, false},
          "",
          {}},
         {"impersonal on a pronominal infinitive is undone",
-         Suite(Ouvrir("se laver"), {Met(cbVImpersonnel, true)}),
+         Suite(Ouvrir("se laver"), {Met(Impersonal, true)}),
          {ForcementPronominal},
          {false, true, false, true, false, true},
          "",
          {}},
         {"no auxiliary: one message, no other rule",
-         Suite(Ouvrir("chanter"), {Met(cbVImpersonnel, true), Met(cbAuxAvoir, false), Ok}),
+         Suite(Ouvrir("chanter"), {Met(Impersonal, true), Met(AuxAvoir, false), Ok}),
          {SansAuxiliaire},
          {true, false, true, true, false, false},
          "",
          {}},
         {"impersonal with both voices, then OK again",
-         Suite(Ouvrir("chanter"), {Met(cbVImpersonnel, true), Ok, Ok}),
+         Suite(Ouvrir("chanter"), {Met(Impersonal, true), Ok, Ok}),
          {ImpersonnelPassif, ImpersonnelPronominal},
          {true, false, false, false, true, false},
          "ok",
-         TVerbe{"chanter", false, false, 'I', 'A', '?'}},
+         Verbe("chanter", false, false, 'I', 'A', '?')},
         {"both auxiliaries with both voices",
-         Suite(Ouvrir("chanter"), {Met(cbAuxEtre, true), Ok}),
+         Suite(Ouvrir("chanter"), {Met(AuxEtre, true), Ok}),
          {},
          {false, false, true, true, true, true},
          "ok",
-         TVerbe{"chanter", true, true, '-', 'X', '?'}},
+         Verbe("chanter", true, true, '-', 'X', '?')},
         {"pronominal with avoir loses avoir, then its passive",
-         Suite(Ouvrir("se laver"), {Met(cbAuxAvoir, true), Met(cbPassif, true), Ok}),
+         Suite(Ouvrir("se laver"), {Met(AuxAvoir, true), Met(PassiveVoice, true), Ok}),
          {PronominalAvoirRetire, EtrePassif},
          {false, true, false, true, false, true},
          "",
          {}},
         {"pronominal with avoir alone gets être",
-         Suite(Ouvrir("se laver"), {Met(cbAuxEtre, false), Met(cbAuxAvoir, true), Ok, Ok}),
+         Suite(Ouvrir("se laver"), {Met(AuxEtre, false), Met(AuxAvoir, true), Ok, Ok}),
          {PronominalEtreAjoute},
          {false, true, false, true, false, true},
          "ok",
-         TVerbe{"se laver", false, true, 'P', 'E', '?'}},
+         Verbe("se laver", false, true, 'P', 'E', '?')},
         {"être alone loses both voices",
-         Suite(Ouvrir("chanter"), {Met(cbAuxAvoir, false), Met(cbAuxEtre, true), Ok, Ok}),
+         Suite(Ouvrir("chanter"), {Met(AuxAvoir, false), Met(AuxEtre, true), Ok, Ok}),
          {EtrePassif, EtrePronominal},
          {false, false, false, false, false, true},
          "ok",
-         TVerbe{"chanter", false, false, '-', 'E', '?'}},
+         Verbe("chanter", false, false, '-', 'E', '?')},
         {"pronominal voice box follows verbe pronominal on OK",
-         Suite(Ouvrir("se laver"), {Met(cbPronominal, false), Ok}),
+         Suite(Ouvrir("se laver"), {Met(PronominalVoice, false), Ok}),
          {},
          {false, true, false, true, false, true},
          "ok",
-         TVerbe{"se laver", false, true, 'P', 'E', '?'}},
+         Verbe("se laver", false, true, 'P', 'E', '?')},
         {"cancel restores the boxes silently",
-         Suite(Ouvrir("chanter"), {Met(cbVImpersonnel, true), Met(cbAuxEtre, true),
-                                   Met(cbPassif, false), Ok, Annuler}),
+         Suite(Ouvrir("chanter"),
+               {Met(Impersonal, true), Met(AuxEtre, true), Met(PassiveVoice, false), Ok, Annuler}),
          {ImpersonnelPronominal},
          Design,
          "cancel",
          {}},
         {"cancel on a pronominal infinitive keeps verbe pronominal checked",
-         Suite(Ouvrir("se laver"), {Met(cbVPronominal, false), Annuler}),
+         Suite(Ouvrir("se laver"), {Met(PronominalVerb, false), Annuler}),
          {ForcementPronominal},
          {false, true, true, true, true, false},
          "cancel",
@@ -180,7 +184,7 @@ TEST(ModeleVerbeInconnu, BoxesRulesAndButtons) {
          {EtrePronominal},
          {false, false, false, false, false, true},
          "ok",
-         TVerbe{"chanter", false, false, '-', 'E', '?'}},
+         Verbe("chanter", false, false, '-', 'E', '?')},
         {"a pronominal nature saved for an ordinary infinitive is undone by cancel",
          Suite(Suite(Ouvrir("se laver"), {Ok}), Suite(Ouvrir("chanter"), {Annuler})),
          {},
@@ -196,20 +200,20 @@ TEST(ModeleVerbeInconnu, BoxesRulesAndButtons) {
         for (const auto& a : c.actions) {
             switch (a.type) {
                 case Action::Verbe:
-                    m.VerbeSaisi = TVerbe{a.infinitif, false, false, ' ', ' ', '?'};
+                    m.VerbeSaisi = VerbeInconnu(a.infinitif);
                     m.Resultat.clear();
                     break;
                 case Action::Activer:
-                    m.FormActivate();
+                    m.Open();
                     break;
                 case Action::Cocher:
-                    m.Cocher(a.caseCochee, a.coche);
+                    m.Set(a.caseCochee, a.coche);
                     break;
                 case Action::OK:
-                    m.btOKClick();
+                    m.Confirm();
                     break;
                 case Action::Cancel:
-                    m.btCancelClick();
+                    m.Cancel();
                     break;
             }
         }
@@ -224,12 +228,12 @@ TEST(ModeleVerbeInconnu, BoxesRulesAndButtons) {
 
 TEST(ModeleVerbeInconnu, ActivationSavesStatesAndExplains) {
     ModeleVerbeInconnu m;
-    EXPECT_EQ(m.AuxiliaireInitial, 0);
-    m.Cocher(cbAuxAvoir, false);
-    m.VerbeSaisi = TVerbe{"chanter", false, false, ' ', ' ', '?'};
-    m.FormActivate();
-    EXPECT_EQ(m.NatureInitiale, '-');
-    EXPECT_EQ(m.AuxiliaireInitial, 0);  // no auxiliary box checked
+    EXPECT_EQ(m.AuxiliaireInitial, Auxiliary{});
+    m.Set(AuxAvoir, false);
+    m.VerbeSaisi = VerbeInconnu("chanter");
+    m.Open();
+    EXPECT_EQ(m.NatureInitiale, VerbNature::Ordinary);
+    EXPECT_EQ(m.AuxiliaireInitial, Auxiliary{});  // no auxiliary set
     EXPECT_TRUE(m.PassifInitial);
     EXPECT_TRUE(m.PronominalInitial);
     EXPECT_EQ(m.TexteExplication(),
@@ -238,24 +242,79 @@ TEST(ModeleVerbeInconnu, ActivationSavesStatesAndExplains) {
               "ci-dessous. A noter, que le programme détectera de par lui-même les exceptions "
               "de conjugaisons tels les verbes en -ger, -eler/eter, etc.");
 
-    m.Cocher(cbAuxEtre, true);
-    m.Cocher(cbAuxAvoir, true);
+    m.Set(AuxEtre, true);
+    m.Set(AuxAvoir, true);
     m.VerbeSaisi.Infinitif = "s'écrier";
-    m.FormActivate();
-    EXPECT_EQ(m.AuxiliaireInitial, 'X');
-    EXPECT_TRUE(m.Coche(cbVPronominal));
-    EXPECT_FALSE(m.Coche(cbAuxAvoir));
+    m.Open();
+    EXPECT_EQ(m.AuxiliaireInitial, Auxiliary::Either);
+    EXPECT_TRUE(m.IsSet(PronominalVerb));
+    EXPECT_FALSE(m.IsSet(AuxAvoir));
 }
 
 TEST(ModeleVerbeInconnu, ObserverSeesEveryChange) {
     ModeleVerbeInconnu m;
-    std::vector<std::pair<CaseVerbeInconnu, bool>> changements;
-    m.DefinirObservateur([&](CaseVerbeInconnu c, bool v) { changements.emplace_back(c, v); });
+    std::vector<std::pair<UnknownVerbChoice, bool>> changements;
+    m.DefinirObservateur([&](UnknownVerbChoice c, bool v) { changements.emplace_back(c, v); });
     m.VerbeSaisi.Infinitif = "chanter";
-    m.Cocher(cbVPronominal, true);
-    std::vector<std::pair<CaseVerbeInconnu, bool>> attendus{{cbVPronominal, true},
-                                                            {cbVPronominal, false}};
+    m.Set(PronominalVerb, true);
+    std::vector<std::pair<UnknownVerbChoice, bool>> attendus{{PronominalVerb, true},
+                                                             {PronominalVerb, false}};
     EXPECT_EQ(changements, attendus);
+}
+
+// Completing a verb from answers gives what the dialog gives when the same answers are set and
+// OK is pressed until it is accepted: the same record and the same messages in the same order.
+TEST(ModeleVerbeInconnu, CompletingFromAnswersIsTheDialogAnsweredAndConfirmed) {
+    const std::vector<std::optional<VerbNature>> natures{
+        std::nullopt, VerbNature::Impersonal, VerbNature::Pronominal, VerbNature::Ordinary};
+    const std::vector<std::optional<Auxiliary>> auxiliaires{std::nullopt, Auxiliary::Avoir,
+                                                            Auxiliary::Etre, Auxiliary::Either};
+    const std::vector<std::optional<bool>> oui{std::nullopt, true, false};
+    int cas = 0;
+    for (const char* infinitif : {"chanter", "se laver"})
+        for (const auto& nature : natures)
+            for (const auto& auxiliaire : auxiliaires)
+                for (const auto& passif : oui)
+                    for (const auto& pronominal : oui) {
+                        const UnknownVerbAnswers r{nature, auxiliaire, passif, pronominal};
+                        std::vector<Message> direct, dialogue;
+                        const std::optional<TVerbe> complete = ModeleVerbeInconnu::Completer(
+                            VerbeInconnu(infinitif), r,
+                            [&](const Message& msg) { direct.push_back(msg); });
+
+                        ModeleVerbeInconnu m([&](const Message& msg) { dialogue.push_back(msg); });
+                        m.VerbeSaisi = VerbeInconnu(infinitif);
+                        m.Open();
+                        m.Answer(r);
+                        const bool accepte = m.Confirm() || m.Confirm();
+                        SCOPED_TRACE(std::string(infinitif) + " cas " + std::to_string(++cas));
+                        ASSERT_TRUE(accepte);
+                        ASSERT_TRUE(complete.has_value());
+                        EXPECT_EQ(*complete, m.VerbeSaisi);
+                        EXPECT_EQ(direct, dialogue);
+                    }
+    EXPECT_EQ(cas, 2 * 4 * 4 * 3 * 3);
+}
+
+TEST(ModeleVerbeInconnu, CompletedRecords) {
+    std::vector<Message> recus;
+    const auto completer = [&](const char* infinitif, const UnknownVerbAnswers& r) {
+        recus.clear();
+        return ModeleVerbeInconnu::Completer(VerbeInconnu(infinitif), r,
+                                             [&](const Message& msg) { recus.push_back(msg); });
+    };
+    EXPECT_EQ(completer("zozoter", {}), Verbe("zozoter", true, true, '-', 'A', '?'));
+    EXPECT_TRUE(recus.empty());
+    EXPECT_EQ(completer("zozoter", {.auxiliary = Auxiliary::Etre}),
+              Verbe("zozoter", false, false, '-', 'E', '?'));
+    EXPECT_EQ(recus, (std::vector<Message>{EtrePassif, EtrePronominal}));
+    EXPECT_EQ(completer("se zozoter", {}), Verbe("se zozoter", false, true, 'P', 'E', '?'));
+    EXPECT_EQ(completer("chanter", {.nature = VerbNature::Pronominal}),
+              Verbe("chanter", true, true, '-', 'A', '?'));
+    EXPECT_EQ(recus, std::vector<Message>{PasPronominal});
+    // Every answer that leaves no auxiliary is refused, with the dialog's message.
+    EXPECT_EQ(completer("chanter", {.auxiliary = Auxiliary::Unknown}), std::nullopt);
+    EXPECT_EQ(recus, std::vector<Message>{SansAuxiliaire});
 }
 
 }  // namespace
