@@ -153,19 +153,14 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
 int CommandeExercices(const std::vector<std::string>& arguments) {
     OptionsCommunes communes;
     DemandeExercices d;
-    const std::vector<std::string> positionnels =
-        AnalyserArguments(arguments, OptionsExercices(communes, d));
-    if (communes.aide) {
-        std::cout << TexteAide();
-        return StatutSucces;
-    }
-    const std::int32_t nombre = NombreDeQuestions(positionnels, d);
+    const auto positionnels = AnalyserCommande(arguments, OptionsExercices(communes, d), communes);
+    if (!positionnels) return StatutSucces;
+    const std::int32_t nombre = NombreDeQuestions(*positionnels, d);
     d.reglages.optKeepY = communes.garderY;
     const VerbKinds sortes = d.sortes.value_or(VerbKinds{});
     const std::string code = d.type ? *d.type : ConstruireTypeExercice(sortes);
 
-    DonneesConjugaison donnees(DossierDonnees(communes));
-    SignalerProblemes(donnees.Problemes());
+    const DonneesConjugaison donnees = OuvrirDonnees(communes);
     const ContexteExercice contexte(donnees.Liste(), code, donnees.Modele(), d.reglages, sortes,
                                     d.masquerIndicatif);
     if (nombre > 0) {

@@ -146,20 +146,15 @@ void PourChaqueVerbe(const std::vector<std::string>& verbes, Conjuguer conjuguer
 int CommandeFormes(const std::vector<std::string>& arguments) {
     OptionsCommunes communes;
     FiltreFormes filtre;
-    const std::vector<std::string> verbes =
-        AnalyserArguments(arguments, OptionsFormes(communes, filtre));
-    if (communes.aide) {
-        std::cout << TexteAide();
-        return StatutSucces;
-    }
-    if (verbes.empty()) throw ErreurUsage("formes : aucun verbe donné");
+    const auto verbes = AnalyserCommande(arguments, OptionsFormes(communes, filtre), communes);
+    if (!verbes) return StatutSucces;
+    if (verbes->empty()) throw ErreurUsage("formes : aucun verbe donné");
     filtre.garderY = communes.garderY;
 
-    DonneesConjugaison donnees(DossierDonnees(communes));
-    SignalerProblemes(donnees.Problemes());
+    DonneesConjugaison donnees = OuvrirDonnees(communes);
     Sortie sortie;
     int statut = StatutSucces;
-    PourChaqueVerbe(verbes, [&](std::string_view saisi) {
+    PourChaqueVerbe(*verbes, [&](std::string_view saisi) {
         const std::optional<TVerbe> verbe =
             PrendreVerbeOuSignaler(saisi, donnees.Liste(), communes.inconnu);
         if (!verbe) {

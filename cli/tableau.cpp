@@ -72,37 +72,37 @@ void EcrireEnTete(std::string& sortie, std::string_view texte, std::string_view 
 
 Case CaseDe(const CelluleTableau& c) { return {c.texte, c.couleur}; }
 
-}  // namespace
-
-std::string TexteTableau(const Tableau& tableau, bool couleurs) {
+// Infinitive, participles and imperative: the labels, then the cells before the indicative.
+// Returns the number of those cells.
+std::size_t EcrireHaut(std::string& sortie, const Tableau& tableau, bool couleurs) {
     const LibellesTableau& l = tableau.libelles;
     const auto& cellules = tableau.cellules;
-    std::string sortie;
-    EcrireEnTete(sortie, tableau.titre, Gras, couleurs);
-    sortie.push_back('\n');
-
-    // Infinitive, participles and imperative: the cells before the indicative.
-    std::size_t premiereLigne = 0;
-    while (premiereLigne < cellules.size() &&
-           cellules[premiereLigne].position.mode() != Mood::Indicative)
-        ++premiereLigne;
+    std::size_t n = 0;
+    while (n < cellules.size() && cellules[n].position.mode() != Mood::Indicative) ++n;
     Ligne libelles{{l.infinitive}, {l.participle}};
     if (l.participles == ParticipleLayout::PresentAndPast) libelles.push_back({l.pastParticiple});
     libelles.push_back({l.imperative});
     Ligne formes;
-    for (std::size_t i = 0; i < premiereLigne; ++i) formes.push_back(CaseDe(cellules[i]));
-    std::vector<Ligne> haut{libelles, formes};
+    for (std::size_t i = 0; i < n; ++i) formes.push_back(CaseDe(cellules[i]));
+    const std::vector<Ligne> haut{libelles, formes};
     EcrireLignes(sortie, haut, Largeurs(haut), couleurs);
+    return n;
+}
 
-    // Indicative and subjunctive share their column widths, as in the window.
+// The indicative and the subjunctive from the cell `debut` on, six persons a tense; they share
+// their column widths, as in the window.
+void EcrireModesPersonnels(std::string& sortie, const Tableau& tableau, std::size_t debut,
+                           bool couleurs) {
+    const LibellesTableau& l = tableau.libelles;
+    const auto& cellules = tableau.cellules;
     std::vector<Ligne> indicatif{Ligne(l.indicative.begin(), l.indicative.end())};
     std::vector<Ligne> subjonctif{Ligne(l.subjunctive.begin(), l.subjunctive.end())};
     for (std::size_t personne = 0; personne < 6; ++personne) {
         Ligne ind;
         Ligne subj;
-        for (std::size_t i = premiereLigne; i < cellules.size(); ++i) {
+        for (std::size_t i = debut; i < cellules.size(); ++i) {
             const CelluleTableau& c = cellules[i];
-            if ((i - premiereLigne) % 6 != personne) continue;
+            if ((i - debut) % 6 != personne) continue;
             (c.position.mode() == Mood::Indicative ? ind : subj).push_back(CaseDe(c));
         }
         indicatif.push_back(std::move(ind));
@@ -110,7 +110,7 @@ std::string TexteTableau(const Tableau& tableau, bool couleurs) {
     }
     std::vector<Ligne> tous = indicatif;
     tous.insert(tous.end(), subjonctif.begin(), subjonctif.end());
-    std::vector<std::size_t> largeurs = Largeurs(tous);
+    const std::vector<std::size_t> largeurs = Largeurs(tous);
 
     sortie.push_back('\n');
     EcrireEnTete(sortie, "Indicatif", Souligne, couleurs);
@@ -118,6 +118,16 @@ std::string TexteTableau(const Tableau& tableau, bool couleurs) {
     sortie.push_back('\n');
     EcrireEnTete(sortie, "Subjonctif", Souligne, couleurs);
     EcrireLignes(sortie, subjonctif, largeurs, couleurs);
+}
+
+}  // namespace
+
+std::string TexteTableau(const Tableau& tableau, bool couleurs) {
+    std::string sortie;
+    EcrireEnTete(sortie, tableau.titre, Gras, couleurs);
+    sortie.push_back('\n');
+    const std::size_t debut = EcrireHaut(sortie, tableau, couleurs);
+    EcrireModesPersonnels(sortie, tableau, debut, couleurs);
     return sortie;
 }
 
@@ -181,17 +191,12 @@ EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix, bool g
 int CommandeTableau(const std::vector<std::string>& arguments) {
     OptionsCommunes communes;
     ChoixTableau choix;
-    const std::vector<std::string> verbes =
-        AnalyserArguments(arguments, OptionsDuTableau(communes, choix));
-    if (communes.aide) {
-        std::cout << TexteAide();
-        return StatutSucces;
-    }
-    if (verbes.size() != 1) throw ErreurUsage("tableau : donnez un seul verbe");
-    const std::string& saisi = verbes.front();
+    const auto verbes = AnalyserCommande(arguments, OptionsDuTableau(communes, choix), communes);
+    if (!verbes) return StatutSucces;
+    if (verbes->size() != 1) throw ErreurUsage("tableau : donnez un seul verbe");
+    const std::string& saisi = verbes->front();
 
-    DonneesConjugaison donnees(DossierDonnees(communes));
-    SignalerProblemes(donnees.Problemes());
+    DonneesConjugaison donnees = OuvrirDonnees(communes);
     const std::optional<TVerbe> verbe =
         PrendreVerbeOuSignaler(saisi, donnees.Liste(), communes.inconnu);
     if (!verbe) return StatutVerbeRefuse;

@@ -1,7 +1,9 @@
 #include "verbes.h"
 
 #include <cstdio>
+#include <iostream>
 
+#include "commandes.h"
 #include "data/datadir.h"
 #include "verbchoice/choixverbe.h"
 #include "verbchoice/verbeinconnu.h"
@@ -60,6 +62,21 @@ std::string_view AideOptionsCommunes() {
 
 std::filesystem::path DossierDonnees(const OptionsCommunes& communes) {
     return communes.dossierDonnees ? *communes.dossierDonnees : DossierExecutable();
+}
+
+std::optional<std::vector<std::string>> AnalyserCommande(const std::vector<std::string>& arguments,
+                                                         const std::vector<OptionLigne>& options,
+                                                         const OptionsCommunes& communes) {
+    std::vector<std::string> positionnels = AnalyserArguments(arguments, options);
+    if (!communes.aide) return positionnels;
+    std::cout << TexteAide();
+    return std::nullopt;
+}
+
+DonneesConjugaison OuvrirDonnees(const OptionsCommunes& communes) {
+    DonneesConjugaison donnees(DossierDonnees(communes));
+    SignalerProblemes(donnees.Problemes());
+    return donnees;
 }
 
 VerbePris PrendreVerbe(std::string_view saisi, const TVerbes& liste,

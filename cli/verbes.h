@@ -10,6 +10,7 @@
 
 #include "arguments.h"
 #include "data/verbe.h"
+#include "donnees.h"
 #include "text/message.h"
 #include "verbchoice/verbeinconnu.h"
 #include "vocabulary/categories.h"
@@ -30,6 +31,15 @@ std::string_view AideOptionsCommunes();
 
 // The folder given by --data, else the folder of the executable.
 std::filesystem::path DossierDonnees(const OptionsCommunes& communes);
+
+// Applies the options and returns the other arguments; nothing when --help was given, the help
+// being then written on the standard output.
+std::optional<std::vector<std::string>> AnalyserCommande(const std::vector<std::string>& arguments,
+                                                         const std::vector<OptionLigne>& options,
+                                                         const OptionsCommunes& communes);
+
+// The data files of the folder, with the problems of the verb list reported as warnings.
+DonneesConjugaison OuvrirDonnees(const OptionsCommunes& communes);
 
 struct VerbePris {
     std::optional<TVerbe> verbe;   // the verb to conjugate, without its pronoun

@@ -34,7 +34,7 @@ std::string_view Reflechi(Number nombre, Person personne) {
 }
 
 std::string_view Imperatif(std::string_view infinitif, Number nombre, Person personne) {
-    if (nombre == Number::Singular) return infinitif == EnAller ? "t'" : "toi";
+    if (nombre == Number::Singular) return IsEnAller(infinitif) ? "t'" : "toi";
     return personne == Person::First ? "nous" : "vous";
 }
 

@@ -7,6 +7,12 @@
 
 namespace {
 
+constexpr std::string_view Aller = "aller";
+constexpr std::string_view EnAller = "en aller";
+constexpr std::string_view YAller = "y aller";
+constexpr std::string_view Envoyer = "envoyer";
+constexpr std::string_view Renvoyer = "renvoyer";
+
 constexpr std::string_view RadicalFutur = "ir";
 
 // Puts the particle before the first occurrence of each stem of "aller", in turn.
@@ -41,6 +47,8 @@ bool IsAllerFamily(std::string_view infinitif) {
 bool IsEnvoyerFamily(std::string_view infinitif) {
     return infinitif == Envoyer || infinitif == Renvoyer;
 }
+
+bool IsEnAller(std::string_view infinitif) { return infinitif == EnAller; }
 
 std::string NomFichierModele(const TVerbe& verbe, const TVerbe& modele) {
     if (verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif)

@@ -10,16 +10,12 @@
 #include "data/verbe.h"
 #include "vocabulary/categories.h"
 
-inline constexpr std::string_view Aller = "aller";
-inline constexpr std::string_view EnAller = "en aller";
-inline constexpr std::string_view YAller = "y aller";
-inline constexpr std::string_view Envoyer = "envoyer";
-inline constexpr std::string_view Renvoyer = "renvoyer";
-
 // aller, en aller, y aller.
 bool IsAllerFamily(std::string_view infinitif);
 // envoyer, renvoyer.
 bool IsEnvoyerFamily(std::string_view infinitif);
+// s'en aller, listed as "en aller".
+bool IsEnAller(std::string_view infinitif);
 
 // Base name of the model file of a verb, without ".txt": its own infinitive for class 'I', the
 // borrowed file for class 'i' ("" for any other derived verb), the model verb's otherwise; ""

@@ -27,6 +27,8 @@ struct LibellesTableau {
     std::array<std::string, 5> indicative;  // the five tenses of the indicative
     std::array<std::string, 2> subjunctive;
     ParticipleLayout participles = ParticipleLayout::PresentAndPast;
+
+    bool operator==(const LibellesTableau&) const = default;
 };
 
 LibellesTableau LibellesTemps(TenseKind tempsChoisis);

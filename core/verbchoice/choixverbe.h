@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "text/message.h"
 #include "data/verbe.h"
+#include "text/message.h"
 
 // "Verbe invalide" / "Ce programme ne sait conjuguer que les verbes en -er!" unless the text is
 // "avoir", "être" or ends in "er".

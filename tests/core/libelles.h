@@ -49,4 +49,14 @@ inline TVerbe Verbe(std::string infinitif, bool passif, bool pronominal, char na
                   Auxiliary{auxiliaire}, VerbClass{classe}};
 }
 
+// Verbs as the verb list records them.
+inline const TVerbe Aimer = Verbe("aimer", true, true, '-', 'A', 'T');
+inline const TVerbe Chanter = Verbe("chanter", true, true, '-', 'A', '-');
+inline const TVerbe Manger = Verbe("manger", true, true, '-', 'A', 'S');
+inline const TVerbe Aller = Verbe("aller", false, false, '-', 'E', 'I');
+inline const TVerbe EnAller = Verbe("en aller", false, true, 'P', 'E', 'i');
+inline const TVerbe YAller = Verbe("y aller", false, false, '-', 'E', 'i');
+inline const TVerbe Envoyer = Verbe("envoyer", true, true, '-', 'A', 'I');
+inline const TVerbe Renvoyer = Verbe("renvoyer", true, true, '-', 'A', 'i');
+
 }  // namespace libelles

@@ -9,7 +9,7 @@
 
 namespace {
 
-using libelles::Verbe;
+using namespace libelles;
 
 const std::filesystem::path Fixtures = CONJER_FIXTURES_DIR;
 
@@ -155,15 +155,6 @@ TEST(NomsDeSectionEtDeCle, ReplaceOnlyTheFirstBlank) {
     EXPECT_EQ(NomCle(2, 1), "P21");
     EXPECT_EQ(NomCle(0, 0), "P00");
 }
-
-const TVerbe Aimer = Verbe("aimer", true, true, '-', 'A', 'T');
-const TVerbe Chanter = Verbe("chanter", true, true, '-', 'A', '-');
-const TVerbe Manger = Verbe("manger", true, true, '-', 'A', 'S');
-const TVerbe Aller = Verbe("aller", false, false, '-', 'E', 'I');
-const TVerbe EnAller = Verbe("en aller", false, true, 'P', 'E', 'i');
-const TVerbe YAller = Verbe("y aller", false, false, '-', 'E', 'i');
-const TVerbe Envoyer = Verbe("envoyer", true, true, '-', 'A', 'I');
-const TVerbe Renvoyer = Verbe("renvoyer", true, true, '-', 'A', 'i');
 
 struct CasNom {
     TVerbe verbe;

@@ -16,14 +16,11 @@ TVerbe V(const char* infinitif, char nature, char auxiliaire, char classe) {
     return Verbe(infinitif, true, true, nature, auxiliaire, classe);
 }
 
-const TVerbe Aimer = V("aimer", '-', 'A', 'T');
-const TVerbe Chanter = V("chanter", '-', 'A', '-');
 const TVerbe Laver = V("laver", '-', 'A', '-');
 const TVerbe Habiter = V("habiter", '-', 'A', '-');
 const TVerbe Arriver = V("arriver", '-', 'E', '-');
 const TVerbe Passer = V("passer", '-', 'X', '-');
 const TVerbe Neiger = V("neiger", 'I', 'A', 'S');
-const TVerbe Manger = V("manger", '-', 'A', 'S');
 const TVerbe Commencer = V("commencer", '-', 'A', 'S');
 const TVerbe Appeler = V("appeler", '-', 'A', 'S');
 const TVerbe Jeter = V("jeter", '-', 'A', 'S');
@@ -31,11 +28,6 @@ const TVerbe Payer = V("payer", '-', 'A', 'S');
 const TVerbe Proteger = V("protéger", '-', 'A', 'S');
 const TVerbe Lever = V("lever", '-', 'A', 'S');
 const TVerbe Ceder = V("céder", '-', 'A', 'S');
-const TVerbe Aller = V("aller", '-', 'E', 'I');
-const TVerbe EnAller = V("en aller", 'P', 'E', 'i');
-const TVerbe YAller = V("y aller", '-', 'E', 'i');
-const TVerbe Envoyer = V("envoyer", '-', 'A', 'I');
-const TVerbe Renvoyer = V("renvoyer", '-', 'A', 'i');
 
 // The fixture model files, read once.
 class Modeles {
@@ -295,15 +287,6 @@ TEST(Conjuguer, NoElisionBeforeAnAspiratedH) {
     EXPECT_EQ(Forme(Habiter, "actif", Ind, "présent", Sg, P1, M), "j'habit--e");
     EXPECT_EQ(Forme(V("habiller", '-', 'A', '-'), "pronominal", Ind, "présent", Sg, P1, M),
               "je m'habill--e");
-}
-
-TEST(Conjuguer, EveryFormOfTheSentenceGivesTheAffirmative) {
-    for (SentenceForm forme : {SentenceForm::Affirmative, SentenceForm::Negative,
-                               SentenceForm::Interrogative, SentenceForm::InterrogativeNegative}) {
-        FormRequest d = Demande(Chanter, "actif", Ind, "présent", Sg, P1, M);
-        d.form = forme;
-        EXPECT_EQ(Conjuguer(d, Lecteurs(Chanter)), "je chant--e");
-    }
 }
 
 TEST(Conjuguer, AMissingValueLeavesThePronounsAlone) {

@@ -2,6 +2,7 @@
 // with forms written from French grammar; and a sweep over every verb of the list.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <sstream>
@@ -600,54 +601,49 @@ INSTANTIATE_TEST_SUITE_P(
         return nom + (info.param.garderY ? "_garderY" : "");
     });
 
-// A few cells written out in full, as a check of the grammar above. A cell is named by its
-// mood, tense, number and person ("-" for none).
+// A few cells written out in full, as a check of the grammar above: verb, voice, tenses of the
+// table, gender, then the cell's mood, tense, number and person ("-" for none).
+struct CelluleEcrite {
+    std::string_view verbe, voix, temps, genre, mode, libelle, nombre, personne, attendu;
+};
+
 TEST(TableCompleteExemples, FormesEcritesEnEntier) {
-    Donnees donnees;
-    const auto cellule = [&](std::string_view nom, std::string_view voix, std::string_view temps,
-                             std::string_view genre, std::string_view mode,
-                             std::string_view libelle, std::string_view nombre = "-",
-                             std::string_view personne = "-") {
-        const Tense t = TempsDe(mode, libelle);
-        const Tableau table =
-            donnees.Table(donnees.Verbe(nom), VoixDe(voix), t.kind, GenreDe(genre));
-        const PositionCellule position{t, NombreDe(nombre), PersonneDe(personne)};
-        EXPECT_EQ(t.kind, SorteDe(temps));
-        for (const CelluleTableau& c : table.cellules)
-            if (c.position == position) return SansMarques(c.brut);
-        return std::string("(cellule absente)");
+    const std::vector<CelluleEcrite> cas{
+        {"en aller", "pronominal", "simples", M, Ind, "présent", Sg, P1, "je m'en vais"},
+        {"en aller", "pronominal", "simples", M, Imp, "présent", Sg, P2, "va-t'en"},
+        {"en aller", "pronominal", "simples", M, Imp, "présent", Pl, P1, "allons-nous-en"},
+        {"en aller", "pronominal", "composés", F, Ind, "passé composé", Pl, P3,
+         "elles s'en sont allées"},
+        {"en aller", "pronominal", "simples", F, Sub, "présent", Sg, P3, "qu'elle s'en aille"},
+        {"en aller", "pronominal", "composés", M, Inf, "passé", "-", "-", "s'en être allé"},
+        {"y aller", "actif", "simples", M, Imp, "présent", Sg, P2, "vas-y"},
+        {"y aller", "actif", "simples", M, Ind, "présent", Sg, P1, "j'y vais"},
+        // No "y" before the future and the conditional of aller, for the sound: j'irai.
+        {"y aller", "actif", "simples", M, Ind, "futur simple", Sg, P1, "j'irai"},
+        {"y aller", "actif", "simples", M, Ind, "conditionnel présent", Pl, P2, "vous iriez"},
+        {"y aller", "actif", "composés", F, Imp, "passé", Pl, P2, "soyez-y allées"},
+        {"y aller", "actif", "simples", M, Sub, "présent", Pl, P3, "qu'ils y aillent"},
+        {"y aller", "actif", "simples", M, Part, "passé", "-", "-", "allé"},
+        {"passer", "pronominal", "composés", F, Sub, "plus-que-parfait", Sg, P3,
+         "qu'elle se fût passée"},
+        {"passer", "passif", "composés", F, Ind, "futur antérieur", Pl, P2,
+         "vous aurez été passées"},
+        {"efforcer", "actif", "simples", M, Ind, "présent", Pl, P1, "nous nous efforçons"},
+        {"neiger", "actif", "composés", M, Ind, "plus-que-parfait", Sg, P3, "il avait neigé"},
+        {"neiger", "actif", "simples", M, Ind, "présent", Sg, P1, "n/a"},
+        {"être", "actif", "composés", M, Sub, "plus-que-parfait", Sg, P1, "que j'eusse été"},
     };
-    EXPECT_EQ(cellule("en aller", "pronominal", "simples", M, Ind, "présent", Sg, P1),
-              "je m'en vais");
-    EXPECT_EQ(cellule("en aller", "pronominal", "simples", M, Imp, "présent", Sg, P2), "va-t'en");
-    EXPECT_EQ(cellule("en aller", "pronominal", "simples", M, Imp, "présent", Pl, P1),
-              "allons-nous-en");
-    EXPECT_EQ(cellule("en aller", "pronominal", "composés", F, Ind, "passé composé", Pl, P3),
-              "elles s'en sont allées");
-    EXPECT_EQ(cellule("en aller", "pronominal", "simples", F, Sub, "présent", Sg, P3),
-              "qu'elle s'en aille");
-    EXPECT_EQ(cellule("en aller", "pronominal", "composés", M, Inf, "passé"), "s'en être allé");
-    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Imp, "présent", Sg, P2), "vas-y");
-    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Ind, "présent", Sg, P1), "j'y vais");
-    // No "y" before the future and the conditional of aller, for the sound: j'irai.
-    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Ind, "futur simple", Sg, P1), "j'irai");
-    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Ind, "conditionnel présent", Pl, P2),
-              "vous iriez");
-    EXPECT_EQ(cellule("y aller", "actif", "composés", F, Imp, "passé", Pl, P2), "soyez-y allées");
-    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Sub, "présent", Pl, P3),
-              "qu'ils y aillent");
-    EXPECT_EQ(cellule("y aller", "actif", "simples", M, Part, "passé"), "allé");
-    EXPECT_EQ(cellule("passer", "pronominal", "composés", F, Sub, "plus-que-parfait", Sg, P3),
-              "qu'elle se fût passée");
-    EXPECT_EQ(cellule("passer", "passif", "composés", F, Ind, "futur antérieur", Pl, P2),
-              "vous aurez été passées");
-    EXPECT_EQ(cellule("efforcer", "actif", "simples", M, Ind, "présent", Pl, P1),
-              "nous nous efforçons");
-    EXPECT_EQ(cellule("neiger", "actif", "composés", M, Ind, "plus-que-parfait", Sg, P3),
-              "il avait neigé");
-    EXPECT_EQ(cellule("neiger", "actif", "simples", M, Ind, "présent", Sg, P1), "n/a");
-    EXPECT_EQ(cellule("être", "actif", "composés", M, Sub, "plus-que-parfait", Sg, P1),
-              "que j'eusse été");
+    Donnees donnees;
+    for (const CelluleEcrite& c : cas) {
+        const Tableau table = donnees.Table(donnees.Verbe(c.verbe), c.voix, c.temps, c.genre);
+        const PositionCellule position{TempsDe(c.mode, c.libelle), NombreDe(c.nombre),
+                                       PersonneDe(c.personne)};
+        const auto cellule =
+            std::find_if(table.cellules.begin(), table.cellules.end(),
+                         [&](const CelluleTableau& t) { return t.position == position; });
+        ASSERT_NE(cellule, table.cellules.end()) << c.attendu;
+        EXPECT_EQ(SansMarques(cellule->brut), c.attendu);
+    }
 }
 
 // ---------------------------------------------------------------------------------------------

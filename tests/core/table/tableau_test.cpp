@@ -12,13 +12,6 @@ namespace {
 
 using namespace libelles;
 
-const TVerbe Manger = Verbe("manger", true, true, '-', 'A', 'S');
-const TVerbe Chanter = Verbe("chanter", true, true, '-', 'A', '-');
-const TVerbe Aller = Verbe("aller", false, false, '-', 'E', 'I');
-const TVerbe EnAller = Verbe("en aller", false, true, 'P', 'E', 'i');
-const TVerbe YAller = Verbe("y aller", false, false, '-', 'E', 'i');
-const TVerbe Envoyer = Verbe("envoyer", true, true, '-', 'A', 'I');
-
 struct CasCouleur {
     TVerbe verbe;
     std::string resultat;
@@ -70,26 +63,24 @@ TEST(CouleurForme, IrregularRedExceptionOrange) {
 }
 
 TEST(LibellesTemps, SimpleAndCompoundCaptions) {
-    LibellesTableau s = LibellesTemps(TenseKind::Simple);
-    EXPECT_EQ(s.infinitive, "infinitif présent");
-    EXPECT_EQ(s.participle, "participe présent");
-    EXPECT_EQ(s.pastParticiple, "participe passé");
-    EXPECT_EQ(s.participles, ParticipleLayout::PresentAndPast);
-    EXPECT_EQ(s.imperative, "impératif présent");
-    EXPECT_EQ(s.indicative, (std::array<std::string, 5>{"présent", "imparfait", "passé simple",
-                                                        "futur simple", "conditionnel présent"}));
-    EXPECT_EQ(s.subjunctive, (std::array<std::string, 2>{"présent", "imparfait"}));
-
-    LibellesTableau c = LibellesTemps(TenseKind::Compound);
-    EXPECT_EQ(c.infinitive, "infinitif passé");
-    EXPECT_EQ(c.participle, "participe passé composé");
-    EXPECT_EQ(c.pastParticiple, "");
-    EXPECT_EQ(c.participles, ParticipleLayout::CompoundAlone);
-    EXPECT_EQ(c.imperative, "impératif passé");
-    EXPECT_EQ(c.indicative,
-              (std::array<std::string, 5>{"passé composé", "plus-que-parfait", "passé antérieur",
-                                          "futur antérieur", "conditionnel passé"}));
-    EXPECT_EQ(c.subjunctive, (std::array<std::string, 2>{"passé", "plus-que-parfait"}));
+    EXPECT_EQ(LibellesTemps(TenseKind::Simple),
+              (LibellesTableau{
+                  "infinitif présent",
+                  "participe présent",
+                  "participe passé",
+                  "impératif présent",
+                  {"présent", "imparfait", "passé simple", "futur simple", "conditionnel présent"},
+                  {"présent", "imparfait"},
+                  ParticipleLayout::PresentAndPast}));
+    EXPECT_EQ(LibellesTemps(TenseKind::Compound),
+              (LibellesTableau{"infinitif passé",
+                               "participe passé composé",
+                               "",
+                               "impératif passé",
+                               {"passé composé", "plus-que-parfait", "passé antérieur",
+                                "futur antérieur", "conditionnel passé"},
+                               {"passé", "plus-que-parfait"},
+                               ParticipleLayout::CompoundAlone}));
 }
 
 struct CasTitre {
@@ -228,8 +219,6 @@ P21=sommes
 P22=êtes
 P23=sont
 )";
-
-const TVerbe Aimer = Verbe("aimer", true, true, '-', 'A', 'T');
 
 EtatTableau Etat(TVerbe verbe) {
     EtatTableau e;
