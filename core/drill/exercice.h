@@ -10,25 +10,10 @@
 #include "data/modelfile.h"
 #include "data/verbe.h"
 #include "drill/aleatoire.h"
+#include "drill/reglages.h"
 #include "drill/typeexercice.h"
 #include "text/message.h"
 #include "vocabulary/categories.h"
-
-// The drill's categories and the two conjugation options, with the main window's start values.
-struct ReglagesExercice {
-    bool selActif = true;
-    bool selPassif = false;
-    bool selPron = false;
-    bool selInd = true;
-    bool selSubj = true;
-    bool selMOthers = true;
-    bool selTSimp = true;
-    bool selTComp = true;
-    bool selMasc = true;
-    bool selFem = true;
-    bool optReforme = true;
-    bool optKeepY = false;
-};
 
 // "1ère pers sg, fém" and the like; "" for a masculine form without person.
 std::string DecrirePersonne(Number nombre, Person personne, Gender genre);

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "drill/exercice.h"
 #include "drill/weights.h"
 
 namespace {

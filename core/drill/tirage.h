@@ -12,9 +12,8 @@
 #include <vector>
 
 #include "drill/aleatoire.h"
+#include "drill/reglages.h"
 #include "vocabulary/categories.h"
-
-struct ReglagesExercice;
 
 inline constexpr int LimiteEssais = 1000;
 
