@@ -39,18 +39,17 @@ void FormesSixMilleVerbes(benchmark::State& state) {
     DonneesConjugaison donnees(CONJER_DATA_DIR);
     const std::vector<std::string> verbes = VerbesSynthetiques();
     FiltreFormes filtre;
-    filtre.voix = {"actif"};
-    filtre.temps = "simples";
-    filtre.genre = "masculin";
-    OptionsVerbeInconnu inconnu;
+    filtre.voix = {Voice::Active};
+    filtre.temps = TenseKind::Simple;
+    filtre.genre = Gender::Masculine;
+    const UnknownVerbAnswers inconnu;
     std::string sortie;
     for (auto _ : state) {
         sortie.clear();
         for (const std::string& saisi : verbes) {
             VerbePris pris = PrendreVerbe(saisi, donnees.Liste(), inconnu, [](const Message&) {});
-            const LecteurModele& modele = donnees.ModeleDe(*pris.verbe);
-            EcrireFormes(*pris.verbe, donnees.Modele(), filtre, donnees.IniAvoir(),
-                         donnees.IniEtre(), *modele, sortie);
+            EcrireFormes(*pris.verbe, donnees.Modele(), filtre, donnees.Lecteurs(*pris.verbe),
+                         sortie);
         }
         benchmark::DoNotOptimize(sortie.data());
     }

@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "conjengine.h"
-#include "modelfile.h"
-#include "verbe.h"
+#include "data/modelfile.h"
+#include "data/verbe.h"
+#include "engine/conjengine.h"
+#include "engine/specialverbs.h"
 
 namespace {
 
@@ -18,7 +19,11 @@ const std::filesystem::path Dossier = CONJER_DATA_DIR;
 struct Appel {
     const TVerbe* verbe;
     const TIniFile* modele;
-    std::string_view voix, mode, temps, nombre, personne, genre;
+    Voice voix;
+    Tense temps;
+    Number nombre;
+    Person personne;
+    Gender genre;
 };
 
 class Banc {
@@ -54,39 +59,48 @@ class Banc {
 
     const TIniFile* ModeleDe(const TVerbe& verbe) const {
         const std::string fichier = NomFichierModele(verbe, modele);
-        return fichier.empty() ? &TIniFile::Vide() : lecteurs_.at(fichier).get();
+        return fichier.empty() ? TIniFile::Absent().get() : lecteurs_.at(fichier).get();
     }
 
+    // Every cell of the table in each voice of the verb: the simple active forms apart.
     void Ajouter(const TVerbe& verbe) {
-        const bool pronominalSeulement = verbe.Nature == 'P';
-        for (int m = 1; m <= Modes.taille(); ++m) {
-            for (int t = 1; t <= NbTemps(m); ++t) {
-                for (int n = 1; n <= Nombres.taille(); ++n) {
-                    for (int p = 1; p <= Personnes.taille(); ++p) {
-                        const bool sansPersonne = m <= 2;
-                        if (sansPersonne && (n > 1 || p > 1)) continue;
-                        if (m == 3 && !((n == 1 && p == 2) || (n == 2 && p <= 2))) continue;
-                        const std::string_view nombre = sansPersonne ? "-" : Nombres[n];
-                        const std::string_view personne = sansPersonne ? "-" : Personnes[p];
-                        const std::string_view genre = Genres[(n + p) % 2 + 1];
-                        const Appel base{
-                            &verbe, ModeleDe(verbe), "actif", Modes[m], TempsSimples(m, t),
-                            nombre, personne,        genre};
+        const bool pronominalSeulement = verbe.Nature == VerbNature::Pronominal;
+        for (Mood mode : AllMoods) {
+            for (SimpleTense simple : SimpleTensesOf(mode)) {
+                for (Number n : {Number::Singular, Number::Plural}) {
+                    for (Person p : {Person::First, Person::Second, Person::Third}) {
+                        const bool sansPersonne =
+                            mode == Mood::Infinitive || mode == Mood::Participle;
+                        if (sansPersonne && (n != Number::Singular || p != Person::First)) continue;
+                        if (mode == Mood::Imperative &&
+                            !((n == Number::Singular && p == Person::Second) ||
+                              (n == Number::Plural && p != Person::Third)))
+                            continue;
+                        const Gender genre = (static_cast<int>(n) + static_cast<int>(p)) % 2 == 0
+                                                 ? Gender::Masculine
+                                                 : Gender::Feminine;
+                        const Appel base{&verbe,
+                                         ModeleDe(verbe),
+                                         Voice::Active,
+                                         Tense{simple},
+                                         sansPersonne ? Number::None : n,
+                                         sansPersonne ? Person::None : p,
+                                         genre};
                         if (!pronominalSeulement) {
                             simples.push_back(base);
                             Appel compose = base;
-                            compose.temps = TempsComposes(m, t);
+                            compose.temps.kind = TenseKind::Compound;
                             composees.push_back(compose);
                         }
-                        for (const TTemps* temps : {&TempsSimples, &TempsComposes}) {
+                        for (TenseKind sorte : {TenseKind::Simple, TenseKind::Compound}) {
                             Appel autre = base;
-                            autre.temps = (*temps)(m, t);
+                            autre.temps.kind = sorte;
                             if (verbe.Passif) {
-                                autre.voix = "passif";
+                                autre.voix = Voice::Passive;
                                 composees.push_back(autre);
                             }
                             if (verbe.Pronominal || pronominalSeulement) {
-                                autre.voix = "pronominal";
+                                autre.voix = Voice::Pronominal;
                                 composees.push_back(autre);
                             }
                         }
@@ -104,9 +118,14 @@ void Conjuguer(benchmark::State& state, const std::vector<Appel>& appels) {
     const Banc& banc = Banc::Instance();
     for (auto _ : state) {
         for (const Appel& a : appels) {
-            std::string forme =
-                ::Conjuguer(*a.verbe, banc.modele, a.voix, a.mode, a.temps, "affirmative", a.nombre,
-                            a.personne, a.genre, true, false, *banc.avoir, *banc.etre, *a.modele);
+            std::string forme = ::Conjuguer(FormRequest{.verb = *a.verbe,
+                                                        .model = banc.modele,
+                                                        .voice = a.voix,
+                                                        .tense = a.temps,
+                                                        .number = a.nombre,
+                                                        .person = a.personne,
+                                                        .gender = a.genre},
+                                            ModelReaders{*banc.avoir, *banc.etre, *a.modele});
             benchmark::DoNotOptimize(forme);
         }
     }
@@ -130,7 +149,7 @@ void BM_ChargementDesDonnees(benchmark::State& state) {
         FichiersModeles fichiers(Dossier);
         const TVerbe modele = VerbeModele(chargement.verbes);
         for (const char* nom : {"chanter", "aller", "envoyer"})
-            fichiers.ChoisirFichierModele(ChercherVerbe(nom, chargement.verbes), modele);
+            ChoisirFichierModele(fichiers, ChercherVerbe(nom, chargement.verbes), modele);
         benchmark::DoNotOptimize(chargement);
         benchmark::DoNotOptimize(fichiers);
     }

@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "exercice.h"
+#include "drill/exercice.h"
 #include "drill/fichiersexercice.h"
 
 namespace fs = std::filesystem;

@@ -4,7 +4,8 @@
 #include <QtTest>
 
 #include "conj.h"
-#include "verbe.h"
+#include "data/verbe.h"
+#include "vocabulary/conversions.h"
 
 class TableBench : public QObject {
     Q_OBJECT
@@ -41,8 +42,8 @@ class TableBench : public QObject {
         QFETCH(QString, temps);
         const TVerbe v = ChercherVerbe(verbe.toStdString(), liste_);
         fenetre_->PreparerVerbe(v, VerbeModele(liste_), OptionsTableau{}, *modeles_);
-        fenetre_->VoixChoisie = voix.toStdString();
-        fenetre_->TempsChoisis = temps.toStdString();
+        fenetre_->VoixChoisie = *VoiceFromLabel(voix.toStdString());
+        fenetre_->TempsChoisis = *TenseKindFromLabel(temps.toStdString());
         QBENCHMARK { fenetre_->RemplirTableau(); }
     }
 

@@ -1,5 +1,7 @@
 #include "donnees.h"
 
+#include "engine/specialverbs.h"
+
 std::string MessageFichierIllisible(const std::string& fichier,
                                     const std::filesystem::path& dossier,
                                     const std::vector<std::filesystem::path>& cherches) {
@@ -10,32 +12,24 @@ std::string MessageFichierIllisible(const std::string& fichier,
     return message;
 }
 
-DonneesConjugaison::DonneesConjugaison(std::filesystem::path dossier)
-    : DonneesConjugaison(EmplacementDonnees{dossier, {dossier}}) {}
-
 DonneesConjugaison::DonneesConjugaison(const EmplacementDonnees& emplacement)
-    : cherches_(emplacement.cherches),
-      fichiers_(emplacement.dossier),
-      vide_(TIniFile::DepuisTexte("")) {
-    ChargementVerbes chargement = ChargerVerbes(Dossier() / NomFichierVerbes);
-    if (!chargement.fichierLu)
+    : cherches_(emplacement.cherches), donnees_(ChargerDonnees(emplacement.dossier)) {
+    if (!donnees_.verbes.fichierLu)
         throw ErreurDonnees(MessageFichierIllisible(NomFichierVerbes, Dossier(), cherches_));
-    liste_ = std::move(chargement.verbes);
-    problemes_ = std::move(chargement.problemes);
-    modele_ = VerbeModele(liste_);
-    VerifierLecteur(fichiers_.IniAvoir(), "avoir.txt");
-    VerifierLecteur(fichiers_.IniEtre(), "être.txt");
+    VerifierLecteur(*RefIniAvoir(), NomFichierAvoir);
+    VerifierLecteur(*RefIniEtre(), NomFichierEtre);
 }
 
-void DonneesConjugaison::VerifierLecteur(const LecteurModele& lecteur,
+void DonneesConjugaison::VerifierLecteur(const TIniFile& lecteur,
                                          const std::string& fichier) const {
-    if (!lecteur || !lecteur->Existe())
+    if (!lecteur.Existe())
         throw ErreurDonnees(MessageFichierIllisible(fichier, Dossier(), cherches_));
 }
 
 const LecteurModele& DonneesConjugaison::ModeleDe(const TVerbe& verbe) {
-    if (verbe.Infinitif == "avoir" || verbe.Infinitif == "être") return vide_;
-    fichiers_.ChoisirFichierModele(verbe, modele_);
-    VerifierLecteur(fichiers_.IniModele(), NomFichierModele(verbe, modele_) + ".txt");
-    return fichiers_.IniModele();
+    if (verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif)
+        return TIniFile::Absent();
+    ChoisirFichierModele(donnees_.modeles, verbe, Modele());
+    VerifierLecteur(*donnees_.modeles.IniModele(), NomFichierModele(verbe, Modele()) + ".txt");
+    return donnees_.modeles.IniModele();
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "data/datadir.h"
-#include "modelfile.h"
-#include "verbe.h"
+#include "data/donneesdemarrage.h"
+#include "data/modelfile.h"
+#include "data/verbe.h"
+#include "engine/conjengine.h"
 
 // A data file that is missing or cannot be read. The message is in French and names the file
 // and its folder.
@@ -19,36 +21,35 @@ class ErreurDonnees : public std::runtime_error {
 
 class DonneesConjugaison {
   public:
-    // Reads the verb list and opens avoir.txt and être.txt in `dossier`.
-    explicit DonneesConjugaison(std::filesystem::path dossier);
-    // The same in the folder found; a missing file's message names every folder searched.
+    // Reads the verb list and opens avoir.txt and être.txt in the folder found; a missing one is an
+    // ErreurDonnees whose message names every folder searched.
     explicit DonneesConjugaison(const EmplacementDonnees& emplacement);
+    explicit DonneesConjugaison(const std::filesystem::path& dossier)
+        : DonneesConjugaison(EmplacementDonnees{dossier, {dossier}}) {}
 
-    const std::filesystem::path& Dossier() const { return fichiers_.Dossier(); }
-    const TVerbes& Liste() const { return liste_; }
+    const std::filesystem::path& Dossier() const { return donnees_.dossier; }
+    const TVerbes& Liste() const { return donnees_.verbes.verbes; }
     // Lines of the verb list that were skipped and other oddities, in French.
-    const std::vector<std::string>& Problemes() const { return problemes_; }
-    const TVerbe& Modele() const { return modele_; }
-    const TIniFile& IniAvoir() const { return *fichiers_.IniAvoir(); }
-    const TIniFile& IniEtre() const { return *fichiers_.IniEtre(); }
+    const std::vector<std::string>& Problemes() const { return donnees_.verbes.problemes; }
+    const TVerbe& Modele() const { return donnees_.modele; }
 
-    // Chooses the model file of the verb and returns its reader (an empty one for avoir and
-    // être, which need none).
+    // Chooses the model file of the verb and returns its reader (TIniFile::Absent() for avoir
+    // and être, which need none); a model file that cannot be read is an ErreurDonnees.
     const LecteurModele& ModeleDe(const TVerbe& verbe);
     // The three readers for the verb, as the table window holds them.
-    LecteurModele RefIniAvoir() const { return fichiers_.IniAvoir(); }
-    LecteurModele RefIniEtre() const { return fichiers_.IniEtre(); }
+    LecteurModele RefIniAvoir() const { return donnees_.modeles.IniAvoir(); }
+    LecteurModele RefIniEtre() const { return donnees_.modeles.IniEtre(); }
+    // The readers the engine reads through for the verb.
+    ModelReaders Lecteurs(const TVerbe& verbe) {
+        return {*RefIniAvoir(), *RefIniEtre(), *ModeleDe(verbe)};
+    }
 
   private:
-    // Throws the message of the file when the reader found nothing.
-    void VerifierLecteur(const LecteurModele& lecteur, const std::string& fichier) const;
+    // Throws the message of the file, naming the folders searched, when the reader found nothing.
+    void VerifierLecteur(const TIniFile& lecteur, const std::string& fichier) const;
 
     std::vector<std::filesystem::path> cherches_;
-    TVerbes liste_;
-    std::vector<std::string> problemes_;
-    TVerbe modele_;
-    FichiersModeles fichiers_;
-    LecteurModele vide_;
+    DonneesDemarrage donnees_;
 };
 
 // The message of a data file that cannot be read in `dossier`, followed by the folders searched.

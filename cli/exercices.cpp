@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "commandes.h"
-#include "conversion.h"
 #include "donnees.h"
+#include "drill/exercice.h"
 #include "drill/fichiersexercice.h"
-#include "exercice.h"
 #include "sortie.h"
+#include "text/conversion.h"
 #include "verbes.h"
 
 namespace {
@@ -37,75 +37,79 @@ bool CodeValide(std::string_view code) {
     return false;
 }
 
-}  // namespace
-
-int CommandeExercices(const std::vector<std::string>& arguments) {
-    OptionsCommunes communes;
+// The drill asked for on the command line; the settings start as the main window's.
+struct DemandeExercices {
     std::optional<std::string> type;
-    std::optional<CasesVerbes> cases;
-    ReglagesExercice reglages;  // the main window's start-up settings
+    std::optional<VerbKinds> sortes;
+    ReglagesExercice reglages;
     bool masquerIndicatif = true;
     std::optional<std::uint64_t> graine;
     std::optional<std::string> questions, reponses;
+};
 
+VerbKinds SortesDeVerbes(std::string_view valeur) {
+    const auto l = Liste("verbes", valeur,
+                         {"reguliers", "aller", "envoyer", "cer", "e_er", "ger", "eler", "ayer"});
+    return {Contient(l, "reguliers"), Contient(l, "aller"), Contient(l, "envoyer"),
+            Contient(l, "cer"),       Contient(l, "e_er"),  Contient(l, "ger"),
+            Contient(l, "eler"),      Contient(l, "ayer")};
+}
+
+std::uint64_t Graine(std::string_view valeur) {
+    try {
+        const std::int32_t n = StrToInt(valeur);
+        if (n >= 0) return static_cast<std::uint64_t>(n);
+    } catch (const ErreurConversion&) {
+    }
+    throw ErreurUsage("--graine demande un entier positif ou nul");
+}
+
+void AjouterOptionsCategories(std::vector<OptionLigne>& options, ReglagesExercice& r) {
+    options.push_back({"voix", true, [&r](std::string_view v) {
+                           const auto l = Liste("voix", v, {"actif", "passif", "pronominal"});
+                           r.selActif = Contient(l, "actif");
+                           r.selPassif = Contient(l, "passif");
+                           r.selPron = Contient(l, "pronominal");
+                       }});
+    options.push_back({"modes", true, [&r](std::string_view v) {
+                           const auto l = Liste("modes", v, {"indicatif", "subjonctif", "autres"});
+                           r.selInd = Contient(l, "indicatif");
+                           r.selSubj = Contient(l, "subjonctif");
+                           r.selMOthers = Contient(l, "autres");
+                       }});
+    options.push_back({"temps", true, [&r](std::string_view v) {
+                           const auto l = Liste("temps", v, {"simples", "composés"});
+                           r.selTSimp = Contient(l, "simples");
+                           r.selTComp = Contient(l, "composés");
+                       }});
+    options.push_back({"genres", true, [&r](std::string_view v) {
+                           const auto l = Liste("genres", v, {"masculin", "féminin"});
+                           r.selMasc = Contient(l, "masculin");
+                           r.selFem = Contient(l, "féminin");
+                       }});
+}
+
+std::vector<OptionLigne> OptionsExercices(OptionsCommunes& communes, DemandeExercices& d) {
     std::vector<OptionLigne> options;
     AjouterOptionsCommunes(options, communes);
-    options.push_back({"type", true, [&](std::string_view v) {
+    options.push_back({"type", true, [&d](std::string_view v) {
                            if (!CodeValide(v))
                                throw ErreurUsage("type d'exercice inconnu : « " + std::string(v) +
                                                  " »");
-                           type = std::string(v);
+                           d.type = std::string(v);
                        }});
-    options.push_back({"verbes", true, [&](std::string_view v) {
-                           const auto l = Liste("verbes", v,
-                                                {"reguliers", "aller", "envoyer", "cer", "e_er",
-                                                 "ger", "eler", "ayer"});
-                           cases = CasesVerbes{Contient(l, "reguliers"), Contient(l, "aller"),
-                                               Contient(l, "envoyer"),   Contient(l, "cer"),
-                                               Contient(l, "e_er"),      Contient(l, "ger"),
-                                               Contient(l, "eler"),      Contient(l, "ayer")};
-                       }});
-    options.push_back({"voix", true, [&](std::string_view v) {
-                           const auto l = Liste("voix", v, {"actif", "passif", "pronominal"});
-                           reglages.selActif = Contient(l, "actif");
-                           reglages.selPassif = Contient(l, "passif");
-                           reglages.selPron = Contient(l, "pronominal");
-                       }});
-    options.push_back({"modes", true, [&](std::string_view v) {
-                           const auto l = Liste("modes", v, {"indicatif", "subjonctif", "autres"});
-                           reglages.selInd = Contient(l, "indicatif");
-                           reglages.selSubj = Contient(l, "subjonctif");
-                           reglages.selMOthers = Contient(l, "autres");
-                       }});
-    options.push_back({"temps", true, [&](std::string_view v) {
-                           const auto l = Liste("temps", v, {"simples", "composés"});
-                           reglages.selTSimp = Contient(l, "simples");
-                           reglages.selTComp = Contient(l, "composés");
-                       }});
-    options.push_back({"genres", true, [&](std::string_view v) {
-                           const auto l = Liste("genres", v, {"masculin", "féminin"});
-                           reglages.selMasc = Contient(l, "masculin");
-                           reglages.selFem = Contient(l, "féminin");
-                       }});
+    options.push_back({"verbes", true, [&d](std::string_view v) { d.sortes = SortesDeVerbes(v); }});
+    AjouterOptionsCategories(options, d.reglages);
     options.push_back(
-        {"afficher-indicatif", false, [&](std::string_view) { masquerIndicatif = false; }});
-    options.push_back({"graine", true, [&](std::string_view v) {
-                           try {
-                               const std::int32_t n = StrToInt(v);
-                               if (n < 0) throw ErreurConversion("");
-                               graine = static_cast<std::uint64_t>(n);
-                           } catch (const ErreurConversion&) {
-                               throw ErreurUsage("--graine demande un entier positif ou nul");
-                           }
-                       }});
-    options.push_back({"questions", true, [&](std::string_view v) { questions = v; }});
-    options.push_back({"reponses", true, [&](std::string_view v) { reponses = v; }});
+        {"afficher-indicatif", false, [&d](std::string_view) { d.masquerIndicatif = false; }});
+    options.push_back({"graine", true, [&d](std::string_view v) { d.graine = Graine(v); }});
+    options.push_back({"questions", true, [&d](std::string_view v) { d.questions = v; }});
+    options.push_back({"reponses", true, [&d](std::string_view v) { d.reponses = v; }});
+    return options;
+}
 
-    const std::vector<std::string> positionnels = AnalyserArguments(arguments, options);
-    if (communes.aide) {
-        EcrireFlux(stdout, TexteAide());
-        return StatutSucces;
-    }
+std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
+                               const DemandeExercices& d) {
     if (positionnels.size() != 1)
         throw ErreurUsage("exercices : donnez un seul nombre de questions");
     std::int32_t nombre = 0;
@@ -114,29 +118,21 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
     } catch (const ErreurConversion& e) {
         throw ErreurUsage(std::string("exercices : ") + e.what());
     }
-    if (!questions || !reponses)
+    if (!d.questions || !d.reponses)
         throw ErreurUsage("exercices : --questions FICHIER et --reponses FICHIER sont requis");
-    if (*questions != "-" && *questions == *reponses)
+    if (*d.questions != "-" && *d.questions == *d.reponses)
         throw ErreurUsage("exercices : les deux fichiers doivent être différents");
-    reglages.optKeepY = communes.garderY;
-    const CasesVerbes casesCochees = cases.value_or(CasesVerbes{});
-    const std::string code = type ? *type : ConstruireTypeExercice(casesCochees);
+    return nombre;
+}
 
-    DonneesConjugaison donnees(DossierDonnees(communes));
-    SignalerProblemes(donnees.Problemes());
-    const ContexteExercice contexte(donnees.Liste(), code, donnees.Modele(), reglages, casesCochees,
-                                    masquerIndicatif);
-    if (nombre > 0) {
-        if (const auto probleme = VerifierSelection(contexte, "avec les options de la commande")) {
-            SignalerErreur(probleme->texte);
-            return StatutVerbeRefuse;
-        }
-    }
+// Draws the questions into the two files; a file that cannot be written is reported.
+int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const DemandeExercices& d,
+                   const std::filesystem::path& dossier) {
     Aleatoire alea;
-    if (graine) alea.Semer(*graine);
-    FichiersModeles modeles(donnees.Dossier());
+    if (d.graine) alea.Semer(*d.graine);
+    FichiersModeles modeles(dossier);
     try {
-        EcritureFichiersExercice ecriture(*questions, *reponses);
+        EcritureFichiersExercice ecriture(*d.questions, *d.reponses);
         if (nombre > 0) {
             const GenerateurQuestions generateur(contexte);
             for (std::int32_t k = 1; k <= nombre; ++k) {
@@ -149,4 +145,28 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
         return SignalerErreurEcriture(e);
     }
     return StatutSucces;
+}
+
+}  // namespace
+
+int CommandeExercices(const std::vector<std::string>& arguments) {
+    OptionsCommunes communes;
+    DemandeExercices d;
+    const auto positionnels = AnalyserCommande(arguments, OptionsExercices(communes, d), communes);
+    if (!positionnels) return StatutSucces;
+    const std::int32_t nombre = NombreDeQuestions(*positionnels, d);
+    d.reglages.optKeepY = communes.garderY;
+    const VerbKinds sortes = d.sortes.value_or(VerbKinds{});
+    const std::string code = d.type ? *d.type : ConstruireTypeExercice(sortes);
+
+    const DonneesConjugaison donnees = OuvrirDonnees(communes);
+    const ContexteExercice contexte(donnees.Liste(), code, donnees.Modele(), d.reglages, sortes,
+                                    d.masquerIndicatif);
+    if (nombre > 0) {
+        if (const auto probleme = VerifierSelection(contexte, "avec les options de la commande")) {
+            SignalerErreur(probleme->texte);
+            return StatutVerbeRefuse;
+        }
+    }
+    return EcrireExercice(contexte, nombre, d, donnees.Dossier());
 }

@@ -5,60 +5,56 @@
 #include <iostream>
 
 #include "commandes.h"
-#include "conjengine.h"
 #include "donnees.h"
 #include "sortie.h"
-#include "tableau.h"
+#include "table/tableau.h"
+#include "text/marks.h"
 #include "verbes.h"
+#include "vocabulary/conversions.h"
 
 namespace {
 
-constexpr std::string_view Simples = "simples";
-constexpr std::string_view Composes = "composés";
+constexpr std::array TenseKinds{TenseKind::Simple, TenseKind::Compound};
 
-bool Retenu(const std::optional<std::string>& filtre, std::string_view valeur) {
+template <class T>
+bool Retenu(const std::optional<T>& filtre, T valeur) {
     return !filtre || *filtre == valeur;
 }
 
-void AjouterSansMarques(std::string& sortie, std::string_view forme) {
-    for (std::size_t pos; (pos = forme.find("--")) != std::string_view::npos;) {
-        sortie.append(forme.substr(0, pos));
-        forme.remove_prefix(pos + 2);
-    }
-    sortie.append(forme);
-}
-
-// The six first fields of every line, with their tabs, by voice, tense set and gender: they
+// The six first fields of every line, with their tabs, by voice, tense kind and gender: they
 // are the same for every verb.
-struct PrefixesLignes {
-    std::array<std::array<std::array<std::vector<std::string>, 2>, 2>, 3> prefixes;
-
+class PrefixesLignes {
+  public:
     PrefixesLignes() {
-        for (int v = 1; v <= 3; ++v)
-            for (int t = 0; t < 2; ++t)
-                for (int g = 1; g <= 2; ++g) {
-                    auto& liste =
-                        prefixes[static_cast<std::size_t>(v - 1)][static_cast<std::size_t>(t)]
-                                [static_cast<std::size_t>(g - 1)];
-                    for (const PositionCellule& p :
-                         PositionsCellules(t == 0 ? Simples : Composes)) {
-                        std::string ligne;
-                        for (std::string_view champ :
-                             {Voix[v], p.mode, p.temps, p.nombre, p.personne, Genres[g]}) {
-                            ligne.append(champ);
-                            ligne.push_back('\t');
-                        }
-                        liste.push_back(std::move(ligne));
-                    }
-                }
+        for (Voice v : AllVoices)
+            for (TenseKind t : TenseKinds)
+                for (Gender g : AllGenders) Construire(v, t, g);
     }
 
-    const std::vector<std::string>& De(std::string_view voix, std::string_view temps,
-                                       int genre) const {
-        std::size_t v = voix == Voix[1] ? 0 : voix == Voix[2] ? 1 : 2;
-        std::size_t t = temps == Simples ? 0 : 1;
-        return prefixes[v][t][static_cast<std::size_t>(genre - 1)];
+    const std::vector<std::string>& De(Voice v, TenseKind t, Gender g) const {
+        return prefixes_[Indice(v, t, g)];
     }
+
+  private:
+    static std::size_t Indice(Voice v, TenseKind t, Gender g) {
+        return (static_cast<std::size_t>(v) - 1) * 4 + static_cast<std::size_t>(t) * 2 +
+               static_cast<std::size_t>(g) - 1;
+    }
+
+    void Construire(Voice v, TenseKind t, Gender g) {
+        auto& liste = prefixes_[Indice(v, t, g)];
+        for (const PositionCellule& p : PositionsCellules(t)) {
+            std::string ligne;
+            for (std::string_view champ : {Label(v), Label(p.mode()), Label(p.temps),
+                                           Label(p.nombre), Label(p.personne), Label(g)}) {
+                ligne.append(champ);
+                ligne.push_back('\t');
+            }
+            liste.push_back(std::move(ligne));
+        }
+    }
+
+    std::array<std::vector<std::string>, 12> prefixes_;
 };
 
 const PrefixesLignes& Prefixes() {
@@ -66,91 +62,72 @@ const PrefixesLignes& Prefixes() {
     return prefixes;
 }
 
-}  // namespace
-
-std::vector<std::string_view> VoixDuVerbe(const TVerbe& verbe) {
-    std::vector<std::string_view> voix;
-    if (verbe.Nature != 'P') voix.push_back(Voix[1]);
-    if (verbe.Passif) voix.push_back(Voix[2]);
-    if (verbe.Pronominal || verbe.Nature == 'P') voix.push_back(Voix[3]);
-    return voix;
+void EcrireTableau(const TVerbe& verbe, const TVerbe& modele, const FiltreFormes& filtre,
+                   Voice voix, TenseKind temps, Gender genre, const ModelReaders& lecteurs,
+                   std::string& sortie) {
+    const auto positions = PositionsCellules(temps);
+    const std::vector<std::string>& prefixes = Prefixes().De(voix, temps, genre);
+    for (std::size_t i = 0; i < positions.size(); ++i) {
+        const PositionCellule& p = positions[i];
+        const std::string forme = Conjuguer(FormRequest{.verb = verbe,
+                                                        .model = modele,
+                                                        .voice = voix,
+                                                        .tense = p.temps,
+                                                        .number = p.nombre,
+                                                        .person = p.personne,
+                                                        .gender = genre,
+                                                        .options = {true, filtre.garderY}},
+                                            lecteurs);
+        sortie.append(prefixes[i]);
+        if (filtre.marques)
+            sortie.append(forme);
+        else
+            AjouterSansMarques(sortie, forme);
+        sortie.push_back('\n');
+    }
 }
 
+}  // namespace
+
 void EcrireFormes(const TVerbe& verbe, const TVerbe& modele, const FiltreFormes& filtre,
-                  const TIniFile& iniAvoir, const TIniFile& iniEtre, const TIniFile& iniModele,
-                  std::string& sortie) {
-    for (std::string_view voix : VoixDuVerbe(verbe)) {
+                  const ModelReaders& lecteurs, std::string& sortie) {
+    for (Voice voix : AllVoices) {
+        if (!HasVoice(verbe, voix)) continue;
         if (!filtre.voix.empty() &&
             std::find(filtre.voix.begin(), filtre.voix.end(), voix) == filtre.voix.end())
             continue;
-        for (std::string_view temps : {Simples, Composes}) {
+        for (TenseKind temps : TenseKinds) {
             if (!Retenu(filtre.temps, temps)) continue;
-            for (int g = 1; g <= 2; ++g) {
-                std::string_view genre = Genres[g];
-                if (!Retenu(filtre.genre, genre) || (g == 2 && verbe.Nature == 'I')) continue;
-                auto positions = PositionsCellules(temps);
-                const std::vector<std::string>& prefixes = Prefixes().De(voix, temps, g);
-                for (std::size_t i = 0; i < positions.size(); ++i) {
-                    const PositionCellule& p = positions[i];
-                    std::string forme = Conjuguer(verbe, modele, voix, p.mode, p.temps, Formes[1],
-                                                  p.nombre, p.personne, genre, true, filtre.garderY,
-                                                  iniAvoir, iniEtre, iniModele);
-                    sortie.append(prefixes[i]);
-                    if (filtre.marques)
-                        sortie.append(forme);
-                    else
-                        AjouterSansMarques(sortie, forme);
-                    sortie.push_back('\n');
-                }
+            for (Gender genre : AllGenders) {
+                if (!Retenu(filtre.genre, genre) || !HasGender(verbe, genre)) continue;
+                EcrireTableau(verbe, modele, filtre, voix, temps, genre, lecteurs, sortie);
             }
         }
     }
 }
 
-int CommandeFormes(const std::vector<std::string>& arguments) {
-    OptionsCommunes communes;
-    FiltreFormes filtre;
+namespace {
+
+std::vector<OptionLigne> OptionsFormes(OptionsCommunes& communes, FiltreFormes& filtre) {
     std::vector<OptionLigne> options;
     AjouterOptionsCommunes(options, communes);
+    options.push_back({"voix", true, [&](std::string_view v) {
+                           for (const std::string& voix : DecouperListe(v))
+                               filtre.voix.push_back(LireVoix("voix", voix));
+                           if (filtre.voix.empty())
+                               throw ErreurUsage("l'option --voix demande au moins une voix");
+                       }});
     options.push_back(
-        {"voix", true, [&](std::string_view v) {
-             for (const std::string& voix : DecouperListe(v))
-                 filtre.voix.push_back(ValeurParmi("voix", voix, {Voix[1], Voix[2], Voix[3]}));
-             if (filtre.voix.empty())
-                 throw ErreurUsage("l'option --voix demande au moins une voix");
-         }});
-    options.push_back({"temps", true, [&](std::string_view v) {
-                           filtre.temps = ValeurParmi("temps", v, {Simples, Composes});
-                       }});
-    options.push_back({"genre", true, [&](std::string_view v) {
-                           filtre.genre = ValeurParmi("genre", v, {Genres[1], Genres[2]});
-                       }});
+        {"temps", true, [&](std::string_view v) { filtre.temps = LireSorteDeTemps("temps", v); }});
+    options.push_back(
+        {"genre", true, [&](std::string_view v) { filtre.genre = LireGenre("genre", v); }});
     options.push_back({"marques", false, [&](std::string_view) { filtre.marques = true; }});
-    std::vector<std::string> verbes = AnalyserArguments(arguments, options);
-    if (communes.aide) {
-        EcrireFlux(stdout, TexteAide());
-        return StatutSucces;
-    }
-    if (verbes.empty()) throw ErreurUsage("formes : aucun verbe donné");
-    filtre.garderY = communes.garderY;
+    return options;
+}
 
-    DonneesConjugaison donnees(DossierDonnees(communes));
-    SignalerProblemes(donnees.Problemes());
-    Sortie sortie;
-    int statut = StatutSucces;
-    auto conjuguer = [&](std::string_view saisi) {
-        VerbePris pris = PrendreVerbe(saisi, donnees.Liste(), communes.inconnu,
-                                      [&](const Message& m) { SignalerVerbe(saisi, m, true); });
-        if (!pris.verbe) {
-            SignalerVerbe(saisi, *pris.refus, false);
-            statut = StatutVerbeRefuse;
-            return;
-        }
-        const LecteurModele& iniModele = donnees.ModeleDe(*pris.verbe);
-        EcrireFormes(*pris.verbe, donnees.Modele(), filtre, donnees.IniAvoir(), donnees.IniEtre(),
-                     *iniModele, sortie.Tampon());
-        sortie.Ecrit();
-    };
+// The verbs of the command line; "-" stands for the lines of the standard input.
+template <class Conjuguer>
+void PourChaqueVerbe(const std::vector<std::string>& verbes, Conjuguer conjuguer) {
     for (const std::string& verbe : verbes) {
         if (verbe != "-") {
             conjuguer(verbe);
@@ -162,5 +139,30 @@ int CommandeFormes(const std::vector<std::string>& arguments) {
             if (!ligne.empty()) conjuguer(ligne);
         }
     }
+}
+
+}  // namespace
+
+int CommandeFormes(const std::vector<std::string>& arguments) {
+    OptionsCommunes communes;
+    FiltreFormes filtre;
+    const auto verbes = AnalyserCommande(arguments, OptionsFormes(communes, filtre), communes);
+    if (!verbes) return StatutSucces;
+    if (verbes->empty()) throw ErreurUsage("formes : aucun verbe donné");
+    filtre.garderY = communes.garderY;
+
+    DonneesConjugaison donnees = OuvrirDonnees(communes);
+    Sortie sortie;
+    int statut = StatutSucces;
+    PourChaqueVerbe(*verbes, [&](std::string_view saisi) {
+        const std::optional<TVerbe> verbe =
+            PrendreVerbeOuSignaler(saisi, donnees.Liste(), communes.inconnu);
+        if (!verbe) {
+            statut = StatutVerbeRefuse;
+            return;
+        }
+        EcrireFormes(*verbe, donnees.Modele(), filtre, donnees.Lecteurs(*verbe), sortie.Tampon());
+        sortie.Ecrit();
+    });
     return statut;
 }

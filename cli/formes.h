@@ -3,25 +3,22 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
-#include "modelfile.h"
-#include "verbe.h"
+#include "data/verbe.h"
+#include "engine/conjengine.h"
+#include "vocabulary/categories.h"
 
 struct FiltreFormes {
-    std::vector<std::string> voix;     // empty: every voice of the verb
-    std::optional<std::string> temps;  // "simples" or "composés"
-    std::optional<std::string> genre;  // "masculin" or "féminin"
-    bool marques = false;              // keep the "--" marks
+    std::vector<Voice> voix;         // empty: every voice of the verb
+    std::optional<TenseKind> temps;  // simple or compound tenses only
+    std::optional<Gender> genre;
+    bool marques = false;  // keep the "--" marks
     bool garderY = false;
 };
 
-// The voices of the table window for the verb: actif unless its nature is 'P', passif when it
-// has one, pronominal when it has one or its nature is 'P'.
-std::vector<std::string_view> VoixDuVerbe(const TVerbe& verbe);
-
-// Appends the lines "voix\tmode\ttemps\tnombre\tpersonne\tgenre\tforme\n" of the verb.
+// Appends the lines "voix\tmode\ttemps\tnombre\tpersonne\tgenre\tforme\n" of the verb, voice by
+// voice (those the verb has), simple then compound tenses, masculine then feminine (an
+// impersonal verb has no feminine), the cells in the order of the table.
 void EcrireFormes(const TVerbe& verbe, const TVerbe& modele, const FiltreFormes& filtre,
-                  const TIniFile& iniAvoir, const TIniFile& iniEtre, const TIniFile& iniModele,
-                  std::string& sortie);
+                  const ModelReaders& lecteurs, std::string& sortie);

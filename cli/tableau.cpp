@@ -2,11 +2,11 @@
 #include <optional>
 
 #include "commandes.h"
-#include "conjengine.h"
 #include "donnees.h"
 #include "platform/system.h"
 #include "rendutableau.h"
 #include "sortie.h"
+#include "text/utf8.h"
 #include "verbes.h"
 
 namespace {
@@ -21,16 +21,12 @@ constexpr std::string_view Reinitialiser = "\x1b[0m";
 constexpr std::string_view Gras = "\x1b[1m";
 constexpr std::string_view Souligne = "\x1b[4m";
 
-std::string_view CodeCouleur(CouleurCellule couleur) {
-    switch (couleur) {
-        case CouleurCellule::Rouge:
-            return "\x1b[38;2;255;0;0m";
-        case CouleurCellule::Orange:
-            return "\x1b[38;2;255;128;0m";
-        case CouleurCellule::Defaut:
-            break;
-    }
-    return {};
+// The terminal's 24-bit colour of a cell colour; nothing for the default colour.
+std::string CodeCouleur(CouleurCellule couleur) {
+    if (couleur == CouleurCellule::Defaut) return {};
+    const CouleurRvb rvb = ValeurCouleur(couleur);
+    return "\x1b[38;2;" + std::to_string(rvb.rouge) + ";" + std::to_string(rvb.vert) + ";" +
+           std::to_string(rvb.bleu) + "m";
 }
 
 std::vector<std::size_t> Largeurs(const std::vector<Ligne>& lignes) {
@@ -38,7 +34,7 @@ std::vector<std::size_t> Largeurs(const std::vector<Ligne>& lignes) {
     for (const Ligne& ligne : lignes) {
         if (largeurs.size() < ligne.size()) largeurs.resize(ligne.size(), 0);
         for (std::size_t i = 0; i < ligne.size(); ++i)
-            largeurs[i] = std::max(largeurs[i], LargeurTexte(ligne[i].texte));
+            largeurs[i] = std::max(largeurs[i], utf8::CharacterCount(ligne[i].texte));
     }
     return largeurs;
 }
@@ -51,12 +47,12 @@ void EcrireLignes(std::string& sortie, const std::vector<Ligne>& lignes,
         while (derniere > 0 && ligne[derniere - 1].texte.empty()) --derniere;
         for (std::size_t i = 0; i < derniere; ++i) {
             const Case& c = ligne[i];
-            std::string_view code = couleurs ? CodeCouleur(c.couleur) : std::string_view{};
+            const std::string code = couleurs ? CodeCouleur(c.couleur) : std::string{};
             sortie.append(code);
             sortie.append(c.texte);
             if (!code.empty()) sortie.append(Reinitialiser);
             if (i + 1 < derniere) {
-                sortie.append(largeurs[i] - LargeurTexte(c.texte), ' ');
+                sortie.append(largeurs[i] - utf8::CharacterCount(c.texte), ' ');
                 sortie.append(Ecart);
             }
         }
@@ -74,50 +70,45 @@ void EcrireEnTete(std::string& sortie, std::string_view texte, std::string_view 
 
 Case CaseDe(const CelluleTableau& c) { return {c.texte, c.couleur}; }
 
-}  // namespace
-
-std::size_t LargeurTexte(std::string_view texte) {
+// Infinitive, participles and imperative: the labels, then the cells before the indicative.
+// Returns the number of those cells.
+std::size_t EcrireHaut(std::string& sortie, const Tableau& tableau, bool couleurs) {
+    const LibellesTableau& l = tableau.libelles;
+    const auto& cellules = tableau.cellules;
     std::size_t n = 0;
-    for (unsigned char c : texte) n += (c & 0xC0) != 0x80 ? 1 : 0;
+    while (n < cellules.size() && cellules[n].position.mode() != Mood::Indicative) ++n;
+    Ligne libelles{{l.infinitive}, {l.participle}};
+    if (l.participles == ParticipleLayout::PresentAndPast) libelles.push_back({l.pastParticiple});
+    libelles.push_back({l.imperative});
+    Ligne formes;
+    for (std::size_t i = 0; i < n; ++i) formes.push_back(CaseDe(cellules[i]));
+    const std::vector<Ligne> haut{libelles, formes};
+    EcrireLignes(sortie, haut, Largeurs(haut), couleurs);
     return n;
 }
 
-std::string TexteTableau(const Tableau& tableau, bool couleurs) {
+// The indicative and the subjunctive from the cell `debut` on, six persons a tense; they share
+// their column widths, as in the window.
+void EcrireModesPersonnels(std::string& sortie, const Tableau& tableau, std::size_t debut,
+                           bool couleurs) {
     const LibellesTableau& l = tableau.libelles;
     const auto& cellules = tableau.cellules;
-    std::string sortie;
-    EcrireEnTete(sortie, tableau.titre, Gras, couleurs);
-    sortie.push_back('\n');
-
-    // Infinitive, participles and imperative: the cells before the indicative.
-    std::size_t premiereLigne = 0;
-    while (premiereLigne < cellules.size() && cellules[premiereLigne].position.mode != "indicatif")
-        ++premiereLigne;
-    Ligne libelles{{l.laInfinitif}, {l.laParticipe}};
-    if (l.participePasseVisible) libelles.push_back({l.laParticipePasse});
-    libelles.push_back({l.laImperatif});
-    Ligne formes;
-    for (std::size_t i = 0; i < premiereLigne; ++i) formes.push_back(CaseDe(cellules[i]));
-    std::vector<Ligne> haut{libelles, formes};
-    EcrireLignes(sortie, haut, Largeurs(haut), couleurs);
-
-    // Indicative and subjunctive share their column widths, as in the window.
-    std::vector<Ligne> indicatif{Ligne(l.laIndicatif.begin(), l.laIndicatif.end())};
-    std::vector<Ligne> subjonctif{Ligne(l.laSubjonctif.begin(), l.laSubjonctif.end())};
+    std::vector<Ligne> indicatif{Ligne(l.indicative.begin(), l.indicative.end())};
+    std::vector<Ligne> subjonctif{Ligne(l.subjunctive.begin(), l.subjunctive.end())};
     for (std::size_t personne = 0; personne < 6; ++personne) {
         Ligne ind;
         Ligne subj;
-        for (std::size_t i = premiereLigne; i < cellules.size(); ++i) {
+        for (std::size_t i = debut; i < cellules.size(); ++i) {
             const CelluleTableau& c = cellules[i];
-            if ((i - premiereLigne) % 6 != personne) continue;
-            (c.position.mode == "indicatif" ? ind : subj).push_back(CaseDe(c));
+            if ((i - debut) % 6 != personne) continue;
+            (c.position.mode() == Mood::Indicative ? ind : subj).push_back(CaseDe(c));
         }
         indicatif.push_back(std::move(ind));
         subjonctif.push_back(std::move(subj));
     }
     std::vector<Ligne> tous = indicatif;
     tous.insert(tous.end(), subjonctif.begin(), subjonctif.end());
-    std::vector<std::size_t> largeurs = Largeurs(tous);
+    const std::vector<std::size_t> largeurs = Largeurs(tous);
 
     sortie.push_back('\n');
     EcrireEnTete(sortie, "Indicatif", Souligne, couleurs);
@@ -125,73 +116,95 @@ std::string TexteTableau(const Tableau& tableau, bool couleurs) {
     sortie.push_back('\n');
     EcrireEnTete(sortie, "Subjonctif", Souligne, couleurs);
     EcrireLignes(sortie, subjonctif, largeurs, couleurs);
+}
+
+}  // namespace
+
+std::string TexteTableau(const Tableau& tableau, bool couleurs) {
+    std::string sortie;
+    EcrireEnTete(sortie, tableau.titre, Gras, couleurs);
+    sortie.push_back('\n');
+    const std::size_t debut = EcrireHaut(sortie, tableau, couleurs);
+    EcrireModesPersonnels(sortie, tableau, debut, couleurs);
     return sortie;
 }
 
-int CommandeTableau(const std::vector<std::string>& arguments) {
-    OptionsCommunes communes;
-    std::string voix(Voix[1]);
-    std::string temps = "simples";
-    std::string genre(Genres[1]);
+namespace {
+
+// The table asked for on the command line, with the window's start values.
+struct ChoixTableau {
+    Voice voix = Voice::Active;
+    TenseKind temps = TenseKind::Simple;
+    Gender genre = Gender::Masculine;
     bool separation = true;
     bool racine = true;
+};
+
+std::vector<OptionLigne> OptionsDuTableau(OptionsCommunes& communes, ChoixTableau& choix) {
     std::vector<OptionLigne> options;
     AjouterOptionsCommunes(options, communes);
-    options.push_back({"voix", true, [&](std::string_view v) {
-                           voix = ValeurParmi("voix", v, {Voix[1], Voix[2], Voix[3]});
-                       }});
-    options.push_back({"temps", true, [&](std::string_view v) {
-                           temps = ValeurParmi("temps", v, {"simples", "composés"});
-                       }});
-    options.push_back({"genre", true, [&](std::string_view v) {
-                           genre = ValeurParmi("genre", v, {Genres[1], Genres[2]});
-                       }});
-    options.push_back({"sans-separation", false, [&](std::string_view) { separation = false; }});
-    options.push_back({"sans-racine", false, [&](std::string_view) { racine = false; }});
-    std::vector<std::string> verbes = AnalyserArguments(arguments, options);
-    if (communes.aide) {
-        EcrireFlux(stdout, TexteAide());
-        return StatutSucces;
-    }
-    if (verbes.size() != 1) throw ErreurUsage("tableau : donnez un seul verbe");
-    const std::string& saisi = verbes.front();
+    options.push_back(
+        {"voix", true, [&](std::string_view v) { choix.voix = LireVoix("voix", v); }});
+    options.push_back(
+        {"temps", true, [&](std::string_view v) { choix.temps = LireSorteDeTemps("temps", v); }});
+    options.push_back(
+        {"genre", true, [&](std::string_view v) { choix.genre = LireGenre("genre", v); }});
+    options.push_back(
+        {"sans-separation", false, [&](std::string_view) { choix.separation = false; }});
+    options.push_back({"sans-racine", false, [&](std::string_view) { choix.racine = false; }});
+    return options;
+}
 
-    DonneesConjugaison donnees(DossierDonnees(communes));
-    SignalerProblemes(donnees.Problemes());
-    VerbePris pris = PrendreVerbe(saisi, donnees.Liste(), communes.inconnu,
-                                  [&](const Message& m) { SignalerVerbe(saisi, m, true); });
-    if (!pris.verbe) {
-        SignalerVerbe(saisi, *pris.refus, false);
-        return StatutVerbeRefuse;
-    }
-    const TVerbe& verbe = *pris.verbe;
-    // The window offers only the voices and genders the verb has; a pronominal verb shows
-    // every voice button's table in the pronominal voice.
-    std::optional<std::string> absente;
-    if (voix == "passif" && !verbe.Passif) absente = "la voix passive n'existe pas pour ce verbe";
-    if (voix == "pronominal" && !verbe.Pronominal && verbe.Nature != 'P')
-        absente = "la voix pronominale n'existe pas pour ce verbe";
-    if (genre == "féminin" && verbe.Nature == 'I')
-        absente = "un verbe impersonnel ne se conjugue pas au féminin";
-    if (absente) {
-        SignalerErreur(saisi + ": " + *absente);
-        return StatutVerbeRefuse;
-    }
+// Why the window would not offer the table: it offers only the voices and the genders the verb
+// has, and a pronominal verb shows the table of every voice button in the pronominal voice.
+std::optional<std::string> TableauAbsent(const TVerbe& verbe, const ChoixTableau& choix) {
+    if (choix.genre == Gender::Feminine && !HasGender(verbe, choix.genre))
+        return "un verbe impersonnel ne se conjugue pas au féminin";
+    if (choix.voix == Voice::Passive && !HasVoice(verbe, choix.voix))
+        return "la voix passive n'existe pas pour ce verbe";
+    if (choix.voix == Voice::Pronominal && !HasVoice(verbe, choix.voix))
+        return "la voix pronominale n'existe pas pour ce verbe";
+    return std::nullopt;
+}
 
+EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix, bool garderY,
+                          DonneesConjugaison& donnees) {
     EtatTableau etat;
     etat.VerbeAffiche = verbe;
     etat.ModeleAffiche = donnees.Modele();
-    etat.VoixChoisie = verbe.Nature == 'P' ? std::string(Voix[1]) : voix;
-    etat.TempsChoisis = temps;
-    etat.GenreChoisi = genre;
-    etat.GarderY = communes.garderY;
-    etat.SepTerminaison = separation;
-    etat.SepRacine = separation && racine;
+    etat.VoixChoisie = verbe.Nature == VerbNature::Pronominal ? Voice::Active : choix.voix;
+    etat.TempsChoisis = choix.temps;
+    etat.GenreChoisi = choix.genre;
+    etat.GarderY = garderY;
+    etat.SepTerminaison = choix.separation;
+    etat.SepRacine = choix.separation && choix.racine;
     etat.RefIniModele = donnees.ModeleDe(verbe);
     etat.RefIniAvoir = donnees.RefIniAvoir();
     etat.RefIniEtre = donnees.RefIniEtre();
+    return etat;
+}
 
+}  // namespace
+
+int CommandeTableau(const std::vector<std::string>& arguments) {
+    OptionsCommunes communes;
+    ChoixTableau choix;
+    const auto verbes = AnalyserCommande(arguments, OptionsDuTableau(communes, choix), communes);
+    if (!verbes) return StatutSucces;
+    if (verbes->size() != 1) throw ErreurUsage("tableau : donnez un seul verbe");
+    const std::string& saisi = verbes->front();
+
+    DonneesConjugaison donnees = OuvrirDonnees(communes);
+    const std::optional<TVerbe> verbe =
+        PrendreVerbeOuSignaler(saisi, donnees.Liste(), communes.inconnu);
+    if (!verbe) return StatutVerbeRefuse;
+    if (const auto absent = TableauAbsent(*verbe, choix)) {
+        SignalerErreur(saisi + ": " + *absent);
+        return StatutVerbeRefuse;
+    }
     Sortie sortie;
-    sortie.Tampon() = TexteTableau(RemplirTableau(etat), platform::IsTerminal(stdout));
+    sortie.Tampon() =
+        TexteTableau(RemplirTableau(EtatDuTableau(*verbe, choix, communes.garderY, donnees)),
+                     platform::IsTerminal(stdout));
     return StatutSucces;
 }

@@ -2,52 +2,30 @@
 
 #include <cstdio>
 
-#include "choixverbe.h"
+#include "commandes.h"
+#include "data/datadir.h"
 #include "sortie.h"
-#include "verbeinconnu.h"
+#include "verbchoice/choixverbe.h"
+#include "verbchoice/verbeinconnu.h"
+#include "vocabulary/conversions.h"
+#include "vocabulary/labels.h"
 
 namespace {
 
-char CodeNature(std::string_view valeur) {
-    if (valeur == "I" || valeur == "impersonnel") return 'I';
-    if (valeur == "P" || valeur == "pronominal") return 'P';
-    if (valeur == "-" || valeur == "ordinaire") return '-';
+VerbNature CodeNature(std::string_view valeur) {
+    if (valeur == "I" || valeur == "impersonnel") return VerbNature::Impersonal;
+    if (valeur == "P" || valeur == "pronominal") return VerbNature::Pronominal;
+    if (valeur == "-" || valeur == "ordinaire") return VerbNature::Ordinary;
     throw ErreurUsage("valeur invalide pour --nature : « " + std::string(valeur) +
                       " » (valeurs possibles : impersonnel, pronominal, ordinaire, I, P, -)");
 }
 
-char CodeAuxiliaire(std::string_view valeur) {
-    if (valeur == "A" || valeur == "avoir") return 'A';
-    if (valeur == "E" || valeur == "être") return 'E';
-    if (valeur == "X" || valeur == "avoir,être" || valeur == "être,avoir") return 'X';
+Auxiliary CodeAuxiliaire(std::string_view valeur) {
+    if (valeur == "A" || valeur == "avoir") return Auxiliary::Avoir;
+    if (valeur == "E" || valeur == "être") return Auxiliary::Etre;
+    if (valeur == "X" || valeur == "avoir,être" || valeur == "être,avoir") return Auxiliary::Either;
     throw ErreurUsage("valeur invalide pour --auxiliaire : « " + std::string(valeur) +
                       " » (valeurs possibles : avoir, être, avoir,être, A, E, X)");
-}
-
-// Sets the boxes of the dialog as a user would click them, each change running its rules.
-void RepondreDialogue(ModeleVerbeInconnu& dialogue, const OptionsVerbeInconnu& options) {
-    using enum CaseVerbeInconnu;
-    if (options.nature) {
-        switch (*options.nature) {
-            case 'I':
-                dialogue.Cocher(cbVImpersonnel, true);
-                break;
-            case 'P':
-                dialogue.Cocher(cbVPronominal, true);
-                break;
-            default:
-                dialogue.Cocher(cbVImpersonnel, false);
-                dialogue.Cocher(cbVPronominal, false);
-                break;
-        }
-    }
-    if (options.auxiliaire) {
-        char a = *options.auxiliaire;
-        dialogue.Cocher(cbAuxAvoir, a == 'A' || a == 'X');
-        dialogue.Cocher(cbAuxEtre, a == 'E' || a == 'X');
-    }
-    if (options.passif) dialogue.Cocher(cbPassif, *options.passif);
-    if (options.pronominal) dialogue.Cocher(cbPronominal, *options.pronominal);
 }
 
 }  // namespace
@@ -57,9 +35,10 @@ void AjouterOptionsCommunes(std::vector<OptionLigne>& options, OptionsCommunes& 
     options.push_back(
         {"nature", true, [&c](std::string_view v) { c.inconnu.nature = CodeNature(v); }});
     options.push_back({"auxiliaire", true,
-                       [&c](std::string_view v) { c.inconnu.auxiliaire = CodeAuxiliaire(v); }});
-    options.push_back({"passif", false, [&c](std::string_view) { c.inconnu.passif = true; }});
-    options.push_back({"sans-passif", false, [&c](std::string_view) { c.inconnu.passif = false; }});
+                       [&c](std::string_view v) { c.inconnu.auxiliary = CodeAuxiliaire(v); }});
+    options.push_back({"passif", false, [&c](std::string_view) { c.inconnu.passive = true; }});
+    options.push_back(
+        {"sans-passif", false, [&c](std::string_view) { c.inconnu.passive = false; }});
     options.push_back(
         {"pronominal", false, [&c](std::string_view) { c.inconnu.pronominal = true; }});
     options.push_back(
@@ -88,27 +67,54 @@ EmplacementDonnees DossierDonnees(const OptionsCommunes& communes) {
     return ChercherDossierDonnees();
 }
 
+std::optional<std::vector<std::string>> AnalyserCommande(const std::vector<std::string>& arguments,
+                                                         const std::vector<OptionLigne>& options,
+                                                         const OptionsCommunes& communes) {
+    std::vector<std::string> positionnels = AnalyserArguments(arguments, options);
+    if (!communes.aide) return positionnels;
+    EcrireFlux(stdout, TexteAide());
+    return std::nullopt;
+}
+
+DonneesConjugaison OuvrirDonnees(const OptionsCommunes& communes) {
+    DonneesConjugaison donnees(DossierDonnees(communes));
+    SignalerProblemes(donnees.Problemes());
+    return donnees;
+}
+
 VerbePris PrendreVerbe(std::string_view saisi, const TVerbes& liste,
-                       const OptionsVerbeInconnu& options,
+                       const UnknownVerbAnswers& reponses,
                        const std::function<void(const Message&)>& avertir) {
     ChoixVerbe choix = ChoisirVerbe(saisi, liste);
     if (!choix.accepte()) return {std::nullopt, choix.refus};
     if (!choix.verbeInconnu) return {choix.verbe, std::nullopt};
-
-    ModeleVerbeInconnu dialogue(avertir);
-    dialogue.VerbeSaisi = choix.verbe;
-    dialogue.Resultat.clear();
-    dialogue.FormActivate();
-    RepondreDialogue(dialogue, options);
-    // A refused OK leaves the corrected boxes; pressing OK again accepts them.
-    bool accepte = false;
-    for (int essai = 0; essai < 3 && !accepte; ++essai) accepte = dialogue.btOKClick();
-    if (!accepte)
+    std::optional<TVerbe> verbe = ModeleVerbeInconnu::Completer(choix.verbe, reponses, avertir);
+    if (!verbe)
         return {std::nullopt, Message{TypeMessage::Erreur, "Sélection invalide",
                                       "Vous devez choisir un auxiliaire!"}};
-    TVerbe verbe = dialogue.VerbeSaisi;
-    verbe.Infinitif = RetirerPronom(verbe.Infinitif);
+    verbe->Infinitif = RetirerPronom(verbe->Infinitif);
     return {verbe, std::nullopt};
+}
+
+std::optional<TVerbe> PrendreVerbeOuSignaler(std::string_view saisi, const TVerbes& liste,
+                                             const UnknownVerbAnswers& reponses) {
+    VerbePris pris = PrendreVerbe(saisi, liste, reponses,
+                                  [&](const Message& m) { SignalerVerbe(saisi, m, true); });
+    if (!pris.verbe) SignalerVerbe(saisi, *pris.refus, false);
+    return pris.verbe;
+}
+
+Voice LireVoix(std::string_view option, std::string_view valeur) {
+    return *VoiceFromLabel(ValeurParmi(option, valeur, {Voix[1], Voix[2], Voix[3]}));
+}
+
+TenseKind LireSorteDeTemps(std::string_view option, std::string_view valeur) {
+    return *TenseKindFromLabel(
+        ValeurParmi(option, valeur, {Label(TenseKind::Simple), Label(TenseKind::Compound)}));
+}
+
+Gender LireGenre(std::string_view option, std::string_view valeur) {
+    return *GenderFromLabel(ValeurParmi(option, valeur, {Genres[1], Genres[2]}));
 }
 
 void SignalerVerbe(std::string_view saisi, const Message& message, bool avertissement) {

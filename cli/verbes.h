@@ -10,20 +10,16 @@
 
 #include "arguments.h"
 #include "data/datadir.h"
-#include "message.h"
-#include "verbe.h"
-
-// The answers to the unknown-verb dialog; what is not given keeps the dialog's first state.
-struct OptionsVerbeInconnu {
-    std::optional<char> nature;      // 'I', 'P' or '-'
-    std::optional<char> auxiliaire;  // 'A', 'E' or 'X'
-    std::optional<bool> passif;
-    std::optional<bool> pronominal;
-};
+#include "data/verbe.h"
+#include "donnees.h"
+#include "text/message.h"
+#include "verbchoice/verbeinconnu.h"
+#include "vocabulary/categories.h"
 
 struct OptionsCommunes {
     std::optional<std::filesystem::path> dossierDonnees;  // --data
-    OptionsVerbeInconnu inconnu;
+    // The answers to the unknown-verb dialog; what is not given keeps the dialog's first state.
+    UnknownVerbAnswers inconnu;
     bool garderY = false;  // --garder-y
     bool aide = false;     // --help
 };
@@ -37,6 +33,15 @@ std::string_view AideOptionsCommunes();
 // The folder given by --data, else the data folder found from the executable's.
 EmplacementDonnees DossierDonnees(const OptionsCommunes& communes);
 
+// Applies the options and returns the other arguments; nothing when --help was given, the help
+// being then written on the standard output.
+std::optional<std::vector<std::string>> AnalyserCommande(const std::vector<std::string>& arguments,
+                                                         const std::vector<OptionLigne>& options,
+                                                         const OptionsCommunes& communes);
+
+// The data files of the folder, with the problems of the verb list reported as warnings.
+DonneesConjugaison OuvrirDonnees(const OptionsCommunes& communes);
+
 struct VerbePris {
     std::optional<TVerbe> verbe;   // the verb to conjugate, without its pronoun
     std::optional<Message> refus;  // why it was refused
@@ -45,8 +50,18 @@ struct VerbePris {
 // Refusal, pronoun, lookup and, for a verb that is not in the list, the unknown-verb dialog
 // answered with the options; the dialog's corrections reach `avertir` in order.
 VerbePris PrendreVerbe(std::string_view saisi, const TVerbes& liste,
-                       const OptionsVerbeInconnu& options,
+                       const UnknownVerbAnswers& reponses,
                        const std::function<void(const Message&)>& avertir);
+
+// The same, reporting the refusal and the dialog's messages on standard error.
+std::optional<TVerbe> PrendreVerbeOuSignaler(std::string_view saisi, const TVerbes& liste,
+                                             const UnknownVerbAnswers& reponses);
+
+// The category named by the value of an option, among the labels of its table (the message of
+// the ErreurUsage lists them).
+Voice LireVoix(std::string_view option, std::string_view valeur);
+TenseKind LireSorteDeTemps(std::string_view option, std::string_view valeur);
+Gender LireGenre(std::string_view option, std::string_view valeur);
 
 // "conjer-cli: VERBE: Titre : texte" on standard error; warnings say so.
 void SignalerVerbe(std::string_view saisi, const Message& message, bool avertissement);

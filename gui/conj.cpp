@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include "engine/specialverbs.h"
 #include "errorreport.h"
 #include "ui_conj.h"
 
@@ -59,13 +60,6 @@ void TfConj::FormCreate() {
     int i = 1;
     for (const auto& groupe : groupes)
         for (QLineEdit* edit : groupe) Cellules[static_cast<std::size_t>(i++)] = edit;
-
-    editsParNom_.clear();
-    for (QLineEdit* edit : {ui->edInfinitif, ui->edParticipe, ui->edParticipePasse,
-                            ui->edImperatif12, ui->edImperatif21, ui->edImperatif22})
-        editsParNom_.emplace_back(edit->objectName().toStdString(), edit);
-    for (std::size_t k = 1; k < Cellules.size(); ++k)
-        editsParNom_.emplace_back(Cellules[k]->objectName().toStdString(), Cellules[k]);
 }
 
 void TfConj::PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const OptionsTableau& options,
@@ -75,38 +69,53 @@ void TfConj::PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const Opti
     ui->btActif->setEnabled(true);
     ui->btPassif->setEnabled(true);
     ui->btPronominal->setEnabled(true);
-    VoixChoisie = "actif";
+    VoixChoisie = Voice::Active;
     Gras(ui->btActif, true);
     Gras(ui->btPassif, false);
     Gras(ui->btPronominal, false);
     ui->btPronominal->setVisible(true);
-    if (verbe.Nature == 'P') ui->btPronominal->setVisible(false);
-    FormeChoisie = "affirmative";
+    if (verbe.Nature == VerbNature::Pronominal) ui->btPronominal->setVisible(false);
+    FormeChoisie = SentenceForm::Affirmative;
     Gras(ui->btAffirmatif, true);
     Gras(ui->btNegatif, false);
     Gras(ui->btInterrogatif, false);
     Gras(ui->btIntNegatif, false);
-    TempsChoisis = "simples";
+    TempsChoisis = TenseKind::Simple;
     Gras(ui->btTSimples, true);
     Gras(ui->btTComposes, false);
-    GenreChoisi = "masculin";
+    GenreChoisi = Gender::Masculine;
     Gras(ui->btMasculin, true);
     Gras(ui->btFeminin, false);
     ui->btFeminin->setEnabled(true);
-    if (verbe.Nature == 'I') ui->btFeminin->setEnabled(false);
-    if (!verbe.Passif) ui->btPassif->setEnabled(false);
-    if (!verbe.Pronominal) ui->btPronominal->setEnabled(false);
+    if (!HasGender(verbe, Gender::Feminine)) ui->btFeminin->setEnabled(false);
+    if (!HasVoice(verbe, Voice::Passive)) ui->btPassif->setEnabled(false);
+    if (!HasVoice(verbe, Voice::Pronominal)) ui->btPronominal->setEnabled(false);
     static_cast<OptionsTableau&>(*this) = options;
-    modeles.ChoisirFichierModele(verbe, modele);
+    ChoisirFichierModele(modeles, verbe, modele);
     RefIniAvoir = modeles.IniAvoir();
     RefIniEtre = modeles.IniEtre();
     RefIniModele = modeles.IniModele();
     if (isHidden()) show();
 }
 
-QLineEdit* TfConj::EditCellule(std::string_view nom) const {
-    for (const auto& [nomEdit, edit] : editsParNom_)
-        if (nomEdit == nom) return edit;
+QLineEdit* TfConj::EditCellule(const PositionCellule& p) const {
+    const auto n = static_cast<std::size_t>(p.nombre);
+    const auto personne = static_cast<std::size_t>(p.personne);
+    const auto rang = static_cast<std::size_t>(p.temps.rank());
+    switch (p.mode()) {
+        case Mood::Infinitive:
+            return ui->edInfinitif;
+        case Mood::Participle:
+            return p.temps == Tense{SimpleTense::ParticiplePast} ? ui->edParticipePasse
+                                                                 : ui->edParticipe;
+        case Mood::Imperative:
+            if (p.nombre == Number::Singular) return ui->edImperatif12;
+            return p.personne == Person::First ? ui->edImperatif21 : ui->edImperatif22;
+        case Mood::Indicative:
+            return Cellules[(rang - 1) * 6 + (n - 1) * 3 + personne];
+        case Mood::Subjunctive:
+            return Cellules[30 + (rang - 1) * 6 + (n - 1) * 3 + personne];
+    }
     return nullptr;
 }
 
@@ -115,7 +124,7 @@ void TfConj::RemplirTableau() {
     ui->stTitle->setText(Texte(tableau.titre));
     LibellesTemps();
     for (const CelluleTableau& cellule : tableau.cellules) {
-        QLineEdit* edit = EditCellule(cellule.position.nom);
+        QLineEdit* edit = EditCellule(cellule.position);
         if (!edit) continue;
         edit->setText(Texte(cellule.texte));
         if (cellule.couleur == CouleurCellule::Defaut) {
@@ -131,19 +140,21 @@ void TfConj::RemplirTableau() {
 
 void TfConj::LibellesTemps() {
     const LibellesTableau l = ::LibellesTemps(TempsChoisis);
-    ui->laInfinitif->setText(Texte(l.laInfinitif));
-    ui->laParticipe->setText(Texte(l.laParticipe));
-    if (l.participePasseVisible) ui->laParticipePasse->setText(Texte(l.laParticipePasse));
-    ui->laParticipePasse->setVisible(l.participePasseVisible);
-    ui->edParticipe->setFixedWidth(l.largeurParticipe);
-    ui->edParticipePasse->setVisible(l.participePasseVisible);
-    ui->laImperatif->setText(Texte(l.laImperatif));
+    const bool passe = l.participles == ParticipleLayout::PresentAndPast;
+    ui->laInfinitif->setText(Texte(l.infinitive));
+    ui->laParticipe->setText(Texte(l.participle));
+    if (passe) ui->laParticipePasse->setText(Texte(l.pastParticiple));
+    ui->laParticipePasse->setVisible(passe);
+    // The participle edit takes the width of a column when it stands alone.
+    ui->edParticipe->setFixedWidth(passe ? 150 : 272);
+    ui->edParticipePasse->setVisible(passe);
+    ui->laImperatif->setText(Texte(l.imperative));
     const std::array<QLabel*, 5> indicatif{ui->laIndPres, ui->laIndImpf, ui->laIndPass,
                                            ui->laIndFut, ui->laIndCond};
     for (std::size_t i = 0; i < indicatif.size(); ++i)
-        indicatif[i]->setText(Texte(l.laIndicatif[i]));
-    ui->laSubjPres->setText(Texte(l.laSubjonctif[0]));
-    ui->laSubjImpf->setText(Texte(l.laSubjonctif[1]));
+        indicatif[i]->setText(Texte(l.indicative[i]));
+    ui->laSubjPres->setText(Texte(l.subjunctive[0]));
+    ui->laSubjImpf->setText(Texte(l.subjunctive[1]));
 }
 
 void TfConj::FormActivate() { RemplirTableau(); }
@@ -164,27 +175,27 @@ void TfConj::Gras(QPushButton* bouton, bool gras) {
     bouton->setFont(police);
 }
 
-void TfConj::ChoisirVoix(const char* voix, QPushButton* bouton) {
+void TfConj::ChoisirVoix(Voice voix, QPushButton* bouton) {
     VoixChoisie = voix;
     for (QPushButton* b : {ui->btActif, ui->btPassif, ui->btPronominal}) Gras(b, b == bouton);
     RemplirTableau();
 }
 
-void TfConj::ChoisirTemps(const char* temps, QPushButton* bouton) {
+void TfConj::ChoisirTemps(TenseKind temps, QPushButton* bouton) {
     TempsChoisis = temps;
     for (QPushButton* b : {ui->btTSimples, ui->btTComposes}) Gras(b, b == bouton);
     RemplirTableau();
 }
 
-void TfConj::ChoisirGenre(const char* genre, QPushButton* bouton) {
+void TfConj::ChoisirGenre(Gender genre, QPushButton* bouton) {
     GenreChoisi = genre;
     for (QPushButton* b : {ui->btMasculin, ui->btFeminin}) Gras(b, b == bouton);
     RemplirTableau();
 }
 
-void TfConj::btActifClick() { ChoisirVoix("actif", ui->btActif); }
-void TfConj::btPassifClick() { ChoisirVoix("passif", ui->btPassif); }
-void TfConj::btPronominalClick() { ChoisirVoix("pronominal", ui->btPronominal); }
+void TfConj::btActifClick() { ChoisirVoix(Voice::Active, ui->btActif); }
+void TfConj::btPassifClick() { ChoisirVoix(Voice::Passive, ui->btPassif); }
+void TfConj::btPronominalClick() { ChoisirVoix(Voice::Pronominal, ui->btPronominal); }
 
 // The sentence forms are not offered yet: their buttons stay disabled and do nothing.
 void TfConj::btAffirmatifClick() {}
@@ -192,9 +203,9 @@ void TfConj::btNegatifClick() {}
 void TfConj::btInterrogatifClick() {}
 void TfConj::btIntNegatifClick() {}
 
-void TfConj::btTSimplesClick() { ChoisirTemps("simples", ui->btTSimples); }
-void TfConj::btTComposesClick() { ChoisirTemps("composés", ui->btTComposes); }
-void TfConj::btMasculinClick() { ChoisirGenre("masculin", ui->btMasculin); }
-void TfConj::btFemininClick() { ChoisirGenre("féminin", ui->btFeminin); }
+void TfConj::btTSimplesClick() { ChoisirTemps(TenseKind::Simple, ui->btTSimples); }
+void TfConj::btTComposesClick() { ChoisirTemps(TenseKind::Compound, ui->btTComposes); }
+void TfConj::btMasculinClick() { ChoisirGenre(Gender::Masculine, ui->btMasculin); }
+void TfConj::btFemininClick() { ChoisirGenre(Gender::Feminine, ui->btFeminin); }
 
 void TfConj::btCloseClick() { close(); }

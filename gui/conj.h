@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "modelfile.h"
-#include "tableau.h"
-#include "verbe.h"
+#include "data/modelfile.h"
+#include "data/verbe.h"
+#include "table/tableau.h"
 
 class QLineEdit;
 class QPushButton;
@@ -64,13 +64,12 @@ class TfConj : public QWidget, public EtatTableau {
     void showEvent(QShowEvent* e) override;
 
   private:
-    QLineEdit* EditCellule(std::string_view nom) const;
-    void ChoisirVoix(const char* voix, QPushButton* bouton);
-    void ChoisirTemps(const char* temps, QPushButton* bouton);
-    void ChoisirGenre(const char* genre, QPushButton* bouton);
+    // The edit that shows a cell of the table.
+    QLineEdit* EditCellule(const PositionCellule& position) const;
+    void ChoisirVoix(Voice voix, QPushButton* bouton);
+    void ChoisirTemps(TenseKind temps, QPushButton* bouton);
+    void ChoisirGenre(Gender genre, QPushButton* bouton);
     static void Gras(QPushButton* bouton, bool gras);
-
-    std::vector<std::pair<std::string, QLineEdit*>> editsParNom_;
 };
 
 extern TfConj* fConj;

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "data/datadir.h"
+#include "data/donneesdemarrage.h"
 #include "errorreport.h"
 #include "messagedlg.h"
 #include "ui_conjER.h"
@@ -95,47 +96,12 @@ void TfConjER::ConnecterGestionnaires() {
 }
 
 void TfConjER::FormCreate() {
-    const auto dossier = QString::fromStdString(dossierDonnees.string()).toStdString();
-    problemesDonnees.clear();
-
-    ChargementVerbes chargement = ChargerVerbes(dossierDonnees / NomFichierVerbes);
-    ListeVerbes = std::move(chargement.verbes);
+    DonneesDemarrage donnees = ChargerDonnees(dossierDonnees);
+    problemesDonnees = donnees.Problemes();
+    ListeVerbes = std::move(donnees.verbes.verbes);
     verbCount = ListeVerbes.count();
-    if (!chargement.fichierLu)
-        problemesDonnees.push_back(
-            std::string("Le fichier \"") + NomFichierVerbes +
-            "\" est introuvable ou illisible dans le dossier \"" + dossier +
-            "\" : la liste des verbes est vide. Les exercices et les tableaux des verbes en "
-            "-er ne sont pas disponibles.");
-    if (!chargement.problemes.empty()) {
-        constexpr size_t montres = 5;
-        std::string texte = std::string("Problèmes dans le fichier \"") + NomFichierVerbes +
-                            "\" (dossier \"" + dossier + "\") :";
-        for (size_t i = 0; i < chargement.problemes.size() && i < montres; ++i)
-            texte += "\n- " + chargement.problemes[i];
-        if (chargement.problemes.size() > montres)
-            texte +=
-                "\n... et " + std::to_string(chargement.problemes.size() - montres) + " autres.";
-        problemesDonnees.push_back(texte);
-    }
-    modelVerb = VerbeModele(ListeVerbes);
-
-    modeles = std::make_unique<FichiersModeles>(dossierDonnees);
-    const auto verifierModele = [&](const LecteurModele& lecteur, const char* fichier,
-                                    const char* verbe) {
-        const std::string debut = std::string("Le fichier \"") + fichier + "\"";
-        const std::string suite = std::string(" dans le dossier \"") + dossier +
-                                  "\" : les formes du verbe \"" + verbe +
-                                  "\" et les temps composés qu'il sert à former ne pourront "
-                                  "pas être calculés.";
-        if (!lecteur || !lecteur->Existe())
-            problemesDonnees.push_back(debut + " est introuvable ou illisible" + suite);
-        // Present indicative, first person singular: present in every model file.
-        else if (lecteur->Valeur(4, 1, 1).empty())
-            problemesDonnees.push_back(debut + " ne contient pas les formes attendues" + suite);
-    };
-    verifierModele(modeles->IniAvoir(), "avoir.txt", "avoir");
-    verifierModele(modeles->IniEtre(), "être.txt", "être");
+    modelVerb = donnees.modele;
+    modeles = std::make_unique<FichiersModeles>(std::move(donnees.modeles));
 
     questionCount = 20;
     exerciseType = "er_all";

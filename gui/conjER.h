@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "activation.h"
-#include "exercice.h"
-#include "modelfile.h"
-#include "verbe.h"
+#include "drill/exercice.h"
+#include "data/modelfile.h"
+#include "data/verbe.h"
 
 namespace Ui {
 class TfConjER;

@@ -1,6 +1,6 @@
 // The conjugation table command of the main window: the choice of the verb, its completion when
 // it is not in the list, and the preparation of the table window.
-#include "choixverbe.h"
+#include "verbchoice/choixverbe.h"
 #include "conj.h"
 #include "conjER.h"
 #include "messagedlg.h"

@@ -8,13 +8,13 @@
 #include <optional>
 
 #include "conjER.h"
-#include "conversion.h"
-#include "errorreport.h"
-#include "exercice.h"
+#include "drill/exercice.h"
 #include "drill/fichiersexercice.h"
+#include "drill/reussite.h"
+#include "errorreport.h"
 #include "messagedlg.h"
-#include "reussite.h"
 #include "selectex.h"
+#include "text/conversion.h"
 #include "ui_conjER.h"
 
 namespace {
@@ -27,7 +27,7 @@ QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
 // The settings in force, with the verb boxes of the selection dialog as they stand now.
 ContexteExercice Contexte(const TfConjER& f) {
-    const CasesVerbes cases = fSelectEx ? fSelectEx->CasesVerbesCochees() : CasesVerbes{};
+    const VerbKinds cases = fSelectEx ? fSelectEx->CasesVerbesCochees() : VerbKinds{};
     return ContexteExercice(f.ListeVerbes, f.exerciseType, f.modelVerb, f, cases,
                             f.ui->mOptionsDisplayIndicatif->isChecked());
 }

@@ -3,7 +3,7 @@
 
 #include <QString>
 
-#include "message.h"
+#include "text/message.h"
 
 class QWidget;
 

@@ -60,7 +60,7 @@ std::array<QCheckBox*, 22> TfSelectEx::Cases() const {
             ui->cbFInt,    ui->cbFIntNeg, ui->cbMasc,    ui->cbFem};
 }
 
-CasesVerbes TfSelectEx::CasesVerbesCochees() const {
+VerbKinds TfSelectEx::CasesVerbesCochees() const {
     return {ui->cbRegular->isChecked(), ui->cbAller->isChecked(), ui->cbEnvoyer->isChecked(),
             ui->cbCER->isChecked(),     ui->cbE_ER->isChecked(),  ui->cbGER->isChecked(),
             ui->cbELER->isChecked(),    ui->cbAYER->isChecked()};

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "exercice.h"
+#include "drill/exercice.h"
 
 namespace Ui {
 class TfSelectEx;
@@ -25,7 +25,7 @@ class TfSelectEx : public QDialog {
     std::string Resultat;
 
     // The live states of the eight verb boxes, read by the drill at every draw.
-    CasesVerbes CasesVerbesCochees() const;
+    VerbKinds CasesVerbesCochees() const;
     // The ten category boxes copied into the drill settings (the options keep their values).
     ReglagesExercice ReglagesCoches(ReglagesExercice options) const;
 

@@ -11,9 +11,10 @@ TfUnknown* fUnknown = nullptr;
 
 namespace {
 
-constexpr std::array<CaseVerbeInconnu, 6> ToutesLesCases{
-    CaseVerbeInconnu::cbVImpersonnel, CaseVerbeInconnu::cbVPronominal, CaseVerbeInconnu::cbPassif,
-    CaseVerbeInconnu::cbPronominal,   CaseVerbeInconnu::cbAuxAvoir,    CaseVerbeInconnu::cbAuxEtre};
+using enum UnknownVerbChoice;
+
+constexpr std::array<UnknownVerbChoice, 6> ToutesLesCases{
+    Impersonal, PronominalVerb, PassiveVoice, PronominalVoice, AuxAvoir, AuxEtre};
 
 }  // namespace
 
@@ -22,7 +23,7 @@ TfUnknown::TfUnknown(QWidget* parent) : QDialog(parent), ui(new Ui::TfUnknown) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     Modele.DefinirRapporteur([this](const Message& message) { MessageDlg(message, this); });
-    Modele.DefinirObservateur([this](CaseVerbeInconnu c, bool coche) {
+    Modele.DefinirObservateur([this](UnknownVerbChoice c, bool coche) {
         QCheckBox* box = Case(c);
         const QSignalBlocker bloque(box);
         box->setChecked(coche);
@@ -32,10 +33,9 @@ TfUnknown::TfUnknown(QWidget* parent) : QDialog(parent), ui(new Ui::TfUnknown) {
     connecterProtege(ui->cbVImpersonnel, &QCheckBox::toggled, this,
                      &TfUnknown::cbVImpersonnelChange);
     connecterProtege(ui->cbVPronominal, &QCheckBox::toggled, this, &TfUnknown::cbVPronominalChange);
-    for (CaseVerbeInconnu c : {CaseVerbeInconnu::cbPassif, CaseVerbeInconnu::cbPronominal,
-                               CaseVerbeInconnu::cbAuxAvoir, CaseVerbeInconnu::cbAuxEtre}) {
+    for (UnknownVerbChoice c : {PassiveVoice, PronominalVoice, AuxAvoir, AuxEtre}) {
         connect(Case(c), &QCheckBox::toggled, this,
-                Protege([this, c](bool coche) { Modele.Cocher(c, coche); }));
+                Protege([this, c](bool coche) { Modele.Set(c, coche); }));
     }
     connecterProtege(ui->btOK, &QPushButton::clicked, this, &TfUnknown::btOKClick);
     connecterProtege(ui->btCancel, &QPushButton::clicked, this, &TfUnknown::btCancelClick);
@@ -43,19 +43,19 @@ TfUnknown::TfUnknown(QWidget* parent) : QDialog(parent), ui(new Ui::TfUnknown) {
 
 TfUnknown::~TfUnknown() { delete ui; }
 
-QCheckBox* TfUnknown::Case(CaseVerbeInconnu c) const {
+QCheckBox* TfUnknown::Case(UnknownVerbChoice c) const {
     switch (c) {
-        case CaseVerbeInconnu::cbVImpersonnel:
+        case Impersonal:
             return ui->cbVImpersonnel;
-        case CaseVerbeInconnu::cbVPronominal:
+        case PronominalVerb:
             return ui->cbVPronominal;
-        case CaseVerbeInconnu::cbPassif:
+        case PassiveVoice:
             return ui->cbPassif;
-        case CaseVerbeInconnu::cbPronominal:
+        case PronominalVoice:
             return ui->cbPronominal;
-        case CaseVerbeInconnu::cbAuxAvoir:
+        case AuxAvoir:
             return ui->cbAuxAvoir;
-        case CaseVerbeInconnu::cbAuxEtre:
+        case AuxEtre:
             break;
     }
     return ui->cbAuxEtre;
@@ -63,10 +63,10 @@ QCheckBox* TfUnknown::Case(CaseVerbeInconnu c) const {
 
 // Puts every box in the state of the model.
 void TfUnknown::Synchroniser() {
-    for (CaseVerbeInconnu c : ToutesLesCases) {
+    for (UnknownVerbChoice c : ToutesLesCases) {
         QCheckBox* box = Case(c);
         const QSignalBlocker bloque(box);
-        box->setChecked(Modele.Coche(c));
+        box->setChecked(Modele.IsSet(c));
     }
 }
 
@@ -78,28 +78,28 @@ void TfUnknown::showEvent(QShowEvent* e) {
 void TfUnknown::FormActivate() {
     ui->Memo1->clear();
     ui->Memo1->setPlainText(QString::fromStdString(Modele.TexteExplication()));
-    Modele.FormActivate();
+    Modele.Open();
     Synchroniser();
 }
 
 void TfUnknown::cbVImpersonnelChange(bool coche) {
-    Modele.Cocher(CaseVerbeInconnu::cbVImpersonnel, coche);
+    Modele.Set(Impersonal, coche);
     Synchroniser();
 }
 
 void TfUnknown::cbVPronominalChange(bool coche) {
-    Modele.Cocher(CaseVerbeInconnu::cbVPronominal, coche);
+    Modele.Set(PronominalVerb, coche);
     Synchroniser();
 }
 
 void TfUnknown::btOKClick() {
-    const bool accepte = Modele.btOKClick();
+    const bool accepte = Modele.Confirm();
     Synchroniser();
     if (accepte) QDialog::done(Accepted);
 }
 
 void TfUnknown::btCancelClick() {
-    Modele.btCancelClick();
+    Modele.Cancel();
     Synchroniser();
     QDialog::done(Rejected);
 }

@@ -5,8 +5,8 @@
 #include <QDialog>
 #include <string>
 
-#include "verbe.h"
-#include "verbeinconnu.h"
+#include "data/verbe.h"
+#include "verbchoice/verbeinconnu.h"
 
 class QCheckBox;
 
@@ -23,8 +23,8 @@ class TfUnknown : public QDialog {
 
     Ui::TfUnknown* ui;
 
-    // The six boxes, their rules and the initial states live in the model; the check boxes
-    // follow it.
+    // The choices, their rules and the initial states live in the model; each check box shows
+    // one choice and follows it.
     ModeleVerbeInconnu Modele;
     // Set by the caller before the dialog is shown; completed by a successful OK.
     TVerbe& VerbeSaisi = Modele.VerbeSaisi;
@@ -44,7 +44,7 @@ class TfUnknown : public QDialog {
     void showEvent(QShowEvent* e) override;
 
   private:
-    QCheckBox* Case(CaseVerbeInconnu c) const;
+    QCheckBox* Case(UnknownVerbChoice c) const;
     void Synchroniser();
 };
 

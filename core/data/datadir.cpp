@@ -2,7 +2,7 @@
 
 #include <system_error>
 
-#include "verbe.h"
+#include "data/verbe.h"
 
 namespace fs = std::filesystem;
 

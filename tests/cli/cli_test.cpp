@@ -1,74 +1,20 @@
 // Runs the built conjer-cli on the program's data files and checks its output, messages and
 // exit statuses; the table layout is also checked through the rendering function itself.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <array>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "executer.h"
 #include "rendutableau.h"
+#include "text/utf8.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Execution {
-    std::string sortie;
-    std::string erreurs;
-    int statut = -1;
-};
-
-std::string Guillemets(const std::string& texte) {
-    std::string resultat = "'";
-    for (char c : texte) {
-        if (c == '\'')
-            resultat += "'\\''";
-        else
-            resultat += c;
-    }
-    return resultat + "'";
-}
-
-std::string LireFichier(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-// Runs conjer-cli (or a copy of it) with the arguments, the given standard input, and --data
-// unless the folder is empty.
-Execution Executer(const std::vector<std::string>& arguments, const std::string& entree = "",
-                   const std::string& dossier = CONJER_DATA_DIR,
-                   const std::string& programme = CONJER_CLI) {
-    fs::path temp = fs::temp_directory_path() / ("conjer_cli_test_" + std::to_string(::getpid()));
-    fs::create_directories(temp);
-    { std::ofstream(temp / "entree", std::ios::binary) << entree; }
-    std::string commande = Guillemets(programme);
-    for (const auto& a : arguments) commande += " " + Guillemets(a);
-    if (!dossier.empty()) commande += " --data " + Guillemets(dossier);
-    commande += " <" + Guillemets((temp / "entree").string()) + " 2>" +
-                Guillemets((temp / "erreurs").string());
-    Execution e;
-    FILE* tube = ::popen(commande.c_str(), "r");
-    if (tube == nullptr) return e;
-    std::array<char, 65536> tampon;
-    std::size_t n;
-    while ((n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0)
-        e.sortie.append(tampon.data(), n);
-    int brut = ::pclose(tube);
-    e.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
-    e.erreurs = LireFichier(temp / "erreurs");
-    fs::remove_all(temp);
-    return e;
-}
 
 using Ligne = std::vector<std::string>;
 
@@ -225,66 +171,73 @@ TEST(ConjerCli, PronominalForm) {
               "je me suis lavé");
 }
 
+// A verb that is not in the list gets what the unknown-verb dialog gives for the options: its
+// warnings on standard error, in order, then the forms.
+struct CasVerbeInconnu {
+    const char* nom;
+    std::vector<std::string> arguments;
+    std::vector<std::string> avertissements;  // in this order; none at all when empty
+    std::size_t lignes;
+    Ligne cle;
+    std::string forme;
+};
+
 TEST(ConjerCli, UnknownVerbGetsTheDialogsAttributes) {
-    // first state of the dialog: ordinary verb with avoir and both voices
-    Execution e = Executer({"formes", "--temps", "composés", "--genre", "masculin", "zozoter"});
-    ASSERT_EQ(e.statut, 0) << e.erreurs;
-    EXPECT_EQ(e.erreurs, "");
-    auto lignes = Champs(e.sortie);
-    EXPECT_EQ(lignes.size(), 3u * 47u);
-    EXPECT_EQ(Forme(lignes, {"actif", "indicatif", "passé composé", "singulier", "1ère personne",
-                             "masculin"}),
-              "j'ai zozoté");
-
-    // être alone: the dialog takes both voices away, with its two warnings in order
-    e = Executer(
-        {"formes", "--auxiliaire", "être", "--temps", "composés", "--genre", "féminin", "zozoter"});
-    ASSERT_EQ(e.statut, 0) << e.erreurs;
-    auto passif = e.erreurs.find(
-        "Les verbes conjugués avec être n'ont pas de passif! Voix "
-        "passive dé-sélectionnée.");
-    auto pronominal = e.erreurs.find(
-        "Les verbes conjugués avec être n'ont pas de voix "
-        "pronominale! Voix pronominale dé-sélectionnée.");
-    ASSERT_NE(passif, std::string::npos) << e.erreurs;
-    ASSERT_NE(pronominal, std::string::npos) << e.erreurs;
-    EXPECT_LT(passif, pronominal);
-    EXPECT_NE(e.erreurs.find("avertissement"), std::string::npos);
-    lignes = Champs(e.sortie);
-    EXPECT_EQ(lignes.size(), 47u);
-    EXPECT_EQ(
-        Forme(lignes, {"actif", "indicatif", "passé composé", "pluriel", "3e personne", "féminin"}),
-        "elles sont zozotées");
-
-    // impersonal
-    e = Executer({"formes", "--nature", "impersonnel", "--sans-passif", "--sans-pronominal",
-                  "--temps", "simples", "bruinoter"});
-    ASSERT_EQ(e.statut, 0) << e.erreurs;
-    EXPECT_EQ(e.erreurs, "");
-    lignes = Champs(e.sortie);
-    EXPECT_EQ(lignes.size(), 48u);
-    EXPECT_EQ(
-        Forme(lignes, {"actif", "indicatif", "présent", "singulier", "3e personne", "masculin"}),
-        "il bruinote");
-
-    // a pronoun before an unknown verb makes it a pronominal verb
-    e = Executer({"formes", "--temps", "simples", "--genre", "masculin", "se zozoter"});
-    ASSERT_EQ(e.statut, 0) << e.erreurs;
-    lignes = Champs(e.sortie);
-    EXPECT_EQ(lignes.size(), 48u);
-    EXPECT_EQ(Forme(lignes, {"pronominal", "indicatif", "présent", "singulier", "1ère personne",
-                             "masculin"}),
-              "je me zozote");
-
-    // asking for a pronominal nature without the pronoun is refused by the dialog's rule
-    e = Executer({"formes", "--nature", "pronominal", "--temps", "simples", "--genre", "masculin",
-                  "zozoter"});
-    ASSERT_EQ(e.statut, 0) << e.erreurs;
-    EXPECT_NE(e.erreurs.find("Le verbe zozoter n'est pas pronominal. Utilisez le pronom \"se\" "
-                             "svp."),
-              std::string::npos)
-        << e.erreurs;
-    EXPECT_EQ(Champs(e.sortie).size(), 3u * 48u);
+    const std::vector<CasVerbeInconnu> cas{
+        {"first state of the dialog: ordinary verb with avoir and both voices",
+         {"--temps", "composés", "--genre", "masculin", "zozoter"},
+         {},
+         3 * 47,
+         {"actif", "indicatif", "passé composé", "singulier", "1ère personne", "masculin"},
+         "j'ai zozoté"},
+        {"être alone: the dialog takes both voices away, with its two warnings in order",
+         {"--auxiliaire", "être", "--temps", "composés", "--genre", "féminin", "zozoter"},
+         {"avertissement : Sélection invalide : Les verbes conjugués avec être n'ont pas de "
+          "passif! Voix passive dé-sélectionnée.",
+          "avertissement : Sélection invalide : Les verbes conjugués avec être n'ont pas de voix "
+          "pronominale! Voix pronominale dé-sélectionnée."},
+         47,
+         {"actif", "indicatif", "passé composé", "pluriel", "3e personne", "féminin"},
+         "elles sont zozotées"},
+        {"impersonal",
+         {"--nature", "impersonnel", "--sans-passif", "--sans-pronominal", "--temps", "simples",
+          "bruinoter"},
+         {},
+         48,
+         {"actif", "indicatif", "présent", "singulier", "3e personne", "masculin"},
+         "il bruinote"},
+        {"a pronoun before an unknown verb makes it a pronominal verb",
+         {"--temps", "simples", "--genre", "masculin", "se zozoter"},
+         {},
+         48,
+         {"pronominal", "indicatif", "présent", "singulier", "1ère personne", "masculin"},
+         "je me zozote"},
+        {"a pronominal nature without the pronoun is refused by the dialog's rule",
+         {"--nature", "pronominal", "--temps", "simples", "--genre", "masculin", "zozoter"},
+         {"Le verbe zozoter n'est pas pronominal. Utilisez le pronom \"se\" svp."},
+         3 * 48,
+         {"actif", "indicatif", "présent", "singulier", "1ère personne", "masculin"},
+         "je zozote"},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        std::vector<std::string> arguments{"formes"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        const Execution e = Executer(arguments);
+        ASSERT_EQ(e.statut, 0) << e.erreurs;
+        std::size_t depuis = 0;
+        for (const std::string& avertissement : c.avertissements) {
+            const std::size_t pos = e.erreurs.find(avertissement, depuis);
+            ASSERT_NE(pos, std::string::npos) << avertissement << "\n" << e.erreurs;
+            depuis = pos + avertissement.size();
+        }
+        if (c.avertissements.empty()) {
+            EXPECT_EQ(e.erreurs, "");
+        }
+        const auto lignes = Champs(e.sortie);
+        EXPECT_EQ(lignes.size(), c.lignes);
+        EXPECT_EQ(Forme(lignes, c.cle), c.forme);
+    }
 }
 
 TEST(ConjerCli, MissingDataIsADataError) {
@@ -344,7 +297,7 @@ TEST(ConjerCli, UsageErrors) {
 std::size_t Colonne(const std::string& ligne, const std::string& texte) {
     auto pos = ligne.find(texte);
     if (pos == std::string::npos) return std::string::npos;
-    return LargeurTexte(std::string_view(ligne).substr(0, pos));
+    return utf8::CharacterCount(std::string_view(ligne).substr(0, pos));
 }
 
 TEST(ConjerCli, TableauColumnsAlignOnCharacters) {
@@ -397,8 +350,8 @@ TEST(ConjerCli, TableauVoiceAndGender) {
 TEST(TexteTableau, TerminalColoursAndCharacterAlignment) {
     Tableau t;
     t.titre = "Conjugaison du verbe \"manger\"";
-    t.libelles = LibellesTemps("simples");
-    auto positions = PositionsCellules("simples");
+    t.libelles = LibellesTemps(TenseKind::Simple);
+    auto positions = PositionsCellules(TenseKind::Simple);
     for (const auto& p : positions) {
         CelluleTableau c;
         c.position = p;

@@ -1,38 +1,17 @@
 // conjer-cli exercices: the two drill files written from the command line.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "executer.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct Resultat {
-    std::string sortie;
-    std::string erreurs;
-    int statut = -1;
-};
-
-std::string Lire(const fs::path& chemin) {
-    std::ifstream f(chemin, std::ios::binary);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
-
-std::string Protege(const std::string& texte) {
-    std::string r = "'";
-    for (char c : texte) r += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return r + "'";
-}
 
 class ExercicesCli : public ::testing::Test {
   protected:
@@ -50,22 +29,9 @@ class ExercicesCli : public ::testing::Test {
     std::string Q() const { return (dossier / "q.txt").string(); }
     std::string R() const { return (dossier / "r.txt").string(); }
 
-    Resultat Executer(const std::vector<std::string>& arguments) const {
-        std::string commande = Protege(CONJER_CLI) + " exercices";
-        for (const auto& a : arguments) commande.append(" ").append(Protege(a));
-        commande.append(" --data ").append(Protege(CONJER_DATA_DIR));
-        commande.append(" 2>").append(Protege((dossier / "erreurs").string()));
-        Resultat r;
-        FILE* tube = ::popen(commande.c_str(), "r");
-        if (tube == nullptr) return r;
-        std::array<char, 65536> tampon;
-        for (size_t n; (n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0;)
-            r.sortie.append(tampon.data(), n);
-        const int brut = ::pclose(tube);
-        r.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
-        r.erreurs = Lire(dossier / "erreurs");
-        fs::remove(dossier / "erreurs");
-        return r;
+    static Execution Executer(std::vector<std::string> arguments) {
+        arguments.insert(arguments.begin(), "exercices");
+        return ::Executer(arguments);
     }
 
     std::vector<std::string> Fichiers() const {
@@ -87,11 +53,11 @@ std::vector<std::string> LignesCRLF(const std::string& texte) {
 }
 
 TEST_F(ExercicesCli, TwoFilesLineByLineAndReproducibleWithASeed) {
-    const Resultat r = Executer({"25", "--graine", "7", "--voix", "actif,passif,pronominal",
-                                 "--questions", Q(), "--reponses", R()});
+    const Execution r = Executer({"25", "--graine", "7", "--voix", "actif,passif,pronominal",
+                                  "--questions", Q(), "--reponses", R()});
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     EXPECT_EQ(r.sortie, "");
-    const std::string questions = Lire(Q()), reponses = Lire(R());
+    const std::string questions = LireFichier(Q()), reponses = LireFichier(R());
     const auto lq = LignesCRLF(questions), lr = LignesCRLF(reponses);
     ASSERT_EQ(lq.size(), 25u);
     ASSERT_EQ(lr.size(), 25u);
@@ -105,15 +71,15 @@ TEST_F(ExercicesCli, TwoFilesLineByLineAndReproducibleWithASeed) {
                         Q(), "--reponses", R()})
                   .statut,
               0);
-    EXPECT_EQ(Lire(Q()), questions);
-    EXPECT_EQ(Lire(R()), reponses);
+    EXPECT_EQ(LireFichier(Q()), questions);
+    EXPECT_EQ(LireFichier(R()), reponses);
 }
 
 TEST_F(ExercicesCli, KnownAnswersOfAvoir) {
-    const Resultat r = Executer(
+    const Execution r = Executer(
         {"300", "--type", "avoir", "--graine", "1", "--questions", "-", "--reponses", R()});
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    const auto lignes = LignesCRLF(Lire(R()));
+    const auto lignes = LignesCRLF(LireFichier(R()));
     ASSERT_EQ(lignes.size(), 300u);
     // Forms of avoir written from French grammar; each must match whenever it is asked.
     const std::vector<std::pair<std::string, std::string>> connues{
@@ -140,7 +106,7 @@ TEST_F(ExercicesCli, KnownAnswersOfAvoir) {
 }
 
 TEST_F(ExercicesCli, StandardOutputGetsQuestionsThenAnswers) {
-    const Resultat r = Executer({"4", "--graine", "3", "--questions", "-", "--reponses", "-"});
+    const Execution r = Executer({"4", "--graine", "3", "--questions", "-", "--reponses", "-"});
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     const auto lignes = LignesCRLF(r.sortie);
     ASSERT_EQ(lignes.size(), 8u);
@@ -148,14 +114,14 @@ TEST_F(ExercicesCli, StandardOutputGetsQuestionsThenAnswers) {
 }
 
 TEST_F(ExercicesCli, ZeroQuestionsGivesTwoEmptyFiles) {
-    const Resultat r = Executer({"0", "--questions", Q(), "--reponses", R()});
+    const Execution r = Executer({"0", "--questions", Q(), "--reponses", R()});
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    EXPECT_EQ(Lire(Q()), "");
-    EXPECT_EQ(Lire(R()), "");
+    EXPECT_EQ(LireFichier(Q()), "");
+    EXPECT_EQ(LireFichier(R()), "");
 }
 
 TEST_F(ExercicesCli, SelectionWithoutQuestionExitsTwoAndWritesNothing) {
-    const Resultat r = Executer(
+    const Execution r = Executer(
         {"5", "--type", "aller", "--voix", "passif", "--questions", Q(), "--reponses", R()});
     EXPECT_EQ(r.statut, 2);
     EXPECT_NE(r.erreurs.find("aucune des voix choisies"), std::string::npos) << r.erreurs;
@@ -168,10 +134,47 @@ TEST_F(ExercicesCli, UsageAndWriteErrors) {
     EXPECT_EQ(
         Executer({"3", "--voix", "actif,moyen", "--questions", Q(), "--reponses", R()}).statut, 64);
     const std::string absent = (dossier / "absent" / "q.txt").string();
-    const Resultat r = Executer({"3", "--questions", absent, "--reponses", R()});
+    const Execution r = Executer({"3", "--questions", absent, "--reponses", R()});
     EXPECT_EQ(r.statut, 1);
     EXPECT_NE(r.erreurs.find(absent), std::string::npos) << r.erreurs;
     EXPECT_TRUE(Fichiers().empty());
+}
+
+// A seed fixes the drill: these files were written by the program on the test data folder, and
+// every draw must stay as it was, question and answer, byte for byte.
+struct CasGraine {
+    const char* fichier;
+    std::vector<std::string> arguments;
+};
+
+TEST(ExercicesGraine, TheSameSeedDrawsTheSameDrill) {
+    const std::vector<CasGraine> cas{
+        {"defaut", {"25", "--graine", "0"}},
+        {"toutes_voix", {"25", "--graine", "7", "--voix", "actif,passif,pronominal"}},
+        {"aller", {"25", "--graine", "2", "--type", "aller", "--voix", "actif,pronominal"}},
+        {"envoyer_feminin",
+         {"25", "--graine", "3", "--type", "envoyer", "--voix", "actif,passif", "--genres",
+          "féminin"}},
+        {"indicatif_composes",
+         {"25", "--graine", "4", "--verbes", "reguliers,cer,ayer", "--modes", "indicatif",
+          "--temps", "composés", "--afficher-indicatif"}},
+        {"subjonctif_autres",
+         {"25", "--graine", "5", "--verbes", "aller,eler,e_er", "--voix", "pronominal,passif",
+          "--modes", "subjonctif,autres", "--garder-y"}},
+        {"etre",
+         {"25", "--graine", "6", "--type", "être", "--temps", "simples", "--genres", "masculin"}},
+    };
+    for (const CasGraine& c : cas) {
+        SCOPED_TRACE(c.fichier);
+        std::vector<std::string> arguments{"exercices"};
+        arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());
+        for (const char* option : {"--questions", "-", "--reponses", "-"})
+            arguments.push_back(option);
+        const Execution e = Executer(arguments, "", CONJER_TEST_DATA_DIR);
+        ASSERT_EQ(e.statut, 0) << e.erreurs;
+        EXPECT_EQ(e.sortie, LireFichier(fs::path(CONJER_CLI_FIXTURES) / "exercices_graine" /
+                                        (std::string(c.fichier) + ".txt")));
+    }
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ class SelectConjTest : public QObject {
     void sEnAllerTape() {
         QCOMPARE(Commande(TaperEtOK("s'en aller")), QStringList{});
         QCOMPARE(fConjER->currentVerb.Infinitif, std::string("en aller"));
-        QCOMPARE(fConjER->currentVerb.Nature, 'P');
+        QCOMPARE(fConjER->currentVerb.Nature, VerbNature::Pronominal);
         Activer(fConj);
         QCOMPARE(Titre(), QString("Conjugaison du verbe \"s'en aller\""));
     }
@@ -244,8 +244,8 @@ class SelectConjTest : public QObject {
         QCOMPARE(cases, QString("11100"));
         const TVerbe& v = fConjER->currentVerb;
         QCOMPARE(v.Infinitif, std::string("bidouiller"));
-        QCOMPARE(v.Nature, 'P');
-        QCOMPARE(v.Classe, '?');
+        QCOMPARE(v.Nature, VerbNature::Pronominal);
+        QCOMPARE(v.Classe, VerbClass::Unknown);
         QVERIFY(fConj->isVisible());
         Activer(fConj);
         QCOMPARE(Titre(), QString("Conjugaison du verbe \"se bidouiller\""));
@@ -260,8 +260,8 @@ class SelectConjTest : public QObject {
             Commande(TaperEtOK("bidouiller"), {[](QWidget* d) { CliquerDans(d, "btOK"); }});
         QCOMPARE(suite, QStringList{"TfUnknown"});
         const TVerbe& v = fConjER->currentVerb;
-        QCOMPARE(v.Nature, '-');
-        QCOMPARE(v.Auxiliaire, 'A');
+        QCOMPARE(v.Nature, VerbNature::Ordinary);
+        QCOMPARE(v.Auxiliaire, Auxiliary::Avoir);
         QVERIFY(v.Passif && v.Pronominal);
         Activer(fConj);
         QCOMPARE(Titre(), QString("Conjugaison du verbe \"bidouiller\""));

@@ -213,7 +213,8 @@ class SelectExTest : public QObject {
             if (code == "aller") QVERIFY(inf == "aller" || inf == "en aller" || inf == "y aller");
             if (code == "envoyer") QVERIFY(inf == "envoyer" || inf == "renvoyer");
             if (code.startsWith("er_"))
-                QVERIFY(fConjER->currentVerb.Classe == '-' || fConjER->currentVerb.Classe == 'T');
+                QVERIFY(fConjER->currentVerb.Classe == VerbClass::Regular ||
+                        fConjER->currentVerb.Classe == VerbClass::Model);
         }
     }
 };

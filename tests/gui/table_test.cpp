@@ -8,6 +8,7 @@
 
 #include "conj.h"
 #include "conjER.h"
+#include "engine/specialverbs.h"
 #include "harness.h"
 #include "selectconj.h"
 
@@ -315,7 +316,7 @@ class TableTest : public QObject {
         QVERIFY(!gras("btTSimples") && gras("btTComposes"));
         QVERIFY(!gras("btMasculin") && gras("btFeminin"));
         // The passive choice keeps the feminine.
-        QCOMPARE(fConj->GenreChoisi, std::string("féminin"));
+        QCOMPARE(fConj->GenreChoisi, Gender::Feminine);
         QVERIFY(bleu("btActif") && bleu("btAffirmatif") && bleu("btTSimples") &&
                 bleu("btMasculin"));
 
@@ -323,9 +324,9 @@ class TableTest : public QObject {
         AfficherVerbe("chanter");
         QVERIFY(gras("btActif") && gras("btTSimples") && gras("btMasculin"));
         QVERIFY(!gras("btPassif") && !gras("btTComposes") && !gras("btFeminin"));
-        QCOMPARE(fConj->VoixChoisie, std::string("actif"));
-        QCOMPARE(fConj->TempsChoisis, std::string("simples"));
-        QCOMPARE(fConj->GenreChoisi, std::string("masculin"));
+        QCOMPARE(fConj->VoixChoisie, Voice::Active);
+        QCOMPARE(fConj->TempsChoisis, TenseKind::Simple);
+        QCOMPARE(fConj->GenreChoisi, Gender::Masculine);
         // chanter has a passive but no pronominal voice.
         QVERIFY(Enfant<QPushButton>(fConj, "btPassif")->isEnabled());
         QVERIFY(!Enfant<QPushButton>(fConj, "btPronominal")->isEnabled());
@@ -499,8 +500,8 @@ class TableTest : public QObject {
         SansSeparation();
         AfficherVerbe("aimer");
         Activer(fConjER);
-        fConjER->modeles->ChoisirFichierModele(ChercherVerbe("aller", fConjER->ListeVerbes),
-                                               fConjER->modelVerb);
+        ChoisirFichierModele(*fConjER->modeles, ChercherVerbe("aller", fConjER->ListeVerbes),
+                             fConjER->modelVerb);
         QCOMPARE(fConjER->modeles->FichierModele(), std::string("aller.txt"));
         Enfant<QLineEdit>(fConj, "edIndPres11")->clear();
         Activer(fConj);

@@ -23,11 +23,11 @@ QString EtatCases() {
 
 QString Codes(const TVerbe& v) {
     return QString("%1%2%3%4%5")
-        .arg(QChar(v.Nature))
-        .arg(QChar(v.Auxiliaire))
+        .arg(QChar(static_cast<char>(v.Nature)))
+        .arg(QChar(static_cast<char>(v.Auxiliaire)))
         .arg(v.Passif ? '1' : '0')
         .arg(v.Pronominal ? '1' : '0')
-        .arg(QChar(v.Classe));
+        .arg(QChar(static_cast<char>(v.Classe)));
 }
 
 QString Decrire(const ModalVu& vu) {

@@ -1,0 +1,60 @@
+#include "data/donneesdemarrage.h"
+
+namespace {
+
+constexpr std::size_t LignesMontrees = 5;
+
+EtatFichierAuxiliaire Verifier(const TIniFile& lecteur) {
+    return {
+        lecteur.Existe(),
+        !lecteur.Valeur(SimpleTense::IndicativePresent, Number::Singular, Person::First).empty()};
+}
+
+std::string ProblemesDeLaListe(const std::vector<std::string>& problemes,
+                               const std::string& dossier) {
+    std::string texte = std::string("Problèmes dans le fichier \"") + NomFichierVerbes +
+                        "\" (dossier \"" + dossier + "\") :";
+    for (std::size_t i = 0; i < problemes.size() && i < LignesMontrees; ++i)
+        texte += "\n- " + problemes[i];
+    if (problemes.size() > LignesMontrees)
+        texte += "\n... et " + std::to_string(problemes.size() - LignesMontrees) + " autres.";
+    return texte;
+}
+
+void AjouterProblemeAuxiliaire(std::vector<std::string>& problemes,
+                               const EtatFichierAuxiliaire& etat, const char* fichier,
+                               const char* verbe, const std::string& dossier) {
+    if (etat.existe && etat.formesAttendues) return;
+    problemes.push_back(
+        std::string("Le fichier \"") + fichier + "\"" +
+        (etat.existe ? " ne contient pas les formes attendues" : " est introuvable ou illisible") +
+        " dans le dossier \"" + dossier + "\" : les formes du verbe \"" + verbe +
+        "\" et les temps composés qu'il sert à former ne pourront pas être "
+        "calculés.");
+}
+
+}  // namespace
+
+DonneesDemarrage ChargerDonnees(const std::filesystem::path& dossier) {
+    DonneesDemarrage d{
+        dossier, ChargerVerbes(dossier / NomFichierVerbes), {}, FichiersModeles(dossier), {}, {}};
+    d.modele = VerbeModele(d.verbes.verbes);
+    d.avoir = Verifier(*d.modeles.IniAvoir());
+    d.etre = Verifier(*d.modeles.IniEtre());
+    return d;
+}
+
+std::vector<std::string> DonneesDemarrage::Problemes() const {
+    const std::string nomDossier = dossier.string();
+    std::vector<std::string> problemes;
+    if (!verbes.fichierLu)
+        problemes.push_back(std::string("Le fichier \"") + NomFichierVerbes +
+                            "\" est introuvable ou illisible dans le dossier \"" + nomDossier +
+                            "\" : la liste des verbes est vide. Les exercices et les tableaux "
+                            "des verbes en -er ne sont pas disponibles.");
+    if (!verbes.problemes.empty())
+        problemes.push_back(ProblemesDeLaListe(verbes.problemes, nomDossier));
+    AjouterProblemeAuxiliaire(problemes, avoir, NomFichierAvoir, "avoir", nomDossier);
+    AjouterProblemeAuxiliaire(problemes, etre, NomFichierEtre, "être", nomDossier);
+    return problemes;
+}

@@ -1,0 +1,171 @@
+#include "data/modelfile.h"
+
+#include <ini.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "vocabulary/conversions.h"
+
+namespace {
+
+// inih reads lines into a 200-byte buffer; a longer line would be split into bogus lines.
+constexpr std::size_t LongueurMaxLigne = 198;
+// inih cuts a value at " ;" (inline comment); semicolons travel under this byte instead.
+constexpr char PointVirguleMasque = '\x01';
+
+bool EstCommentaire(std::string_view ligne) {
+    return ligne.starts_with(';') || ligne.starts_with('#');
+}
+
+// Prepares a model file's text for inih: every line loses its leading blanks, so that none is
+// taken as the continuation of the previous value; a line too long for inih, or holding a NUL
+// or the semicolon mask, is dropped (its key then reads as missing instead of as a fragment);
+// semicolons inside entries are masked so that values are read whole.
+std::string PreparerTexte(std::string_view contenu) {
+    std::string texte;
+    texte.reserve(contenu.size() + 1);
+    while (!contenu.empty()) {
+        const auto fin = contenu.find('\n');
+        std::string_view ligne = contenu.substr(0, fin);
+        contenu = fin == std::string_view::npos ? std::string_view{} : contenu.substr(fin + 1);
+        const auto debut = ligne.find_first_not_of(" \t");
+        ligne = debut == std::string_view::npos ? std::string_view{} : ligne.substr(debut);
+        if (ligne.size() > LongueurMaxLigne) continue;
+        if (ligne.find('\0') != std::string_view::npos) continue;
+        if (ligne.find(PointVirguleMasque) != std::string_view::npos) continue;
+        const std::size_t debutLigne = texte.size();
+        texte.append(ligne);
+        if (!EstCommentaire(ligne)) {
+            for (std::size_t i = debutLigne; i < texte.size(); ++i)
+                if (texte[i] == ';') texte[i] = PointVirguleMasque;
+        }
+        texte.push_back('\n');
+    }
+    return texte;
+}
+
+std::string Demasquer(const char* texte) {
+    std::string resultat(texte);
+    for (char& c : resultat)
+        if (c == PointVirguleMasque) c = ';';
+    return resultat;
+}
+
+}  // namespace
+
+std::string NomSection(std::string_view mode, std::string_view temps) {
+    std::string nom;
+    nom.reserve(mode.size() + 1 + temps.size());
+    nom.append(mode);
+    nom.push_back('_');
+    const std::size_t blanc = temps.find(' ');
+    nom.append(temps);
+    if (blanc != std::string_view::npos) nom[mode.size() + 1 + blanc] = '-';
+    return nom;
+}
+
+std::string NomCle(int codeNombre, int codePersonne) {
+    std::string cle = "P";
+    cle.append(std::to_string(codeNombre)).append(std::to_string(codePersonne));
+    return cle;
+}
+
+TIniFile::TIniFile(const TIniFile& autre) : existe_(autre.existe_), sections_(autre.sections_) {
+    indexer();
+}
+
+TIniFile& TIniFile::operator=(const TIniFile& autre) {
+    if (this != &autre) {
+        existe_ = autre.existe_;
+        sections_ = autre.sections_;
+        indexer();
+    }
+    return *this;
+}
+
+std::shared_ptr<const TIniFile> TIniFile::Ouvrir(const std::filesystem::path& fichier) {
+    std::ifstream flux(fichier, std::ios::binary);
+    if (!flux) return Absent();
+    const std::string contenu{std::istreambuf_iterator<char>(flux),
+                              std::istreambuf_iterator<char>()};
+    return DepuisTexte(contenu);
+}
+
+std::shared_ptr<const TIniFile> TIniFile::DepuisTexte(std::string_view contenu) {
+    auto fichier = std::make_shared<TIniFile>();
+    fichier->existe_ = true;
+    const std::string texte = PreparerTexte(contenu);
+    const auto ajouter = [](void* utilisateur, const char* section, const char* cle,
+                            const char* valeur) -> int {
+        auto& sections = static_cast<TIniFile*>(utilisateur)->sections_;
+        // The first of several equal keys wins, as when the file is searched from the top.
+        sections[Demasquer(section)].try_emplace(Demasquer(cle), Demasquer(valeur));
+        return 1;
+    };
+    ini_parse_string(texte.c_str(), ajouter, fichier.get());
+    fichier->indexer();
+    return fichier;
+}
+
+const std::shared_ptr<const TIniFile>& TIniFile::Absent() {
+    static const std::shared_ptr<const TIniFile> absent = std::make_shared<const TIniFile>();
+    return absent;
+}
+
+std::string_view TIniFile::ReadString(std::string_view section, std::string_view cle,
+                                      std::string_view defaut) const {
+    const auto s = sections_.find(section);
+    if (s == sections_.end()) return defaut;
+    const auto v = s->second.find(cle);
+    if (v == s->second.end()) return defaut;
+    return v->second;
+}
+
+namespace {
+
+// Index of the key of a number and a person among P00, P11..P13, P21..P23; -1 for no key.
+int IndexCle(SimpleTense temps, Number nombre, Person personne) {
+    const Mood mode = MoodOf(temps);
+    if (mode == Mood::Infinitive || mode == Mood::Participle) return 0;
+    if (personne == Person::None) return -1;
+    return (nombre == Number::Singular ? 0 : 3) + static_cast<int>(personne);
+}
+
+}  // namespace
+
+std::string_view TIniFile::Valeur(SimpleTense temps, Number nombre, Person personne) const {
+    const int cle = IndexCle(temps, nombre, personne);
+    if (cle < 0) return {};
+    const std::string* valeur =
+        index_[static_cast<std::size_t>(temps)][static_cast<std::size_t>(cle)];
+    return valeur ? std::string_view(*valeur) : std::string_view{};
+}
+
+void TIniFile::indexer() {
+    index_ = {};
+    for (int t = 0; t < SimpleTenseCount; ++t) {
+        const auto temps = static_cast<SimpleTense>(t);
+        const auto s = sections_.find(NomSection(Label(MoodOf(temps)), Label(temps)));
+        if (s == sections_.end()) continue;
+        for (std::size_t k = 0; k < NombreCles; ++k) {
+            const int nombre = k == 0 ? 0 : (k <= 3 ? 1 : 2);
+            const int personne = k == 0 ? 0 : static_cast<int>(k - 1) % 3 + 1;
+            const auto v = s->second.find(NomCle(nombre, personne));
+            if (v != s->second.end()) index_[static_cast<std::size_t>(t)][k] = &v->second;
+        }
+    }
+}
+
+FichiersModeles::FichiersModeles(std::filesystem::path dossier)
+    : dossier_(std::move(dossier)),
+      iniAvoir_(TIniFile::Ouvrir(dossier_ / NomFichierAvoir)),
+      iniEtre_(TIniFile::Ouvrir(dossier_ / NomFichierEtre)) {}
+
+void FichiersModeles::ChoisirFichier(const std::string& nomFichier) {
+    if (nomFichier == fichierModele_) return;
+    // The previous reader is only released here; a window holding a copy keeps reading it.
+    iniModele_ = TIniFile::Ouvrir(dossier_ / nomFichier);
+    fichierModele_ = nomFichier;
+    ++ouvertures_;
+}

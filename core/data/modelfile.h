@@ -1,0 +1,86 @@
+// Model conjugation files (INI form) and the cache of the open model file.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "vocabulary/categories.h"
+
+// A read-only model file, read once when opened. A missing file, section or key reads as "".
+class TIniFile {
+  public:
+    // The reader of a file that could not be opened is Absent().
+    static std::shared_ptr<const TIniFile> Ouvrir(const std::filesystem::path& fichier);
+    static std::shared_ptr<const TIniFile> DepuisTexte(std::string_view contenu);
+    // The one reader that stands for "no model file": it does not exist and reads "" everywhere.
+    static const std::shared_ptr<const TIniFile>& Absent();
+
+    TIniFile() = default;
+    // A copy indexes its own sections.
+    TIniFile(const TIniFile& autre);
+    TIniFile& operator=(const TIniFile& autre);
+    TIniFile(TIniFile&&) = default;
+    TIniFile& operator=(TIniFile&&) = default;
+
+    std::string_view ReadString(std::string_view section, std::string_view cle,
+                                std::string_view defaut = "") const;
+
+    // The value the engine reads for a simple tense, a number and a person: section of the tense,
+    // key "P00" for the infinitive and the participles (number and person are not read), else "P"
+    // + number code (1 singular, 2 otherwise) + person code. "" when absent, and for a person
+    // that is None outside the infinitive and the participles.
+    std::string_view Valeur(SimpleTense temps, Number nombre, Person personne) const;
+
+    bool Existe() const { return existe_; }
+
+  private:
+    static constexpr std::size_t NombreCles = 7;  // P00, P11..P13, P21..P23
+    void indexer();
+    bool existe_ = false;
+    std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections_;
+    std::array<std::array<const std::string*, NombreCles>, SimpleTenseCount> index_{};
+};
+
+inline constexpr const char* NomFichierAvoir = "avoir.txt";
+inline constexpr const char* NomFichierEtre = "être.txt";
+
+// Never null: "no model file" is TIniFile::Absent().
+using LecteurModele = std::shared_ptr<const TIniFile>;
+
+// The three readers of the running program and the cache of the current model file.
+// A replaced model reader lives on for whoever still holds a copy of the pointer.
+class FichiersModeles {
+  public:
+    // Opens avoir.txt and être.txt in `dossier`; model files are opened from there too.
+    explicit FichiersModeles(std::filesystem::path dossier = {});
+
+    // Makes the file of that name in the folder the open model file; the name of the open one
+    // keeps its reader without reading the file again.
+    void ChoisirFichier(const std::string& nomFichier);
+
+    const std::filesystem::path& Dossier() const { return dossier_; }
+    const LecteurModele& IniAvoir() const { return iniAvoir_; }
+    const LecteurModele& IniEtre() const { return iniEtre_; }
+    // TIniFile::Absent() until the first model file is chosen.
+    const LecteurModele& IniModele() const { return iniModele_; }
+    const std::string& FichierModele() const { return fichierModele_; }
+    // Number of model files opened so far (not counting avoir and être).
+    int Ouvertures() const { return ouvertures_; }
+
+  private:
+    std::filesystem::path dossier_;
+    LecteurModele iniAvoir_;
+    LecteurModele iniEtre_;
+    LecteurModele iniModele_ = TIniFile::Absent();
+    std::string fichierModele_;
+    int ouvertures_ = 0;
+};
+
+// Section of a mood and simple tense: mood, "_", tense with its first blank made "-".
+std::string NomSection(std::string_view mode, std::string_view temps);
+// Key of a number code and person code: "P" followed by both digits.
+std::string NomCle(int codeNombre, int codePersonne);

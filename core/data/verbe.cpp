@@ -1,0 +1,173 @@
+#include "data/verbe.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "text/utf8.h"
+
+const TVerbe VerbeAvoir{
+    "avoir", false, false, VerbNature::Auxiliary, Auxiliary::Avoir, VerbClass::Irregular};
+const TVerbe VerbeEtre{
+    "être", false, false, VerbNature::Auxiliary, Auxiliary::Avoir, VerbClass::Irregular};
+
+TVerbe VerbeInconnu(std::string_view infinitif) {
+    return TVerbe{std::string(infinitif), false, false, VerbNature::Unknown, Auxiliary::Unknown,
+                  VerbClass::Unknown};
+}
+
+bool HasVoice(const TVerbe& verbe, Voice voix) {
+    const bool pronominal = verbe.Nature == VerbNature::Pronominal;
+    switch (voix) {
+        case Voice::Active:
+            return !pronominal;
+        case Voice::Passive:
+            return verbe.Passif;
+        case Voice::Pronominal:
+            return verbe.Pronominal || pronominal;
+    }
+    return false;
+}
+
+bool HasGender(const TVerbe& verbe, Gender genre) {
+    return genre == Gender::Masculine || verbe.Nature != VerbNature::Impersonal;
+}
+
+namespace {
+
+constexpr std::size_t OctetsNom = 20;
+constexpr std::size_t CaracteresObligatoires = 23;
+constexpr std::string_view Bom = "\xEF\xBB\xBF";
+
+std::string Probleme(int ligne, std::string_view raison) {
+    return "Ligne " + std::to_string(ligne) + " de " + NomFichierVerbes +
+           " ignorée : " + std::string(raison);
+}
+
+bool EstBlanche(std::string_view ligne) {
+    return ligne.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+std::string_view SansBlancsFinaux(std::string_view texte) {
+    const auto fin = texte.find_last_not_of(' ');
+    return fin == std::string_view::npos ? std::string_view{} : texte.substr(0, fin + 1);
+}
+
+// The infinitive: the first 20 bytes without trailing blanks. A multi-byte letter cut by the
+// 20-byte limit is dropped whole rather than left as a broken sequence.
+std::string_view NomDeLigne(std::string_view ligne) {
+    std::string_view nom = ligne.substr(0, OctetsNom);
+    if (nom.size() == OctetsNom && ligne.size() > OctetsNom &&
+        utf8::EstSuite(static_cast<unsigned char>(ligne[OctetsNom]))) {
+        std::size_t fin = OctetsNom;
+        while (fin > 0 && utf8::EstSuite(static_cast<unsigned char>(nom[fin - 1]))) --fin;
+        nom = nom.substr(0, fin > 0 ? fin - 1 : 0);
+    }
+    return SansBlancsFinaux(nom);
+}
+
+bool EstMarqueVoix(std::string_view ligne, const std::vector<std::size_t>& debuts,
+                   std::size_t colonne) {
+    if (debuts.size() < colonne) return false;
+    const char c = ligne[debuts[colonne - 1]];
+    return c == 'P' || c == 'p';
+}
+
+void LireLigne(std::string_view ligne, int numero, ChargementVerbes& resultat) {
+    if (EstBlanche(ligne)) {
+        resultat.problemes.push_back(Probleme(numero, "ligne vide"));
+        return;
+    }
+    if (!utf8::Valide(ligne)) {
+        resultat.problemes.push_back(Probleme(numero, "texte qui n'est pas en UTF-8"));
+        return;
+    }
+    const std::string_view nom = NomDeLigne(ligne);
+    if (nom.empty()) {
+        resultat.problemes.push_back(
+            Probleme(numero, "les colonnes 1 à 20 ne portent aucun verbe"));
+        return;
+    }
+    const std::vector<std::size_t> debuts = utf8::CharacterStarts(ligne);
+    if (debuts.size() < CaracteresObligatoires) {
+        resultat.problemes.push_back(
+            Probleme(numero, "moins de 23 caractères (nature, classe et auxiliaire manquent)"));
+        return;
+    }
+    const std::string_view colonneNom = ligne.substr(0, debuts[OctetsNom]);
+    const bool coupe = SansBlancsFinaux(colonneNom).size() > nom.size();
+    TVerbe verbe;
+    verbe.Infinitif = std::string(nom);
+    verbe.Nature = VerbNature{ligne[debuts[20]]};
+    verbe.Classe = VerbClass{ligne[debuts[21]]};
+    verbe.Auxiliaire = Auxiliary{ligne[debuts[22]]};
+    verbe.Passif = EstMarqueVoix(ligne, debuts, 24);
+    verbe.Pronominal = EstMarqueVoix(ligne, debuts, 25);
+    if (coupe) {
+        resultat.problemes.push_back("Ligne " + std::to_string(numero) + " de " + NomFichierVerbes +
+                                     " : nom coupé à 20 octets (« " + verbe.Infinitif + " »)");
+    }
+    resultat.verbes.add(std::move(verbe));
+}
+
+}  // namespace
+
+ChargementVerbes ChargerVerbesTexte(std::string_view contenu) {
+    ChargementVerbes resultat;
+    resultat.fichierLu = true;
+    if (contenu.starts_with(Bom)) contenu.remove_prefix(Bom.size());
+    int numero = 0;
+    while (!contenu.empty()) {
+        const auto fin = contenu.find('\n');
+        std::string_view ligne = contenu.substr(0, fin);
+        contenu = fin == std::string_view::npos ? std::string_view{} : contenu.substr(fin + 1);
+        if (ligne.ends_with('\r')) ligne.remove_suffix(1);
+        if (numero == MaxVerbes) {
+            if (!EstBlanche(ligne) ||
+                contenu.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+                resultat.problemes.push_back(std::string(NomFichierVerbes) +
+                                             " a plus de 300 lignes : les lignes après la "
+                                             "300e sont ignorées");
+            }
+            break;
+        }
+        LireLigne(ligne, ++numero, resultat);
+    }
+    bool modeleTrouve = false;
+    for (const TVerbe& v : resultat.verbes)
+        modeleTrouve = modeleTrouve || v.Classe == VerbClass::Model;
+    if (!modeleTrouve) {
+        resultat.problemes.push_back(std::string("Aucun verbe modèle (classe T) dans ") +
+                                     NomFichierVerbes +
+                                     " : les verbes réguliers ne peuvent pas être conjugués");
+    }
+    return resultat;
+}
+
+ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
+    std::ifstream flux(fichier, std::ios::binary);
+    if (!flux) {
+        ChargementVerbes resultat;
+        resultat.problemes.push_back("Impossible de lire le fichier " +
+                                     fichier.filename().string() +
+                                     " : la liste des verbes est vide");
+        return resultat;
+    }
+    const std::string contenu{std::istreambuf_iterator<char>(flux),
+                              std::istreambuf_iterator<char>()};
+    return ChargerVerbesTexte(contenu);
+}
+
+TVerbe ChercherVerbe(std::string_view nom, const TVerbes& liste) {
+    if (nom == VerbeAvoir.Infinitif) return VerbeAvoir;
+    if (nom == VerbeEtre.Infinitif) return VerbeEtre;
+    for (const TVerbe& v : liste)
+        if (v.Infinitif == nom) return v;
+    return VerbeInconnu(nom);
+}
+
+TVerbe VerbeModele(const TVerbes& liste) {
+    for (const TVerbe& v : liste)
+        if (v.Classe == VerbClass::Model) return ChercherVerbe(v.Infinitif, liste);
+    // No model verb: a record that conjugates nothing rather than a made-up model.
+    return VerbeInconnu("");
+}

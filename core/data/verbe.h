@@ -1,0 +1,65 @@
+// Verb records, the verb list and its file.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "vocabulary/categories.h"
+
+// An entry past the count of the list is empty: its three codes are zero.
+struct TVerbe {
+    std::string Infinitif;
+    bool Passif = false;
+    bool Pronominal = false;
+    VerbNature Nature{};
+    Auxiliary Auxiliaire{};
+    VerbClass Classe{};
+
+    bool operator==(const TVerbe&) const = default;
+};
+
+// Whether the verb is conjugated in the voice: the active voice unless it is a pronominal verb;
+// the passive and the pronominal voices when its record says so, a pronominal verb always
+// having its pronominal voice.
+bool HasVoice(const TVerbe& verbe, Voice voix);
+// Whether the verb has forms of the gender: an impersonal verb has no feminine.
+bool HasGender(const TVerbe& verbe, Gender genre);
+
+extern const TVerbe VerbeAvoir;
+extern const TVerbe VerbeEtre;
+// The default record of a verb that is not in the list, with its name filled in.
+TVerbe VerbeInconnu(std::string_view infinitif);
+
+inline constexpr int MaxVerbes = 300;
+
+// The verb list, indexed from 1 as the rest of the program counts verbs.
+class TVerbes {
+  public:
+    int count() const { return static_cast<int>(verbes_.size()); }
+    const TVerbe& operator[](int i) const { return verbes_.at(static_cast<size_t>(i - 1)); }
+    void add(TVerbe v) { verbes_.push_back(std::move(v)); }
+    auto begin() const { return verbes_.begin(); }
+    auto end() const { return verbes_.end(); }
+
+  private:
+    std::vector<TVerbe> verbes_;
+};
+
+struct ChargementVerbes {
+    TVerbes verbes;
+    bool fichierLu = false;              // false when the file could not be opened
+    std::vector<std::string> problemes;  // French messages: skipped lines, missing model verb...
+};
+
+inline constexpr const char* NomFichierVerbes = "verbesER.txt";
+
+// Reads the verb list file (fixed columns). Lines that do not fit the format are skipped and
+// reported in `problemes`; at most MaxVerbes lines are read.
+ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier);
+// Parses the same format from memory (one verb per line).
+ChargementVerbes ChargerVerbesTexte(std::string_view contenu);
+
+TVerbe ChercherVerbe(std::string_view nom, const TVerbes& liste);
+TVerbe VerbeModele(const TVerbes& liste);

@@ -1,0 +1,225 @@
+#include "drill/exercice.h"
+
+#include <array>
+
+#include "drill/tirage.h"
+#include "engine/conjengine.h"
+#include "engine/specialverbs.h"
+#include "text/marks.h"
+#include "text/utf8.h"
+#include "vocabulary/conversions.h"
+
+std::string DecrirePersonne(Number nombre, Person personne, Gender genre) {
+    std::string d;
+    const bool feminin = genre == Gender::Feminine;
+    if (personne != Person::None && nombre != Number::None) {
+        d = std::string(Label(personne)) + " " + std::string(Label(nombre));
+        if (feminin) d += ", " + std::string(Label(genre));
+    } else if (feminin) {
+        d = Label(genre);
+    }
+    const auto remplacer = [&d](std::string_view de, std::string_view par) {
+        const auto pos = d.find(de);
+        if (pos != std::string::npos) d.replace(pos, de.size(), par);
+    };
+    remplacer("personne", "pers");
+    remplacer("singulier", "sg");
+    remplacer("pluriel", "pl");
+    remplacer("féminin", "fém");
+    return d;
+}
+
+namespace {
+
+// --- The verb draw ------------------------------------------------------------------------------
+
+// Whether every voice that can be drawn for the verb leaves a form to ask: the voice is drawn
+// first and kept.
+bool FormesPossibles(const TVerbe& verbe, VoixPermises voix, const ReglagesExercice& s) {
+    if (verbe.Nature != VerbNature::Impersonal && !s.selMasc && !s.selFem) return false;
+    const std::array<bool, 3> permises{voix.actif, voix.passif, voix.pronominal};
+    const std::vector<Mood> modes = ModesPossibles(s, verbe.Nature);
+    for (Voice v : AllVoices) {
+        const bool possible = verbe.Nature == VerbNature::Pronominal
+                                  ? v == Voice::Pronominal
+                                  : permises[static_cast<std::size_t>(v) - 1];
+        if (!possible) continue;
+        bool trouve = false;
+        for (Mood mode : modes) trouve = trouve || ModeAvecTempsValide(v, mode, s);
+        if (!trouve) return false;
+    }
+    return true;
+}
+
+// What the verb draw makes of a name: the record, and whether a question can be asked on it.
+struct Candidat {
+    bool accepte = false;
+    TVerbe verbe;
+};
+
+Candidat Accepter(std::string_view nom, bool nomme, const ContexteExercice& ctx) {
+    const auto& s = ctx.reglages;
+    Candidat c;
+    c.verbe = ChercherVerbe(nom, ctx.liste);
+    // A verb named by the code but missing from the list would be conjugated as a regular verb.
+    if (nomme && c.verbe.Classe == VerbClass::Unknown) return c;
+    const bool passif = s.selPassif && c.verbe.Passif;
+    const bool pronominal = s.selPron && c.verbe.Pronominal;
+    if (!passif && !s.selActif && !pronominal) return c;
+    if (c.verbe.Nature == VerbNature::Pronominal && !pronominal) return c;
+    if (c.verbe.Nature == VerbNature::Impersonal && !s.selMasc) return c;
+    c.accepte = FormesPossibles(c.verbe, {s.selActif, passif, pronominal}, s);
+    return c;
+}
+
+// An attempt is one draw r: Random(count) over the list for the codes beginning with "er_",
+// Random(VariantDraw) for the variant of the verb that the other codes name.
+Candidat CandidatDuTirage(const ContexteExercice& ctx, int r) {
+    if (CodeNommeVerbe(ctx.typeExercice))
+        return Accepter(VariantOfDraw(ctx.typeExercice, r), true, ctx);
+    const TVerbe& entree = ctx.liste[r + 1];
+    if (!VerbeAdmis(ctx.typeExercice, entree, ctx.sortes)) return {};
+    return Accepter(entree.Infinitif, false, ctx);
+}
+
+int NombreTirages(const ContexteExercice& ctx) {
+    return CodeNommeVerbe(ctx.typeExercice) ? VariantDraw : ctx.liste.count();
+}
+
+// --- Why no question can be drawn ---------------------------------------------------------------
+
+Message Information(std::string texte) {
+    return Message{TypeMessage::Information, "Sélection invalide", std::move(texte)};
+}
+
+std::optional<Message> CategorieVide(const ReglagesExercice& s, const std::string& menu) {
+    if (!s.selInd && !s.selSubj && !s.selMOthers)
+        return Information("Aucun mode n'est choisi pour l'exercice. Choisissez au moins un mode " +
+                           menu + ".");
+    if (!s.selTSimp && !s.selTComp)
+        return Information(
+            "Aucun temps n'est choisi pour l'exercice. Choisissez les temps simples ou "
+            "composés " +
+            menu + ".");
+    if (!s.selMasc && !s.selFem)
+        return Information(
+            "Aucun genre n'est choisi pour l'exercice. Choisissez le masculin ou le féminin " +
+            menu + ".");
+    return std::nullopt;
+}
+
+Message VerbeNommeImpossible(const ContexteExercice& ctx, const std::string& menu) {
+    const std::string& nom = ctx.typeExercice;
+    if (ChercherVerbe(nom, ctx.liste).Classe == VerbClass::Unknown)
+        return Information(
+            "Le verbe \"" + nom + "\" manque dans la liste des verbes (" + NomFichierVerbes +
+            "): l'exercice ne peut pas le proposer. Choisissez d'autres verbes " + menu + ".");
+    return Information("Le verbe \"" + nom +
+                       "\" ne se conjugue dans aucune des voix choisies. Choisissez la voix "
+                       "active " +
+                       menu + ".");
+}
+
+Message AucunVerbe(const ContexteExercice& ctx, const std::string& menu) {
+    bool unVerbeAdmis = false;
+    for (const TVerbe& v : ctx.liste)
+        unVerbeAdmis = unVerbeAdmis || VerbeAdmis(ctx.typeExercice, v, ctx.sortes);
+    if (!unVerbeAdmis)
+        return Information(
+            "Aucun verbe de la liste ne correspond à la sélection: la liste ne contient aucun "
+            "verbe des sortes cochées. Cochez d'autres sortes de verbes " +
+            menu + ".");
+    return Information(
+        "Aucun verbe de la liste ne correspond à la sélection: aucun des verbes des sortes "
+        "cochées ne se conjugue dans les voix et les genres choisis. Cochez d'autres voix (la "
+        "voix active, par exemple), le masculin ou d'autres sortes de verbes " +
+        menu + ".");
+}
+
+// --- The question -------------------------------------------------------------------------------
+
+Voice TirerVoix(VerbNature nature, VoixPermises voix, Aleatoire& alea) {
+    if (nature == VerbNature::Pronominal) return Voice::Pronominal;
+    const std::array<bool, 3> permises{voix.actif, voix.passif, voix.pronominal};
+    return static_cast<Voice>(
+        TirerParmi(alea, 3, [&](int r) { return permises[static_cast<std::size_t>(r)]; }) + 1);
+}
+
+Gender TirerGenre(VerbNature nature, const ReglagesExercice& s, Aleatoire& alea) {
+    if (nature == VerbNature::Impersonal) return Gender::Masculine;
+    const std::array<bool, 2> permis{s.selMasc, s.selFem};
+    return static_cast<Gender>(
+        TirerParmi(alea, 2, [&](int r) { return permis[static_cast<std::size_t>(r)]; }) + 1);
+}
+
+std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masquerIndicatif) {
+    std::string v = verbe.Infinitif;
+    if (f.voice == Voice::Pronominal) v = Elision("se", utf8::FirstCharacter(v)) + v;
+    std::string texte = v + ",";
+    // The indicative présent always names its mood.
+    const bool indicatifTu = f.tense.mood() == Mood::Indicative &&
+                             f.tense != Tense{SimpleTense::IndicativePresent} && masquerIndicatif;
+    if (!indicatifTu) texte.append(" ").append(Label(f.tense.mood()));
+    texte.append(" ").append(Label(f.tense));
+    if (f.voice == Voice::Passive) texte.append(", ").append(Label(f.voice));
+    const std::string d = DecrirePersonne(f.number, f.person, f.gender);
+    if (!d.empty()) texte.append(", ").append(d);
+    return texte;
+}
+
+}  // namespace
+
+std::optional<Message> VerifierSelection(const ContexteExercice& ctx, std::string_view ou) {
+    const int n = NombreTirages(ctx);
+    for (int r = 0; r < n; ++r)
+        if (CandidatDuTirage(ctx, r).accepte) return std::nullopt;
+    const std::string menu(ou);
+    if (auto vide = CategorieVide(ctx.reglages, menu)) return vide;
+    if (CodeNommeVerbe(ctx.typeExercice)) return VerbeNommeImpossible(ctx, menu);
+    return AucunVerbe(ctx, menu);
+}
+
+QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises permises,
+                                 const ReglagesExercice& s, bool masquerIndicatif,
+                                 const FichiersModeles& modeles, Aleatoire& alea) {
+    const VerbNature nature = verbe.Nature;
+    const Voice voix = TirerVoix(nature, permises, alea);
+    const ModeEtTemps forme = TirerModeEtTemps(voix, nature, s, alea);
+    const NombreEtPersonne personne = TirerPersonne(forme.mode, nature, alea);
+    const FormRequest demande{.verb = verbe,
+                              .model = modele,
+                              .voice = voix,
+                              .tense = forme.temps,
+                              .form = SentenceForm::Affirmative,
+                              .number = personne.nombre,
+                              .person = personne.personne,
+                              .gender = TirerGenre(nature, s, alea),
+                              .options = {s.optReforme, s.optKeepY}};
+    QuestionTiree q;
+    q.verbe = verbe;
+    q.texte = TexteQuestion(verbe, demande, masquerIndicatif);
+    q.reponse = SansMarques(Conjuguer(demande, LecteursDe(modeles)));
+    return q;
+}
+
+GenerateurQuestions::GenerateurQuestions(ContexteExercice contexte)
+    : contexte_(std::move(contexte)) {
+    if (auto probleme = VerifierSelection(contexte_)) throw SelectionImpossible(*probleme);
+}
+
+QuestionTiree GenerateurQuestions::Tirer(FichiersModeles& modeles, Aleatoire& alea) const {
+    const auto& ctx = contexte_;
+    const auto& s = ctx.reglages;
+    const int r = TirerParmi(alea, NombreTirages(ctx),
+                             [&](int x) { return CandidatDuTirage(ctx, x).accepte; });
+    const TVerbe verbe = CandidatDuTirage(ctx, r).verbe;
+    ChoisirFichierModele(modeles, verbe, ctx.modele);
+    return ConstruireQuestion(
+        verbe, ctx.modele, {s.selActif, s.selPassif && verbe.Passif, s.selPron && verbe.Pronominal},
+        s, ctx.masquerIndicatif, modeles, alea);
+}
+
+QuestionTiree GenererQuestion(const ContexteExercice& contexte, FichiersModeles& modeles,
+                              Aleatoire& alea) {
+    return GenerateurQuestions(contexte).Tirer(modeles, alea);
+}

@@ -1,0 +1,92 @@
+// Drill questions: the settings, the check that a question can be drawn, and the drawing of a
+// verb and of its form.
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "data/modelfile.h"
+#include "data/verbe.h"
+#include "drill/aleatoire.h"
+#include "drill/reglages.h"
+#include "drill/typeexercice.h"
+#include "text/message.h"
+#include "vocabulary/categories.h"
+
+// "1ère pers sg, fém" and the like; "" for a masculine form without person.
+std::string DecrirePersonne(Number nombre, Person personne, Gender genre);
+
+struct QuestionTiree {
+    TVerbe verbe;
+    std::string texte;
+    std::string reponse;
+};
+
+// Raised by the generator when no question can be drawn with the settings in force.
+class SelectionImpossible : public std::runtime_error {
+  public:
+    explicit SelectionImpossible(Message m) : std::runtime_error(m.texte), message_(std::move(m)) {}
+    const Message& message() const { return message_; }
+
+  private:
+    Message message_;
+};
+
+// Everything a draw reads besides the generator and the model files.
+struct ContexteExercice {
+    ContexteExercice(const TVerbes& liste, std::string typeExercice, TVerbe modele,
+                     ReglagesExercice reglages = {}, VerbKinds sortes = {},
+                     bool masquerIndicatif = true)
+        : liste(liste),
+          typeExercice(std::move(typeExercice)),
+          modele(std::move(modele)),
+          reglages(reglages),
+          sortes(sortes),
+          masquerIndicatif(masquerIndicatif) {}
+
+    const TVerbes& liste;
+    std::string typeExercice;
+    TVerbe modele;
+    ReglagesExercice reglages;
+    VerbKinds sortes;
+    bool masquerIndicatif = true;  // "Ne pas afficher \"Indicatif\"" checked
+};
+
+// Where the user changes the drill settings, as the messages below name it.
+inline constexpr std::string_view LieuSelection =
+    "par le menu Conjugaison, «\u00a0Exercices \"verbes -er\"\u00a0»";
+
+// Decides whether any question can be drawn: a deterministic scan of the list and the settings.
+// Returns the French message explaining what to change (`ou`: where) when none can.
+std::optional<Message> VerifierSelection(const ContexteExercice& contexte,
+                                         std::string_view ou = LieuSelection);
+
+// The voices a question may be asked in, for a verb already accepted.
+struct VoixPermises {
+    bool actif;
+    bool passif;
+    bool pronominal;
+};
+
+// Draws the form of an accepted verb, builds the question text and asks the engine for the
+// answer. The voice permissions must leave at least one voice for the verb.
+QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises voix,
+                                 const ReglagesExercice& reglages, bool masquerIndicatif,
+                                 const FichiersModeles& modeles, Aleatoire& aleatoire);
+
+// Draws questions for one set of settings; the settings are checked once, on construction,
+// which throws SelectionImpossible when no question can be drawn. Every draw then ends.
+class GenerateurQuestions {
+  public:
+    explicit GenerateurQuestions(ContexteExercice contexte);
+    QuestionTiree Tirer(FichiersModeles& modeles, Aleatoire& aleatoire) const;
+
+  private:
+    ContexteExercice contexte_;
+};
+
+// One question; throws SelectionImpossible when the settings admit none.
+QuestionTiree GenererQuestion(const ContexteExercice& contexte, FichiersModeles& modeles,
+                              Aleatoire& aleatoire);

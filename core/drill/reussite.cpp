@@ -1,0 +1,28 @@
+#include "drill/reussite.h"
+
+#include <cmath>
+#include <cstdio>
+
+double TauxReussite(int questions, int correct) {
+    const double taux = static_cast<double>(correct) / static_cast<double>(questions) * 100;
+    return std::trunc(taux * 100) / 100;
+}
+
+std::string TexteReussite(double taux, std::string_view separateurDecimal) {
+    char tampon[64];
+    std::snprintf(tampon, sizeof tampon, "%.15g", taux);
+    std::string texte;
+    for (const char* p = tampon; *p; ++p) {
+        if (*p == '.')
+            texte += separateurDecimal;
+        else
+            texte += *p;
+    }
+    return texte + "%";
+}
+
+CouleurReussite CouleurDuTaux(double taux) {
+    if (taux < 50) return CouleurReussite::Rouge;
+    if (taux < 60) return CouleurReussite::Jaune;
+    return CouleurReussite::Vert;
+}

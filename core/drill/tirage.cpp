@@ -1,0 +1,126 @@
+#include "drill/tirage.h"
+
+#include <utility>
+
+#include "drill/weights.h"
+
+namespace {
+
+bool GroupeChoisi(MoodGroup groupe, const ReglagesExercice& s) {
+    switch (groupe) {
+        case MoodGroup::Others:
+            return s.selMOthers;
+        case MoodGroup::Indicative:
+            return s.selInd;
+        case MoodGroup::Subjunctive:
+            return s.selSubj;
+    }
+    return false;
+}
+
+// The mood given by a part of the mood draw, if any.
+std::optional<Mood> ModeDeLaPart(const MoodDrawPart& part, const ReglagesExercice& s,
+                                 VerbNature nature) {
+    if (!GroupeChoisi(part.group, s)) return std::nullopt;
+    if (nature == VerbNature::Impersonal && part.mood == Mood::Imperative) return std::nullopt;
+    return part.mood;
+}
+
+// The mood given by the draw r in 1 .. MoodDrawSize().
+std::optional<Mood> ModeDuTirage(int r, const ReglagesExercice& s, VerbNature nature) {
+    return ModeDeLaPart(MoodDrawPartOf(r), s, nature);
+}
+
+int RangDuTirage(Mood mode, int a) { return RankDraw(mode)[static_cast<std::size_t>(a)]; }
+
+// The tense given by the rank draw a and the kind draw r, if the settings allow it.
+std::optional<Tense> TempsDuTirage(Mood mode, int a, int r, const ReglagesExercice& s) {
+    const TenseKind sorte = TenseKindDraw[static_cast<std::size_t>(r)];
+    if (sorte == TenseKind::Compound ? !s.selTComp : !s.selTSimp) return std::nullopt;
+    const Tense temps = TenseOf(mode, RangDuTirage(mode, a), sorte);
+    if (IsUnnamed(temps)) return std::nullopt;
+    return temps;
+}
+
+// The compound imperative exists in the active voice only; the pronominal voice has no simple
+// past participle.
+bool CombinaisonValide(Voice voix, Tense temps) {
+    if (voix != Voice::Active && temps.mood() == Mood::Imperative && temps.compound()) return false;
+    if (voix == Voice::Pronominal && temps == Tense{SimpleTense::ParticiplePast}) return false;
+    return true;
+}
+
+constexpr int TirageSorte = static_cast<int>(TenseKindDraw.size());
+
+Tense TirerTemps(Voice voix, Mood mode, bool seulementValides, const ReglagesExercice& s,
+                 Aleatoire& alea) {
+    const int na = static_cast<int>(RankDraw(mode).size());
+    const auto admis = [&](int a, int r) {
+        const auto temps = TempsDuTirage(mode, a, r, s);
+        return temps && (!seulementValides || CombinaisonValide(voix, *temps));
+    };
+    for (int essai = 0; essai < LimiteEssais; ++essai) {
+        const int a = na > 1 ? alea.Random(na) : 0;
+        const int r = alea.Random(TirageSorte);
+        if (admis(a, r)) return *TempsDuTirage(mode, a, r, s);
+    }
+    std::vector<std::pair<int, int>> admises;
+    for (int a = 0; a < na; ++a)
+        for (int r = 0; r < TirageSorte; ++r)
+            if (admis(a, r)) admises.emplace_back(a, r);
+    if (admises.empty()) throw std::logic_error("temps sans valeur admise");
+    const auto [a, r] =
+        admises[static_cast<std::size_t>(alea.Random(static_cast<int>(admises.size())))];
+    return *TempsDuTirage(mode, a, r, s);
+}
+
+}  // namespace
+
+std::vector<Mood> ModesPossibles(const ReglagesExercice& s, VerbNature nature) {
+    std::vector<Mood> modes;
+    for (const MoodDrawPart& part : MoodDraw)
+        if (const auto mode = ModeDeLaPart(part, s, nature)) modes.push_back(*mode);
+    return modes;
+}
+
+bool ModeAvecTempsValide(Voice voix, Mood mode, const ReglagesExercice& s) {
+    const int na = static_cast<int>(RankDraw(mode).size());
+    for (int a = 0; a < na; ++a)
+        for (int r = 0; r < TirageSorte; ++r) {
+            const auto temps = TempsDuTirage(mode, a, r, s);
+            if (temps && CombinaisonValide(voix, *temps)) return true;
+        }
+    return false;
+}
+
+ModeEtTemps TirerModeEtTemps(Voice voix, VerbNature nature, const ReglagesExercice& s,
+                             Aleatoire& alea) {
+    const auto tirerMode = [&](auto admis) {
+        const int r = TirerParmi(alea, MoodDrawSize(), [&](int x) {
+            const auto mode = ModeDuTirage(x + 1, s, nature);
+            return mode && admis(*mode);
+        });
+        return *ModeDuTirage(r + 1, s, nature);
+    };
+    for (int passe = 0; passe < LimiteEssais; ++passe) {
+        const Mood mode = tirerMode([](Mood) { return true; });
+        const Tense temps = TirerTemps(voix, mode, false, s, alea);
+        if (CombinaisonValide(voix, temps)) return {mode, temps};
+    }
+    // Only reached after a long run of refused combinations: keep to the valid ones.
+    const Mood mode = tirerMode([&](Mood m) { return ModeAvecTempsValide(voix, m, s); });
+    return {mode, TirerTemps(voix, mode, true, s, alea)};
+}
+
+NombreEtPersonne TirerPersonne(Mood mode, VerbNature nature, Aleatoire& alea) {
+    if (mode == Mood::Infinitive || mode == Mood::Participle) return {};
+    const bool impersonnel = nature == VerbNature::Impersonal;
+    NombreEtPersonne p;
+    p.nombre = impersonnel ? Number::Singular : static_cast<Number>(alea.Random(2) + 1);
+    if (mode == Mood::Imperative)
+        p.personne =
+            p.nombre == Number::Singular ? Person::Second : static_cast<Person>(alea.Random(2) + 1);
+    else
+        p.personne = impersonnel ? Person::Third : static_cast<Person>(alea.Random(3) + 1);
+    return p;
+}

@@ -1,0 +1,64 @@
+// The conjugation engine: one verb word from the model files, and whole forms with their
+// auxiliaries, voices and pronouns.
+#pragma once
+
+#include <string>
+
+#include "data/modelfile.h"
+#include "data/verbe.h"
+#include "engine/pronoms.h"
+#include "vocabulary/categories.h"
+
+struct ConjugationOptions {
+    bool reforme1990 = true;  // -eler/-eter verbs after the 1990 reform
+    bool garderY = false;     // -ayer verbs keep their y
+};
+
+// The three model-file readers the engine reads through.
+struct ModelReaders {
+    const TIniFile& IniAvoir;
+    const TIniFile& IniEtre;
+    const TIniFile& IniModele;
+};
+
+inline ModelReaders LecteursDe(const FichiersModeles& fichiers) {
+    return {*fichiers.IniAvoir(), *fichiers.IniEtre(), *fichiers.IniModele()};
+}
+
+// One conjugated form. The number and the person are None for the infinitive and the
+// participles. The form of the sentence is carried to the assembly, which gives every form in
+// the affirmative for now.
+struct FormRequest {
+    const TVerbe& verb;
+    const TVerbe& model;  // the model verb of the regular conjugation
+    Voice voice = Voice::Active;
+    Tense tense;
+    SentenceForm form = SentenceForm::Affirmative;
+    Number number = Number::None;
+    Person person = Person::None;
+    Gender gender = Gender::Masculine;
+    ConjugationOptions options{};
+};
+
+// One verb word: the value of the model file for a simple tense, carried over to the verb.
+struct WordRequest {
+    const TVerbe& verb;  // VerbeAvoir or VerbeEtre when the auxiliary is built
+    const TVerbe& model;
+    SimpleTense tense;
+    Number number = Number::None;
+    Person person = Person::None;
+    Gender gender = Gender::Masculine;
+    Agreement agreement = Agreement::None;  // of a past participle
+    ConjugationOptions options{};
+};
+
+// VerbeAvoir for a verb conjugated with avoir, VerbeEtre for any other auxiliary code.
+const TVerbe& ChoisirAuxiliaire(const TVerbe& verbe);
+
+// One verb word of a form, with the marks "--" of the model file.
+std::string FormeVerbale(const WordRequest& demande, const ModelReaders& lecteurs);
+
+// A complete form with its pronouns, or "n/a" when the form does not exist. Verb words keep
+// the marks "--" of the model files. Pronouns are not elided before the aspirated h of verbs
+// such as hurler or hâter, and "y aller" takes no "y" before its future stem (j'irai).
+std::string Conjuguer(const FormRequest& demande, const ModelReaders& lecteurs);

@@ -1,0 +1,39 @@
+// Pronouns, elision and agreement.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "vocabulary/categories.h"
+
+// Whether a past participle agrees with the subject: after être it does, after avoir it does not.
+enum class Agreement : std::uint8_t { None, WithSubject };
+
+// "elle"/"elles" in the feminine third person; "" for Person::None. A number other than
+// Singular counts as the plural.
+std::string PronomSujet(Number nombre, Person personne, Gender genre);
+// "se" for the infinitive and the participles (no number nor person).
+std::string PronomReflechi(Number nombre, Person personne);
+// The pronoun after a pronominal imperative: "toi", "nous", "vous"; "t'" for en aller.
+std::string PronomImperatif(std::string_view infinitif, Number nombre, Person personne);
+// The word with an apostrophe instead of its final e, or followed by one blank.
+std::string Elision(std::string_view mot, std::string_view premierCaractere);
+// The letters a past participle takes: "e" in the feminine, "s" in the plural, after être only.
+std::string Accord(Agreement accord, Number nombre, Gender genre);
+
+// Allocation-free forms of the routines above, for the engine's hot path.
+namespace pronoms {
+
+std::string_view Sujet(Number nombre, Person personne, Gender genre);
+std::string_view Reflechi(Number nombre, Person personne);
+std::string_view Imperatif(std::string_view infinitif, Number nombre, Person personne);
+bool SElide(std::string_view mot, std::string_view premierCaractere);
+// Puts the word before the text, elided or followed by a blank; an empty word adds nothing.
+// With `hAspire`, a text that begins with h takes no elision (je hurle, je me hâte).
+void PrefixerAvecElision(std::string& texte, std::string_view mot, bool hAspire = false);
+// Verbs in -er whose initial h forbids elision.
+bool EstAHAspire(std::string_view infinitif);
+void AjouterAccord(std::string& mot, Agreement accord, Number nombre, Gender genre);
+
+}  // namespace pronoms

@@ -1,0 +1,60 @@
+#include "table/couleurs.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/specialverbs.h"
+#include "text/marks.h"
+#include "text/utf8.h"
+
+namespace {
+
+constexpr std::string_view NonDisponible = "n/a";
+
+// The stem of a form as the colouring compares it with the stem of the infinitive: the last
+// word, up to its first mark, with the particle of en aller or y aller before it.
+std::string RadicalForme(std::string_view infinitif, std::string_view resultat) {
+    std::string texte(resultat);
+    RemoveImperativeEndings(texte);
+    const std::size_t debut = texte.find_last_of(" '");
+    const std::string_view dernierMot = debut == std::string::npos
+                                            ? std::string_view(texte)
+                                            : std::string_view(texte).substr(debut + 1);
+    std::string radical(ParticleOf(infinitif));
+    radical.append(AvantMarque(dernierMot));
+    return radical;
+}
+
+}  // namespace
+
+CouleurRvb ValeurCouleur(CouleurCellule couleur) {
+    switch (couleur) {
+        case CouleurCellule::Rouge:
+            return {255, 0, 0};
+        case CouleurCellule::Orange:
+            return {255, 128, 0};
+        case CouleurCellule::Defaut:
+            break;
+    }
+    return {};
+}
+
+CouleurCellule CouleurForme(const TVerbe& verbe, std::string_view resultat,
+                            bool couleurIrregularites, bool couleurExceptions) {
+    const std::string& infinitif = verbe.Infinitif;
+    if (resultat == NonDisponible || !infinitif.ends_with("er") ||
+        (!couleurIrregularites && !couleurExceptions))
+        return CouleurCellule::Defaut;
+    const std::string_view radicalInfinitif = utf8::SansDerniers(infinitif, 2);
+    const std::string radicalForme = RadicalForme(infinitif, resultat);
+    if (radicalForme == radicalInfinitif) return CouleurCellule::Defaut;
+
+    const std::size_t plusCourt =
+        std::min(utf8::CharacterCount(radicalInfinitif), utf8::CharacterCount(radicalForme));
+    const std::size_t k = plusCourt > 3 ? plusCourt - 1 : 2;
+    const bool irreguliere =
+        (verbe.Classe == VerbClass::Irregular || verbe.Classe == VerbClass::Derived) &&
+        utf8::FirstCharacters(radicalInfinitif, k) != utf8::FirstCharacters(radicalForme, k);
+    if (irreguliere) return couleurIrregularites ? CouleurCellule::Rouge : CouleurCellule::Defaut;
+    return couleurExceptions ? CouleurCellule::Orange : CouleurCellule::Defaut;
+}

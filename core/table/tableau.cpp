@@ -1,0 +1,133 @@
+#include "table/tableau.h"
+
+#include "engine/conjengine.h"
+#include "engine/pronoms.h"
+#include "text/marks.h"
+#include "text/utf8.h"
+#include "vocabulary/conversions.h"
+
+namespace {
+
+std::string Libelle(Mood mode, TenseKind sorte, int rang) {
+    return std::string(Label(mode)) + " " + std::string(Label(TenseOf(mode, rang, sorte)));
+}
+
+// The imperative cells: 2nd person singular, 1st and 2nd plural.
+constexpr std::array<std::pair<Number, Person>, 3> PersonnesImperatif{{
+    {Number::Singular, Person::Second},
+    {Number::Plural, Person::First},
+    {Number::Plural, Person::Second},
+}};
+
+void AjouterPersonnes(std::vector<PositionCellule>& cellules, Tense temps) {
+    for (Number n : {Number::Singular, Number::Plural})
+        for (Person p : {Person::First, Person::Second, Person::Third})
+            cellules.push_back({temps, n, p});
+}
+
+std::vector<PositionCellule> ConstruirePositions(TenseKind sorte) {
+    std::vector<PositionCellule> cellules;
+    cellules.reserve(48);
+    for (Mood mode : AllMoods) {
+        for (SimpleTense simple : SimpleTensesOf(mode)) {
+            const Tense temps{simple, sorte};
+            switch (mode) {
+                case Mood::Infinitive:
+                    cellules.push_back({temps});
+                    break;
+                case Mood::Participle:
+                    // The compound participle of the second rank ("-") has no cell.
+                    if (!(temps.compound() && temps.rank() == 2)) cellules.push_back({temps});
+                    break;
+                case Mood::Imperative:
+                    for (const auto& [n, p] : PersonnesImperatif) cellules.push_back({temps, n, p});
+                    break;
+                case Mood::Indicative:
+                case Mood::Subjunctive:
+                    AjouterPersonnes(cellules, temps);
+                    break;
+            }
+        }
+    }
+    return cellules;
+}
+
+}  // namespace
+
+LibellesTableau LibellesTemps(TenseKind tempsChoisis) {
+    LibellesTableau l;
+    l.infinitive = Libelle(Mood::Infinitive, tempsChoisis, 1);
+    l.participle = Libelle(Mood::Participle, tempsChoisis, 1);
+    if (tempsChoisis == TenseKind::Simple) {
+        l.pastParticiple = Libelle(Mood::Participle, tempsChoisis, 2);
+        l.participles = ParticipleLayout::PresentAndPast;
+    } else {
+        l.participles = ParticipleLayout::CompoundAlone;
+    }
+    l.imperative = Libelle(Mood::Imperative, tempsChoisis, 1);
+    for (int i = 1; i <= 5; ++i)
+        l.indicative[static_cast<std::size_t>(i - 1)] =
+            Label(TenseOf(Mood::Indicative, i, tempsChoisis));
+    for (int i = 1; i <= 2; ++i)
+        l.subjunctive[static_cast<std::size_t>(i - 1)] =
+            Label(TenseOf(Mood::Subjunctive, i, tempsChoisis));
+    return l;
+}
+
+std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm formeChoisie,
+                         Gender genreChoisi) {
+    std::string infinitif = verbe.Infinitif;
+    if (verbe.Nature == VerbNature::Pronominal)
+        infinitif = Elision("se", utf8::FirstCharacter(infinitif)) + infinitif;
+    std::string titre = "Conjugaison du verbe \"" + infinitif + "\"";
+    if (voixChoisie == Voice::Passive)
+        titre += " au passif";
+    else if (voixChoisie == Voice::Pronominal)
+        titre += " à la voix pronominale";
+    const bool affirmative = formeChoisie == SentenceForm::Affirmative;
+    if (!affirmative) {
+        titre += " (forme " + std::string(Label(formeChoisie));
+        if (genreChoisi == Gender::Masculine) titre += ")";
+    }
+    if (genreChoisi == Gender::Feminine) titre += affirmative ? " (féminin)" : "; féminin)";
+    return titre;
+}
+
+Voice VoixEffective(const TVerbe& verbe, Voice voixChoisie) {
+    return verbe.Nature == VerbNature::Pronominal ? Voice::Pronominal : voixChoisie;
+}
+
+std::span<const PositionCellule> PositionsCellules(TenseKind tempsChoisis) {
+    static const std::vector<PositionCellule> simples = ConstruirePositions(TenseKind::Simple);
+    static const std::vector<PositionCellule> composes = ConstruirePositions(TenseKind::Compound);
+    return tempsChoisis == TenseKind::Simple ? simples : composes;
+}
+
+Tableau RemplirTableau(const EtatTableau& etat) {
+    Tableau tableau;
+    tableau.titre = TitreTableau(etat);
+    tableau.libelles = LibellesTemps(etat.TempsChoisis);
+    const Voice voix = VoixEffective(etat.VerbeAffiche, etat.VoixChoisie);
+    const ModelReaders lecteurs{*etat.RefIniAvoir, *etat.RefIniEtre, *etat.RefIniModele};
+    const auto positions = PositionsCellules(etat.TempsChoisis);
+    tableau.cellules.reserve(positions.size());
+    for (const PositionCellule& position : positions) {
+        CelluleTableau cellule;
+        cellule.position = position;
+        cellule.brut = Conjuguer(FormRequest{.verb = etat.VerbeAffiche,
+                                             .model = etat.ModeleAffiche,
+                                             .voice = voix,
+                                             .tense = position.temps,
+                                             .form = etat.FormeChoisie,
+                                             .number = position.nombre,
+                                             .person = position.personne,
+                                             .gender = etat.GenreChoisi,
+                                             .options = {etat.Reforme1990, etat.GarderY}},
+                                 lecteurs);
+        cellule.texte = MarquesAffichage(cellule.brut, etat.SepTerminaison, etat.SepRacine);
+        cellule.couleur = CouleurForme(etat.VerbeAffiche, cellule.brut, etat.CouleurIrregularites,
+                                       etat.CouleurExceptions);
+        tableau.cellules.push_back(std::move(cellule));
+    }
+    return tableau;
+}

@@ -1,0 +1,21 @@
+// The marks "--" that the model files put between the root, the rest of the stem and the ending
+// of a verb word, and their display.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view Marque = "--";
+
+// Removes every "--" mark.
+std::string SansMarques(std::string_view forme);
+// Appends the form without its marks.
+void AjouterSansMarques(std::string& sortie, std::string_view forme);
+
+// The text before the first mark (the whole text when there is none).
+std::string_view AvantMarque(std::string_view mot);
+
+// Turns the marks of an engine result into the displayed text; "n/a" becomes "-----". With
+// `sepTerminaison` the stem and the ending are separated by "-", and with `sepRacine` too the
+// root and the rest of the stem; otherwise the marks are removed.
+std::string MarquesAffichage(std::string_view resultat, bool sepTerminaison, bool sepRacine);

@@ -1,0 +1,228 @@
+#include "verbchoice/verbeinconnu.h"
+
+namespace {
+
+constexpr std::string_view TitreSelectionInvalide = "Sélection invalide";
+
+using enum UnknownVerbChoice;
+
+}  // namespace
+
+ModeleVerbeInconnu::ModeleVerbeInconnu(Rapporteur rapporteur)
+    : rapporteur_(std::move(rapporteur)) {}
+
+void ModeleVerbeInconnu::signaler(TypeMessage type, std::string texte) {
+    if (rapporteur_)
+        rapporteur_(Message{type, std::string(TitreSelectionInvalide), std::move(texte)});
+}
+
+void ModeleVerbeInconnu::Set(UnknownVerbChoice c, bool valeur) {
+    if (etats_[indice(c)] == valeur) return;
+    etats_[indice(c)] = valeur;
+    if (observateur_) observateur_(c, valeur);
+    if (c == Impersonal) natureImpersonnelleChangee();
+    if (c == PronominalVerb) naturePronominaleChangee();
+}
+
+bool ModeleVerbeInconnu::InfinitifPronominal() const {
+    const std::string& infinitif = VerbeSaisi.Infinitif;
+    return infinitif.starts_with("se ") || infinitif.starts_with("s'");
+}
+
+std::string ModeleVerbeInconnu::TexteExplication() const {
+    return "Le verbe \"" + VerbeSaisi.Infinitif +
+           "\" n'est pas connu par le programme. Pour assurer une conjugaison correcte, "
+           "revoyez (et modifier, s'il y a lieu) les paramètres ci-dessous. A noter, que le "
+           "programme détectera de par lui-même les exceptions de conjugaisons tels les verbes "
+           "en -ger, -eler/eter, etc.";
+}
+
+void ModeleVerbeInconnu::natureImpersonnelleChangee() {
+    if (IsSet(Impersonal)) Set(PronominalVerb, false);
+}
+
+// The pronominal nature always ends equal to the pronoun test of the infinitive, and the two
+// natures are never both set.
+void ModeleVerbeInconnu::naturePronominaleChangee() {
+    const bool pronominal = InfinitifPronominal();
+    const bool silencieux = Resultat == "cancel";
+    if (IsSet(PronominalVerb) && !pronominal) {
+        if (!silencieux)
+            signaler(TypeMessage::Erreur,
+                     "Le verbe " + VerbeSaisi.Infinitif +
+                         " n'est pas pronominal. Utilisez le pronom \"se\" svp.");
+        Set(PronominalVerb, false);
+    }
+    if (!IsSet(PronominalVerb) && pronominal) {
+        if (!silencieux)
+            signaler(TypeMessage::Erreur,
+                     "Les verbes commençant par \"se\" sont forcément pronominaux.");
+        Set(PronominalVerb, true);
+    }
+    if (IsSet(PronominalVerb)) Set(Impersonal, false);
+}
+
+VerbNature ModeleVerbeInconnu::nature() const {
+    if (IsSet(Impersonal)) return VerbNature::Impersonal;
+    return IsSet(PronominalVerb) ? VerbNature::Pronominal : VerbNature::Ordinary;
+}
+
+// Unknown when no auxiliary is set.
+Auxiliary ModeleVerbeInconnu::auxiliaire() const {
+    if (IsSet(AuxAvoir)) return IsSet(AuxEtre) ? Auxiliary::Either : Auxiliary::Avoir;
+    return IsSet(AuxEtre) ? Auxiliary::Etre : Auxiliary::Unknown;
+}
+
+void ModeleVerbeInconnu::Open() {
+    NatureInitiale = nature();
+    if (auxiliaire() != Auxiliary::Unknown) AuxiliaireInitial = auxiliaire();
+    PassifInitial = IsSet(PassiveVoice);
+    PronominalInitial = IsSet(PronominalVoice);
+
+    if (InfinitifPronominal()) {
+        Set(PronominalVerb, true);
+        Set(AuxEtre, true);
+        Set(AuxAvoir, false);
+        Set(PronominalVoice, true);
+        Set(PassiveVoice, false);
+    } else {
+        Set(PronominalVerb, false);
+    }
+}
+
+void ModeleVerbeInconnu::Answer(const UnknownVerbAnswers& r) {
+    if (r.nature) {
+        if (*r.nature == VerbNature::Impersonal) {
+            Set(Impersonal, true);
+        } else if (*r.nature == VerbNature::Pronominal) {
+            Set(PronominalVerb, true);
+        } else {
+            Set(Impersonal, false);
+            Set(PronominalVerb, false);
+        }
+    }
+    if (r.auxiliary) {
+        const Auxiliary a = *r.auxiliary;
+        Set(AuxAvoir, a == Auxiliary::Avoir || a == Auxiliary::Either);
+        Set(AuxEtre, a == Auxiliary::Etre || a == Auxiliary::Either);
+    }
+    if (r.passive) Set(PassiveVoice, *r.passive);
+    if (r.pronominal) Set(PronominalVoice, *r.pronominal);
+}
+
+bool ModeleVerbeInconnu::corrigerImpersonnel() {
+    if (!IsSet(Impersonal) || (!IsSet(PassiveVoice) && !IsSet(PronominalVoice))) return true;
+    if (IsSet(PassiveVoice)) {
+        signaler(TypeMessage::Avertissement,
+                 "Les verbes impersonnels n'ont pas de passif! Voix passive dé-sélectionnée.");
+        Set(PassiveVoice, false);
+    }
+    if (IsSet(PronominalVoice)) {
+        signaler(TypeMessage::Avertissement,
+                 "Les verbes impersonnels ne sont pas pronominaux! Voix pronominale "
+                 "dé-sélectionnée.");
+        Set(PronominalVoice, false);
+    }
+    return false;
+}
+
+bool ModeleVerbeInconnu::corrigerPronominal() {
+    if (!IsSet(PronominalVerb) || (!IsSet(AuxAvoir) && IsSet(AuxEtre))) return true;
+    signaler(TypeMessage::Avertissement,
+             !IsSet(AuxEtre) ? "Les verbes pronominaux se conjuguent avec être! Auxiliaire être "
+                               "auto-sélectionné."
+                             : "Les verbes pronominaux se conjuguent avec être! Auxiliaire avoir "
+                               "dé-sélectionné.");
+    Set(AuxEtre, true);
+    Set(AuxAvoir, false);
+    return false;
+}
+
+bool ModeleVerbeInconnu::corrigerEtreSeul() {
+    if (!IsSet(AuxEtre) || IsSet(AuxAvoir)) return true;
+    bool valide = true;
+    if (IsSet(PassiveVoice)) {
+        signaler(TypeMessage::Avertissement,
+                 "Les verbes conjugués avec être n'ont pas de passif! Voix passive "
+                 "dé-sélectionnée.");
+        Set(PassiveVoice, false);
+        valide = false;
+    }
+    if (!IsSet(PronominalVerb) && IsSet(PronominalVoice)) {
+        signaler(TypeMessage::Avertissement,
+                 "Les verbes conjugués avec être n'ont pas de voix pronominale! Voix "
+                 "pronominale dé-sélectionnée.");
+        Set(PronominalVoice, false);
+        valide = false;
+    }
+    return valide;
+}
+
+// Each correction sees those before it: a pronominal verb with avoir gets être, then loses its
+// passive voice.
+bool ModeleVerbeInconnu::corriger() {
+    bool valide = true;
+    if (auxiliaire() == Auxiliary::Unknown) {
+        signaler(TypeMessage::Erreur, "Vous devez choisir un auxiliaire!");
+        valide = false;
+    } else {
+        valide = corrigerImpersonnel() && valide;
+        valide = corrigerPronominal() && valide;
+        valide = corrigerEtreSeul() && valide;
+    }
+    if (IsSet(PronominalVerb)) Set(PronominalVoice, true);
+    return valide;
+}
+
+TVerbe ModeleVerbeInconnu::verbeComplete() const {
+    TVerbe verbe = VerbeSaisi;
+    verbe.Nature = nature();
+    verbe.Auxiliaire = auxiliaire();
+    verbe.Passif = IsSet(PassiveVoice);
+    verbe.Pronominal = IsSet(PronominalVoice);
+    verbe.Classe = VerbClass::Unknown;
+    return verbe;
+}
+
+bool ModeleVerbeInconnu::Confirm() {
+    Resultat = "ok";
+    if (!corriger()) {
+        Resultat.clear();
+        return false;
+    }
+    VerbeSaisi = verbeComplete();
+    return true;
+}
+
+void ModeleVerbeInconnu::Cancel() {
+    Resultat = "cancel";
+    switch (NatureInitiale) {
+        case VerbNature::Ordinary:
+        case VerbNature::Impersonal:
+        case VerbNature::Pronominal:
+            Set(Impersonal, NatureInitiale == VerbNature::Impersonal);
+            Set(PronominalVerb, NatureInitiale == VerbNature::Pronominal);
+            break;
+        default:
+            break;
+    }
+    if (AuxiliaireInitial == Auxiliary::Avoir || AuxiliaireInitial == Auxiliary::Etre ||
+        AuxiliaireInitial == Auxiliary::Either) {
+        Set(AuxAvoir, AuxiliaireInitial != Auxiliary::Etre);
+        Set(AuxEtre, AuxiliaireInitial != Auxiliary::Avoir);
+    }
+    Set(PassiveVoice, PassifInitial);
+    Set(PronominalVoice, PronominalInitial);
+}
+
+std::optional<TVerbe> ModeleVerbeInconnu::Completer(const TVerbe& verbe,
+                                                    const UnknownVerbAnswers& reponses,
+                                                    Rapporteur rapporteur) {
+    ModeleVerbeInconnu dialogue(std::move(rapporteur));
+    dialogue.VerbeSaisi = verbe;
+    dialogue.Open();
+    dialogue.Answer(reponses);
+    dialogue.corriger();
+    if (dialogue.auxiliaire() == Auxiliary::Unknown) return std::nullopt;
+    return dialogue.verbeComplete();
+}

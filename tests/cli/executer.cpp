@@ -1,0 +1,64 @@
+#include "executer.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Guillemets(const std::string& texte) {
+    std::string resultat = "'";
+    for (char c : texte) {
+        if (c == '\'')
+            resultat += "'\\''";
+        else
+            resultat += c;
+    }
+    return resultat + "'";
+}
+
+fs::path DossierTemporaire() {
+    static std::atomic<int> compteur = 0;
+    return fs::temp_directory_path() /
+           ("conjer_cli_test_" + std::to_string(::getpid()) + "_" + std::to_string(++compteur));
+}
+
+}  // namespace
+
+std::string LireFichier(const fs::path& chemin) {
+    std::ifstream f(chemin, std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+Execution Executer(const std::vector<std::string>& arguments, const std::string& entree,
+                   const std::string& dossier, const std::string& programme) {
+    const fs::path temp = DossierTemporaire();
+    fs::create_directories(temp);
+    { std::ofstream(temp / "entree", std::ios::binary) << entree; }
+    std::string commande = Guillemets(programme);
+    for (const auto& a : arguments) commande.append(" ").append(Guillemets(a));
+    if (!dossier.empty()) commande.append(" --data ").append(Guillemets(dossier));
+    commande.append(" <").append(Guillemets((temp / "entree").string()));
+    commande.append(" 2>").append(Guillemets((temp / "erreurs").string()));
+    Execution e;
+    FILE* tube = ::popen(commande.c_str(), "r");
+    if (tube != nullptr) {
+        std::array<char, 65536> tampon;
+        for (std::size_t n; (n = std::fread(tampon.data(), 1, tampon.size(), tube)) > 0;)
+            e.sortie.append(tampon.data(), n);
+        const int brut = ::pclose(tube);
+        e.statut = WIFEXITED(brut) ? WEXITSTATUS(brut) : -1;
+        e.erreurs = LireFichier(temp / "erreurs");
+    }
+    fs::remove_all(temp);
+    return e;
+}

@@ -1,0 +1,21 @@
+// Runs the built conjer-cli as a user runs it, for the command-line tests.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+struct Execution {
+    std::string sortie;
+    std::string erreurs;
+    int statut = -1;
+};
+
+// Runs conjer-cli (or a copy of it) with the arguments and the given standard input;
+// "--data DOSSIER" is added unless the folder is empty. Standard error goes through a temporary
+// folder of its own.
+Execution Executer(const std::vector<std::string>& arguments, const std::string& entree = "",
+                   const std::string& dossier = CONJER_DATA_DIR,
+                   const std::string& programme = CONJER_CLI);
+
+std::string LireFichier(const std::filesystem::path& chemin);

@@ -1,0 +1,110 @@
+#include "engine/regles.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct CasRegle {
+    std::string_view infinitif, valeur, attendu;
+    bool reforme1990 = true;
+    bool garderY = false;
+};
+
+class Orthographe : public ::testing::TestWithParam<CasRegle> {};
+
+TEST_P(Orthographe, ChangesTheStemBeforeTheMark) {
+    const CasRegle& c = GetParam();
+    EXPECT_EQ(
+        ExceptionsOrthographiques(c.infinitif, std::string(c.valeur), c.reforme1990, c.garderY),
+        c.attendu)
+        << c.infinitif << " " << c.valeur;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExemplesEtLimites, Orthographe,
+    ::testing::Values(
+        CasRegle{"commencer", "commenc--ons", "commenç--ons"},
+        CasRegle{"commencer", "commenc--ait", "commenç--ait"},
+        CasRegle{"commencer", "commenc--âmes", "commenç--âmes"},
+        CasRegle{"commencer", "commenc--é", "commenc--é"},
+        CasRegle{"commencer", "commenc--èrent", "commenc--èrent"},
+        CasRegle{"commencer", "commenc--e", "commenc--e"},
+        CasRegle{"manger", "mang--ons", "mange--ons"},
+        CasRegle{"manger", "mang--âtes", "mange--âtes"}, CasRegle{"manger", "mang--ez", "mang--ez"},
+        CasRegle{"manger", "mang--er", "mang--er"}, CasRegle{"dépecer", "dépec--e", "dépèc--e"},
+        CasRegle{"dépecer", "dépec--ons", "dépeç--ons"},
+        CasRegle{"dépecer", "dépec--erai", "dépèc--erai"},
+        CasRegle{"protéger", "protég--e", "protèg--e"},
+        CasRegle{"protéger", "protég--ons", "protége--ons"},
+        CasRegle{"protéger", "protég--ez", "protég--ez"},
+        CasRegle{"appeler", "appel--e", "appell--e"},
+        CasRegle{"rappeler", "rappel--erons", "rappell--erons"},
+        CasRegle{"appeler", "appel--er", "appel--er"},
+        CasRegle{"appeler", "appel--ons", "appel--ons"},
+        CasRegle{"geler", "gel--erai", "gèl--erai"}, CasRegle{"geler", "gel--e", "gel--e", false},
+        CasRegle{"jeter", "jet--ent", "jett--ent"}, CasRegle{"rejeter", "rejet--es", "rejett--es"},
+        CasRegle{"projeter", "projet--e", "projett--e"},
+        CasRegle{"déjeter", "déjet--e", "déjett--e"},
+        // The compounds of jeter and appeler double their consonant as well.
+        CasRegle{"interjeter", "interjet--e", "interjett--e"},
+        CasRegle{"surjeter", "surjet--erai", "surjett--erai"},
+        CasRegle{"interpeler", "interpel--ent", "interpell--ent"},
+        CasRegle{"épeler", "épel--e", "épèl--e"},
+        CasRegle{"feuilleter", "feuillet--e", "feuillèt--e"},
+        CasRegle{"acheter", "achet--e", "achèt--e"}, CasRegle{"acheter", "achet--ez", "achet--ez"},
+        CasRegle{"jeter", "jet--ent", "jet--ent", false}, CasRegle{"payer", "pay--e", "pai--e"},
+        CasRegle{"payer", "pay--e", "pay--e", true, true},
+        CasRegle{"payer", "pay--ons", "pay--ons"},
+        CasRegle{"nettoyer", "nettoy--erai", "nettoi--erai"},
+        CasRegle{"nettoyer", "nettoy--e", "nettoi--e", true, true},
+        CasRegle{"essuyer", "essuy--ent", "essui--ent", true, true},
+        CasRegle{"lever", "lev--e", "lèv--e"}, CasRegle{"lever", "lev--ez", "lev--ez"},
+        CasRegle{"lever", "lev--er", "lev--er"}, CasRegle{"céder", "céd--e", "cèd--e"},
+        CasRegle{"céder", "céd--erons", "cèd--erons"}, CasRegle{"céder", "céd--ons", "céd--ons"},
+        CasRegle{"révéler", "révél--ent", "révèl--ent"},
+        // A consonant pair spoken as one sound counts as the last consonant.
+        CasRegle{"régler", "régl--e", "règl--e"}, CasRegle{"sécher", "séch--es", "sèch--es"},
+        CasRegle{"célébrer", "célébr--ent", "célèbr--ent"},
+        CasRegle{"sevrer", "sevr--e", "sèvr--e"}, CasRegle{"régner", "régn--erai", "règn--erai"},
+        CasRegle{"léguer", "légu--e", "lègu--e"}, CasRegle{"disséquer", "disséqu--e", "dissèqu--e"},
+        CasRegle{"régler", "régl--ons", "régl--ons"},
+        // Other pairs, x and y keep the e.
+        CasRegle{"fermer", "ferm--e", "ferm--e"}, CasRegle{"respecter", "respect--e", "respect--e"},
+        CasRegle{"tester", "test--e", "test--e"}, CasRegle{"vexer", "vex--e", "vex--e"},
+        CasRegle{"grasseyer", "grassey--e", "grassey--e"}, CasRegle{"créer", "cré--e", "cré--e"},
+        // No mark, or nothing to change: the value passes through.
+        CasRegle{"manger", "n/a", "n/a"}, CasRegle{"lever", "", ""},
+        CasRegle{"commencer", "--ons", "--ons"}, CasRegle{"lever", "lev", "lev"},
+        CasRegle{"chanter", "chant--e", "chant--e"}, CasRegle{"er", "--e", "--e"}));
+
+TEST(Regles, EachRuleAlone) {
+    EXPECT_EQ(RegleCer("commenc--ons"), "commenç--ons");
+    EXPECT_EQ(RegleGer("mang--eons"), "mang--eons");
+    EXPECT_EQ(RegleGer("mang--ons"), "mange--ons");
+    EXPECT_EQ(RegleEler("appel--ent", true), "appell--ent");
+    EXPECT_EQ(RegleEler("appel--ent", false), "appel--ent");
+    EXPECT_EQ(RegleEter("achet--eras", true), "achèt--eras");
+    EXPECT_EQ(RegleYer("pay--eront", false), "pai--eront");
+    EXPECT_EQ(RegleYer("pay--eront", true), "pay--eront");
+    EXPECT_EQ(RegleYer("envoy--ez", false), "envoy--ez");
+    EXPECT_EQ(RegleAccentGrave("sem--ent"), "sèm--ent");
+    EXPECT_EQ(RegleAccentGrave("s--ent"), "s--ent");
+    EXPECT_EQ(RegleAccentGrave("pénétr--e"), "pénètr--e");
+    // The mark only: nothing before it to change.
+    for (const std::string v : {"--", "--e", "-", "c--", "e--"}) {
+        EXPECT_EQ(RegleCer(v), v);
+        EXPECT_EQ(RegleGer(v), v);
+        EXPECT_EQ(RegleEler(v, true), v);
+        EXPECT_EQ(RegleEter(v, true), v);
+        EXPECT_EQ(RegleYer(v, false), v);
+        EXPECT_EQ(RegleAccentGrave(v), v);
+    }
+}
+
+TEST(Regles, OnlyTheFirstMarkCounts) {
+    // The root mark comes first: the rules look at the letters before it.
+    EXPECT_EQ(RegleAccentGrave("l--ev--e"), "l--ev--e");
+    EXPECT_EQ(ExceptionsOrthographiques("lever", "lev--e--e", true, false), "lèv--e--e");
+}
+
+}  // namespace
