@@ -47,7 +47,8 @@ std::string_view SansBlancsAutour(std::string_view saisi) {
 }
 
 bool FormeDeVerbe(std::string_view texte) {
-    std::string_view reste = SeparerPronom(texte).verbe;
+    const VerbeEtPronom separe = SeparerPronom(texte);
+    std::string_view reste = separe.verbe;
     for (std::size_t tiret; (tiret = reste.find('-')) != std::string_view::npos;) {
         if (!QueDesLettres(reste.substr(0, tiret))) return false;
         reste.remove_prefix(tiret + 1);
