@@ -161,9 +161,9 @@ std::optional<std::string> TableauAbsent(const TVerbe& verbe, const ChoixTableau
     if (choix.genre == Gender::Feminine && !HasGender(verbe, choix.genre))
         return "un verbe impersonnel ne se conjugue pas au féminin";
     if (choix.voix == Voice::Passive && !HasVoice(verbe, choix.voix))
-        return "la voix passive n'existe pas pour ce verbe";
+        return "ce programme ne propose pas la voix passive pour ce verbe";
     if (choix.voix == Voice::Pronominal && !HasVoice(verbe, choix.voix))
-        return "la voix pronominale n'existe pas pour ce verbe";
+        return "ce programme ne propose pas la voix pronominale pour ce verbe";
     return std::nullopt;
 }
 

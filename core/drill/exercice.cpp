@@ -115,7 +115,7 @@ Message VerbeNommeImpossible(const ContexteExercice& ctx, const std::string& men
             "Le verbe \"" + nom + "\" manque dans la liste des verbes (" + NomFichierVerbes +
             "): l'exercice ne peut pas le proposer. Choisissez d'autres verbes " + menu + ".");
     return Information("Le verbe \"" + nom +
-                       "\" ne se conjugue dans aucune des voix choisies. Choisissez la voix "
+                       "\" ne se conjugue à aucune des voix choisies. Choisissez la voix "
                        "active " +
                        menu + ".");
 }
@@ -131,7 +131,7 @@ Message AucunVerbe(const ContexteExercice& ctx, const std::string& menu) {
             menu + ".");
     return Information(
         "Aucun verbe de la liste ne correspond à la sélection: aucun des verbes des sortes "
-        "cochées ne se conjugue dans les voix et les genres choisis. Cochez d'autres voix (la "
+        "cochées ne se conjugue aux voix et aux genres choisis. Cochez d'autres voix (la "
         "voix active, par exemple), le masculin ou d'autres sortes de verbes " +
         menu + ".");
 }

@@ -34,6 +34,26 @@ bool CommenceParAOuO(std::string_view fin) {
 
 constexpr bool EstLettreSimple(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
+constexpr bool EstVoyelleSimple(char c) {
+    return std::string_view("aeiouyAEIOUY").find(c) != std::string_view::npos;
+}
+
+// Whether the plain e at `pos` is a mute e, which takes the grave accent or makes the next
+// consonant double: it follows a consonant, or the u of "gu"/"qu" (becqueter). After any other
+// vowel it belongs to another sound and keeps its spelling (briefer, speeder, tweeter,
+// interviewer). An é takes the grave accent after a vowel as well (piéger, rapiécer).
+bool EMuet(std::string_view texte, std::size_t pos) {
+    const std::string_view avant = texte.substr(0, pos);
+    if (avant.empty()) return false;
+    if (avant.ends_with(CCedille)) return true;
+    const char c = avant.back();
+    if (c == 'u' && avant.size() >= 2) {
+        const char g = avant[avant.size() - 2];
+        if (g == 'g' || g == 'q') return true;
+    }
+    return EstLettreSimple(c) && !EstVoyelleSimple(c);
+}
+
 constexpr bool EstConsonneAccentuable(char c) {
     return EstLettreSimple(c) && c != 'x' && c != 'y' && c != 'X' && c != 'Y';
 }
@@ -77,7 +97,7 @@ void DoublerOuAccentuer(std::string& valeur, char consonne, bool reforme1990,
     const std::size_t marque = PositionMarque(valeur);
     if (marque == std::string::npos || marque < 2) return;
     if (valeur[marque - 2] != 'e' || valeur[marque - 1] != consonne) return;
-    if (!TerminaisonMuette(valeur, marque)) return;
+    if (!TerminaisonMuette(valeur, marque) || !EMuet(valeur, marque - 2)) return;
     if (CommenceParUn(valeur, prefixesDoubles) ||
         FinitParUn(std::string_view(valeur).substr(0, marque), radicauxDoubles))
         valeur.insert(marque, 1, consonne);
@@ -93,9 +113,11 @@ void Cer(std::string& valeur) {
     if (CommenceParAOuO(Terminaison(valeur, marque))) valeur.replace(marque - 1, 1, CCedille);
 }
 
+// A doubled g keeps its hard sound without the e (jogger: nous joggons).
 void Ger(std::string& valeur) {
     const std::size_t marque = PositionMarque(valeur);
     if (marque == std::string::npos || valeur[marque - 1] != 'g') return;
+    if (marque >= 2 && valeur[marque - 2] == 'g') return;
     if (CommenceParAOuO(Terminaison(valeur, marque))) valeur.insert(marque, 1, 'e');
 }
 
@@ -123,7 +145,7 @@ void AccentGrave(std::string& valeur) {
     const std::size_t groupe = GroupeConsonantique(radical);
     if (groupe == 0 || !TerminaisonMuette(valeur, marque)) return;
     const std::string_view avant = radical.substr(0, radical.size() - groupe);
-    if (avant.ends_with('e'))
+    if (avant.ends_with('e') && EMuet(valeur, avant.size() - 1))
         valeur.replace(avant.size() - 1, 1, EGrave);
     else if (avant.ends_with(EAigu))
         valeur.replace(avant.size() - EAigu.size(), EAigu.size(), EGrave);

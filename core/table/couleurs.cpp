@@ -11,8 +11,8 @@ namespace {
 
 constexpr std::string_view NonDisponible = "n/a";
 
-// The stem of a form as the colouring compares it with the stem of the infinitive: the last
-// word, up to its first mark, with the particle of en aller or y aller before it.
+// The stem of a form as the colouring compares it with the stem of the infinitive: that of the
+// last word, with the particle of en aller or y aller before it.
 std::string RadicalForme(std::string_view infinitif, std::string_view resultat) {
     std::string texte(resultat);
     RemoveImperativeEndings(texte);
@@ -21,7 +21,7 @@ std::string RadicalForme(std::string_view infinitif, std::string_view resultat) 
                                             ? std::string_view(texte)
                                             : std::string_view(texte).substr(debut + 1);
     std::string radical(ParticleOf(infinitif));
-    radical.append(AvantMarque(dernierMot));
+    radical.append(RadicalDuMot(dernierMot));
     return radical;
 }
 

@@ -3,6 +3,7 @@
 #include <charconv>
 
 std::int32_t StrToInt(std::string_view texte) {
+    if (texte.empty()) throw ErreurConversion("Tapez un nombre de questions.");
     std::string_view chiffres = texte;
     if (!chiffres.empty() && chiffres.front() == '+') chiffres.remove_prefix(1);
     std::int32_t valeur = 0;

@@ -12,5 +12,6 @@ class ErreurConversion : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A decimal integer with an optional sign, nothing else around it (no blank).
+// A decimal integer with an optional sign, nothing else around it (no blank). The number the
+// user types is the number of questions of a drill: an empty text asks for it.
 std::int32_t StrToInt(std::string_view texte);

@@ -29,7 +29,9 @@ void AjouterSansMarques(std::string& sortie, std::string_view forme) {
     sortie.append(forme);
 }
 
-std::string_view AvantMarque(std::string_view mot) { return mot.substr(0, mot.find(Marque)); }
+std::string RadicalDuMot(std::string_view mot) {
+    return SansMarques(mot.substr(0, mot.rfind(Marque)));
+}
 
 std::string MarquesAffichage(std::string_view resultat, bool sepTerminaison, bool sepRacine) {
     if (resultat == NonDisponible) return std::string(Absente);

@@ -12,8 +12,9 @@ std::string SansMarques(std::string_view forme);
 // Appends the form without its marks.
 void AjouterSansMarques(std::string& sortie, std::string_view forme);
 
-// The text before the first mark (the whole text when there is none).
-std::string_view AvantMarque(std::string_view mot);
+// The stem of a verb word: the text before its last mark, without the root mark that may stand
+// in it (env--oi--e gives envoi); the whole word when it has no mark.
+std::string RadicalDuMot(std::string_view mot);
 
 // Turns the marks of an engine result into the displayed text; "n/a" becomes "-----". With
 // `sepTerminaison` the stem and the ending are separated by "-", and with `sepRacine` too the

@@ -1,5 +1,7 @@
 #include "verbchoice/choixverbe.h"
 
+#include <array>
+
 namespace {
 
 constexpr std::string_view TitreVerbeInvalide = "Verbe invalide";
@@ -8,10 +10,61 @@ Message Refus(std::string texte) {
     return Message{TypeMessage::Erreur, std::string(TitreVerbeInvalide), std::move(texte)};
 }
 
+// The accented letters of French, lower and upper case, as UTF-8.
+constexpr std::array<std::string_view, 32> LettresAccentuees{
+    "à", "â", "æ", "ç", "é", "è", "ê", "ë", "î", "ï", "ô", "œ", "ù", "û", "ü", "ÿ",
+    "À", "Â", "Æ", "Ç", "É", "È", "Ê", "Ë", "Î", "Ï", "Ô", "Œ", "Ù", "Û", "Ü", "Ÿ"};
+
+// Length in bytes of the letter that begins the text, 0 when it does not begin with a letter.
+std::size_t LongueurLettre(std::string_view texte) {
+    if (texte.empty()) return 0;
+    const char c = texte.front();
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return 1;
+    for (std::string_view lettre : LettresAccentuees)
+        if (texte.starts_with(lettre)) return lettre.size();
+    return 0;
+}
+
+bool QueDesLettres(std::string_view mot) {
+    if (mot.empty()) return false;
+    for (std::size_t n; !mot.empty(); mot.remove_prefix(n))
+        if ((n = LongueurLettre(mot)) == 0) return false;
+    return true;
+}
+
+bool DansLaListe(std::string_view infinitif, const TVerbes& liste) {
+    for (const TVerbe& v : liste)
+        if (v.Infinitif == infinitif) return true;
+    return false;
+}
+
 }  // namespace
 
-std::optional<Message> RefusVerbe(std::string_view saisi) {
-    if (saisi == "avoir" || saisi == "être" || saisi.ends_with("er")) return std::nullopt;
+std::string_view SansBlancsAutour(std::string_view saisi) {
+    const std::size_t debut = saisi.find_first_not_of(' ');
+    if (debut == std::string_view::npos) return {};
+    return saisi.substr(debut, saisi.find_last_not_of(' ') + 1 - debut);
+}
+
+bool FormeDeVerbe(std::string_view texte) {
+    const VerbeEtPronom separe = SeparerPronom(texte);
+    std::string_view reste = separe.verbe;
+    for (std::size_t tiret; (tiret = reste.find('-')) != std::string_view::npos;) {
+        if (!QueDesLettres(reste.substr(0, tiret))) return false;
+        reste.remove_prefix(tiret + 1);
+    }
+    return QueDesLettres(reste) && reste.size() > 2 && reste.ends_with("er");
+}
+
+std::optional<Message> RefusVerbe(std::string_view saisi, const TVerbes& liste) {
+    const std::string_view texte = SansBlancsAutour(saisi);
+    if (texte == "avoir" || texte == "être" || DansLaListe(SeparerPronom(texte).verbe, liste) ||
+        FormeDeVerbe(texte))
+        return std::nullopt;
+    if (texte.ends_with("er"))
+        return Refus(
+            "Ce texte n'est pas un verbe! Tapez un infinitif en lettres, précédé au "
+            "besoin de se ou de s'.");
     return Refus("Ce programme ne sait conjuguer que les verbes en -er!");
 }
 
@@ -25,19 +78,19 @@ VerbeEtPronom SeparerPronom(std::string_view saisi) {
 
 ChoixVerbe ChoisirVerbe(std::string_view saisi, const TVerbes& liste) {
     ChoixVerbe choix;
-    if (auto refus = RefusVerbe(saisi)) {
+    if (auto refus = RefusVerbe(saisi, liste)) {
         choix.refus = std::move(refus);
         return choix;
     }
-    VerbeEtPronom separe = SeparerPronom(saisi);
+    VerbeEtPronom separe = SeparerPronom(SansBlancsAutour(saisi));
     choix.pronom = separe.pronom;
     choix.verbe = ChercherVerbe(separe.verbe, liste);
     if (!choix.pronom.empty()) {
         if (choix.verbe.Classe == VerbClass::Unknown) {
             choix.verbe.Infinitif.insert(0, choix.pronom);
         } else if (!choix.verbe.Pronominal) {
-            choix.refus =
-                Refus("La forme pronominale du verbe " + choix.verbe.Infinitif + " n'existe pas!");
+            choix.refus = Refus("Ce programme ne propose pas la forme pronominale du verbe " +
+                                choix.verbe.Infinitif + ".");
             return choix;
         }
         choix.verbe.Nature = VerbNature::Pronominal;

@@ -9,9 +9,20 @@
 #include "data/verbe.h"
 #include "text/message.h"
 
-// "Verbe invalide" / "Ce programme ne sait conjuguer que les verbes en -er!" unless the text is
-// "avoir", "être" or ends in "er".
-std::optional<Message> RefusVerbe(std::string_view saisi);
+// The typed text without the blanks (U+0020) before and after it, which do not count.
+std::string_view SansBlancsAutour(std::string_view saisi);
+
+// Whether the text has the shape of a verb in -er: an optional "se " or "s'", then words of
+// letters (a to z, A to Z and the accented letters of French) joined by single hyphens, the last
+// one ending in a letter followed by "er".
+bool FormeDeVerbe(std::string_view texte);
+
+// The refusal ("Verbe invalide") of a text that cannot be conjugated, blanks around it aside.
+// Accepted: "avoir", "être", a verb of the list (with or without "se "/"s'" before it, whatever
+// its shape: "y aller", "s'en aller"), and any text with the shape of a verb in -er. A text that
+// ends in "er" without that shape is told it is not a verb; any other, that only verbs in -er
+// can be conjugated.
+std::optional<Message> RefusVerbe(std::string_view saisi, const TVerbes& liste);
 
 struct VerbeEtPronom {
     std::string pronom;  // "se ", "s'" or ""
@@ -34,7 +45,8 @@ struct ChoixVerbe {
     bool accepte() const { return !refus.has_value(); }
 };
 
-// Refusal, pronoun, lookup and the pronominal conversion of a listed verb.
+// Refusal, pronoun, lookup and the pronominal conversion of a listed verb, on the text without
+// the blanks around it.
 ChoixVerbe ChoisirVerbe(std::string_view saisi, const TVerbes& liste);
 
 // Takes the first "se " or "s'" off the front of an infinitive coming back from the

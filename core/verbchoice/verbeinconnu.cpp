@@ -31,10 +31,9 @@ bool ModeleVerbeInconnu::InfinitifPronominal() const {
 
 std::string ModeleVerbeInconnu::TexteExplication() const {
     return "Le verbe \"" + VerbeSaisi.Infinitif +
-           "\" n'est pas connu par le programme. Pour assurer une conjugaison correcte, "
-           "revoyez (et modifier, s'il y a lieu) les paramètres ci-dessous. A noter, que le "
-           "programme détectera de par lui-même les exceptions de conjugaisons tels les verbes "
-           "en -ger, -eler/eter, etc.";
+           "\" n'est pas connu du programme. Pour assurer une conjugaison correcte, vérifiez "
+           "et modifiez s'il y a lieu les paramètres ci-dessous. Le programme détecte lui-même "
+           "les changements d'orthographe, comme ceux des verbes en -ger ou en -eler/-eter.";
 }
 
 void ModeleVerbeInconnu::natureImpersonnelleChangee() {
@@ -114,13 +113,13 @@ bool ModeleVerbeInconnu::corrigerImpersonnel() {
     if (!IsSet(Impersonal) || (!IsSet(PassiveVoice) && !IsSet(PronominalVoice))) return true;
     if (IsSet(PassiveVoice)) {
         signaler(TypeMessage::Avertissement,
-                 "Les verbes impersonnels n'ont pas de passif! Voix passive dé-sélectionnée.");
+                 "Les verbes impersonnels n'ont pas de passif! Voix passive désélectionnée.");
         Set(PassiveVoice, false);
     }
     if (IsSet(PronominalVoice)) {
         signaler(TypeMessage::Avertissement,
                  "Les verbes impersonnels ne sont pas pronominaux! Voix pronominale "
-                 "dé-sélectionnée.");
+                 "désélectionnée.");
         Set(PronominalVoice, false);
     }
     return false;
@@ -130,9 +129,9 @@ bool ModeleVerbeInconnu::corrigerPronominal() {
     if (!IsSet(PronominalVerb) || (!IsSet(AuxAvoir) && IsSet(AuxEtre))) return true;
     signaler(TypeMessage::Avertissement,
              !IsSet(AuxEtre) ? "Les verbes pronominaux se conjuguent avec être! Auxiliaire être "
-                               "auto-sélectionné."
+                               "sélectionné automatiquement."
                              : "Les verbes pronominaux se conjuguent avec être! Auxiliaire avoir "
-                               "dé-sélectionné.");
+                               "désélectionné.");
     Set(AuxEtre, true);
     Set(AuxAvoir, false);
     return false;
@@ -144,14 +143,14 @@ bool ModeleVerbeInconnu::corrigerEtreSeul() {
     if (IsSet(PassiveVoice)) {
         signaler(TypeMessage::Avertissement,
                  "Les verbes conjugués avec être n'ont pas de passif! Voix passive "
-                 "dé-sélectionnée.");
+                 "désélectionnée.");
         Set(PassiveVoice, false);
         valide = false;
     }
     if (!IsSet(PronominalVerb) && IsSet(PronominalVoice)) {
         signaler(TypeMessage::Avertissement,
                  "Les verbes conjugués avec être n'ont pas de voix pronominale! Voix "
-                 "pronominale dé-sélectionnée.");
+                 "pronominale désélectionnée.");
         Set(PronominalVoice, false);
         valide = false;
     }

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,28 +14,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-using Ligne = std::vector<std::string>;
-
-std::vector<std::string> Lignes(const std::string& texte) {
-    std::vector<std::string> lignes;
-    std::istringstream s(texte);
-    for (std::string l; std::getline(s, l);) lignes.push_back(l);
-    return lignes;
-}
-
-std::vector<Ligne> Champs(const std::string& texte) {
-    std::vector<Ligne> resultat;
-    for (const std::string& l : Lignes(texte)) {
-        Ligne champs;
-        std::size_t debut = 0;
-        for (std::size_t tab; (tab = l.find('\t', debut)) != std::string::npos; debut = tab + 1)
-            champs.push_back(l.substr(debut, tab - debut));
-        champs.push_back(l.substr(debut));
-        resultat.push_back(champs);
-    }
-    return resultat;
-}
 
 // The form of the line with these six first fields, or "?" when there is none.
 std::string Forme(const std::vector<Ligne>& lignes, const Ligne& cle) {
@@ -156,7 +133,8 @@ TEST(ConjerCli, RefusedVerbsExitTwoAndTheOthersArePrinted) {
                   "finir: Verbe invalide : Ce programme ne sait conjuguer que les verbes en -er!"),
               std::string::npos)
         << e.erreurs;
-    EXPECT_NE(e.erreurs.find("La forme pronominale du verbe arriver n'existe pas!"),
+    EXPECT_NE(e.erreurs.find("se arriver: Verbe invalide : Ce programme ne propose pas la forme "
+                             "pronominale du verbe arriver."),
               std::string::npos)
         << e.erreurs;
 }
@@ -193,9 +171,9 @@ TEST(ConjerCli, UnknownVerbGetsTheDialogsAttributes) {
         {"être alone: the dialog takes both voices away, with its two warnings in order",
          {"--auxiliaire", "être", "--temps", "composés", "--genre", "féminin", "zozoter"},
          {"avertissement : Sélection invalide : Les verbes conjugués avec être n'ont pas de "
-          "passif! Voix passive dé-sélectionnée.",
+          "passif! Voix passive désélectionnée.",
           "avertissement : Sélection invalide : Les verbes conjugués avec être n'ont pas de voix "
-          "pronominale! Voix pronominale dé-sélectionnée."},
+          "pronominale! Voix pronominale désélectionnée."},
          47,
          {"actif", "indicatif", "passé composé", "pluriel", "3e personne", "féminin"},
          "elles sont zozotées"},
@@ -339,7 +317,14 @@ TEST(ConjerCli, TableauVoiceAndGender) {
     EXPECT_EQ(e.sortie.find("participe passé  "), std::string::npos);
     EXPECT_NE(e.sortie.find("elle a été aim-ée"), std::string::npos);
 
-    EXPECT_EQ(Executer({"tableau", "--voix", "passif", "arriver"}).statut, 2);
+    // The list gives arriver neither the passive nor the pronominal voice.
+    for (const std::string voix : {"passive", "pronominale"}) {
+        const Execution absente =
+            Executer({"tableau", "--voix", voix == "passive" ? "passif" : "pronominal", "arriver"});
+        EXPECT_EQ(absente.statut, 2);
+        EXPECT_EQ(absente.erreurs, "conjer-cli: arriver: ce programme ne propose pas la voix " +
+                                       voix + " pour ce verbe\n");
+    }
     EXPECT_EQ(Executer({"tableau", "--genre", "féminin", "neiger"}).statut, 2);
     Execution pron = Executer({"tableau", "s'aimer"});
     ASSERT_EQ(pron.statut, 0) << pron.erreurs;

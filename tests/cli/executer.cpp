@@ -39,6 +39,26 @@ std::string LireFichier(const fs::path& chemin) {
     return s.str();
 }
 
+std::vector<std::string> Lignes(const std::string& texte) {
+    std::vector<std::string> lignes;
+    std::istringstream s(texte);
+    for (std::string l; std::getline(s, l);) lignes.push_back(l);
+    return lignes;
+}
+
+std::vector<Ligne> Champs(const std::string& texte) {
+    std::vector<Ligne> resultat;
+    for (const std::string& l : Lignes(texte)) {
+        Ligne champs;
+        std::size_t debut = 0;
+        for (std::size_t tab; (tab = l.find('\t', debut)) != std::string::npos; debut = tab + 1)
+            champs.push_back(l.substr(debut, tab - debut));
+        champs.push_back(l.substr(debut));
+        resultat.push_back(champs);
+    }
+    return resultat;
+}
+
 Execution Executer(const std::vector<std::string>& arguments, const std::string& entree,
                    const std::string& dossier, const std::string& programme) {
     const fs::path temp = DossierTemporaire();

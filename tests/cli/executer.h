@@ -19,3 +19,9 @@ Execution Executer(const std::vector<std::string>& arguments, const std::string&
                    const std::string& programme = CONJER_CLI);
 
 std::string LireFichier(const std::filesystem::path& chemin);
+
+using Ligne = std::vector<std::string>;
+// The lines of a text, without their line ends.
+std::vector<std::string> Lignes(const std::string& texte);
+// The tab-separated fields of each line of a text.
+std::vector<Ligne> Champs(const std::string& texte);

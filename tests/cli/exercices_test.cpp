@@ -124,7 +124,8 @@ TEST_F(ExercicesCli, SelectionWithoutQuestionExitsTwoAndWritesNothing) {
     const Execution r = Executer(
         {"5", "--type", "aller", "--voix", "passif", "--questions", Q(), "--reponses", R()});
     EXPECT_EQ(r.statut, 2);
-    EXPECT_NE(r.erreurs.find("aucune des voix choisies"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("ne se conjugue à aucune des voix choisies"), std::string::npos)
+        << r.erreurs;
     EXPECT_TRUE(Fichiers().empty());
 }
 

@@ -194,15 +194,19 @@ class DrillTest : public QObject {
 
     void invalidCountIsReportedAndChangesNothing_data() {
         QTest::addColumn<QString>("nombre");
-        QTest::newRow("vide") << "";
-        QTest::newRow("trop grand") << "99999999999";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("vide") << ""
+                              << "Tapez un nombre de questions.";
+        QTest::newRow("trop grand") << "99999999999"
+                                    << "\"99999999999\" n'est pas un nombre entier valide.";
     }
     void invalidCountIsReportedAndChangesNothing() {
         QFETCH(QString, nombre);
+        QFETCH(QString, message);
         F()->edQuestions->setText(nombre);
         const auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
-        QCOMPARE(vus[0].texte, "\"" + nombre + "\" n'est pas un nombre entier valide.");
+        QCOMPARE(vus[0].texte, message);
         QCOMPARE(vus[0].icone, QMessageBox::Critical);
         QCOMPARE(fConjER->questionNumber, 0);
         QCOMPARE(fConjER->questionCount, 20);
@@ -371,7 +375,7 @@ class DrillTest : public QObject {
         const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].nom, QString("MessageDlg"));
-        QCOMPARE(vus[0].texte, QString("\"\" n'est pas un nombre entier valide."));
+        QCOMPARE(vus[0].texte, QString("Tapez un nombre de questions."));
     }
 };
 

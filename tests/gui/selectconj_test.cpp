@@ -88,13 +88,17 @@ class SelectConjTest : public QObject {
         const QString seulementEr =
             "erreur|Verbe invalide|Ce programme ne sait conjuguer que les verbes en -er!";
         QTest::addRow("pas en -er") << "finir" << QStringList{seulementEr} << "";
-        QTest::addRow("blanc final") << "chanter " << QStringList{seulementEr} << "";
         QTest::addRow("se avoir") << "se avoir" << QStringList{seulementEr} << "";
+        QTest::addRow("pas un verbe")
+            << "y er"
+            << QStringList{"erreur|Verbe invalide|Ce texte n'est pas un verbe! Tapez un infinitif "
+                           "en lettres, précédé au besoin de se ou de s'."}
+            << "";
         QTest::addRow("s'être") << "s'être" << QStringList{seulementEr} << "";
         QTest::addRow("pas de voix pronominale")
             << "se chanter"
-            << QStringList{"erreur|Verbe invalide|La forme pronominale du verbe chanter "
-                           "n'existe pas!"}
+            << QStringList{"erreur|Verbe invalide|Ce programme ne propose pas la forme "
+                           "pronominale du verbe chanter."}
             << "chanter";
         QTest::addRow("majuscule: verbe inconnu, Cancel")
             << "Aimer" << QStringList{"TfUnknown"} << "Aimer";

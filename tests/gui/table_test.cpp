@@ -460,39 +460,30 @@ class TableTest : public QObject {
         QTest::addColumn<bool>("terminaison");
         QTest::addColumn<bool>("racine");
         QTest::addColumn<QString>("attendu");
-        QTest::addRow("les deux") << true << true << "j'env-oi-e";
-        QTest::addRow("terminaison seule") << true << false << "j'envoi-e";
-        QTest::addRow("aucune") << false << false << "j'envoie";
-        QTest::addRow("racine seule") << false << true << "j'envoie";
+        QTest::addColumn<QString>("attendu12");
+        QTest::addRow("les deux") << true << true << "j'env-oi-e"
+                                  << "tu env-oi-es";
+        QTest::addRow("terminaison seule") << true << false << "j'envoi-e"
+                                           << "tu envoi-es";
+        QTest::addRow("aucune") << false << false << "j'envoie"
+                                << "tu envoies";
+        QTest::addRow("racine seule") << false << true << "j'envoie"
+                                      << "tu envoies";
     }
 
     void separations() {
         QFETCH(bool, terminaison);
         QFETCH(bool, racine);
         QFETCH(QString, attendu);
-        // A model file whose first person of the present carries both marks.
-        ArreterProgramme();
-        QTemporaryDir dossier;
-        CopierDonnees(dossier.path(), {"envoyer.txt"});
-        QFile source(QString::fromStdString((DossierDonneesTest() / "envoyer.txt").string()));
-        QVERIFY(source.open(QIODevice::ReadOnly));
-        QByteArray contenu = source.readAll();
-        const QByteArray ancien = "[indicatif_présent]\nP11=envoi--e";
-        QVERIFY(contenu.contains(ancien));
-        contenu.replace(ancien, "[indicatif_présent]\nP11=env--oi--e");
-        QFile copie(dossier.path() + "/envoyer.txt");
-        QVERIFY(copie.open(QIODevice::WriteOnly));
-        copie.write(contenu);
-        copie.close();
-        DemarrerProgramme(dossier.path().toStdString());
-
+        QFETCH(QString, attendu12);
+        // The model file of envoyer marks the root apart in every form.
         if (!terminaison) Declencher("mOptionsDisplaySep");
         // With the ending option off, the root option is disabled; its mark alone changes
         // nothing.
         Action("mOptionsDisplaySepRacine")->setChecked(racine);
         AfficherVerbe("envoyer");
         QCOMPARE(Cellule("edIndPres11"), attendu);
-        QCOMPARE(Cellule("edIndPres12"), terminaison ? QString("tu envoi-es") : "tu envoies");
+        QCOMPARE(Cellule("edIndPres12"), attendu12);
     }
 
     // The table keeps reading its own verb's model file when a drill has chosen another.

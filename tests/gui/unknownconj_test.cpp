@@ -123,11 +123,10 @@ class UnknownConjTest : public QObject {
                            CliquerDans(d, "btCancel");
                        }});
         QCOMPARE(texte,
-                 QString("Le verbe \"bidouiller\" n'est pas connu par le programme. Pour assurer "
-                         "une conjugaison correcte, revoyez (et modifier, s'il y a lieu) les "
-                         "paramètres ci-dessous. A noter, que le programme détectera de par "
-                         "lui-même les exceptions de conjugaisons tels les verbes en -ger, "
-                         "-eler/eter, etc."));
+                 QString("Le verbe \"bidouiller\" n'est pas connu du programme. Pour assurer "
+                         "une conjugaison correcte, vérifiez et modifiez s'il y a lieu les "
+                         "paramètres ci-dessous. Le programme détecte lui-même les changements "
+                         "d'orthographe, comme ceux des verbes en -ger ou en -eler/-eter."));
     }
 
     void cas_data() {
@@ -190,10 +189,10 @@ class UnknownConjTest : public QObject {
             << "neigeoter" << QStringList{"cbVImpersonnel", "OK", "R=", "=100010", "OK"}
             << QStringList{"avertissement|" + SI +
                                "|Les verbes impersonnels n'ont pas de passif! Voix passive "
-                               "dé-sélectionnée.",
+                               "désélectionnée.",
                            "avertissement|" + SI +
                                "|Les verbes impersonnels ne sont pas pronominaux! Voix "
-                               "pronominale dé-sélectionnée."}
+                               "pronominale désélectionnée."}
             << "ok"
             << "IA00?"
             << "100010";
@@ -205,10 +204,10 @@ class UnknownConjTest : public QObject {
             << "se laver" << QStringList{"cbAuxAvoir", "cbPassif", "=011111", "OK", "=010101", "OK"}
             << QStringList{"avertissement|" + SI +
                                "|Les verbes pronominaux se conjuguent avec être! Auxiliaire "
-                               "avoir dé-sélectionné.",
+                               "avoir désélectionné.",
                            "avertissement|" + SI +
                                "|Les verbes conjugués avec être n'ont pas de passif! Voix "
-                               "passive dé-sélectionnée."}
+                               "passive désélectionnée."}
             << "ok"
             << "PE01?"
             << "010101";
@@ -217,7 +216,7 @@ class UnknownConjTest : public QObject {
             << QStringList{"cbAuxAvoir", "cbAuxEtre", "=010110", "OK", "=010101", "OK"}
             << QStringList{"avertissement|" + SI +
                            "|Les verbes pronominaux se conjuguent avec être! Auxiliaire être "
-                           "auto-sélectionné."}
+                           "sélectionné automatiquement."}
             << "ok"
             << "PE01?"
             << "010101";
@@ -225,10 +224,10 @@ class UnknownConjTest : public QObject {
             << "chanter" << QStringList{"cbAuxEtre", "cbAuxAvoir", "OK", "=000001", "OK"}
             << QStringList{"avertissement|" + SI +
                                "|Les verbes conjugués avec être n'ont pas de passif! Voix "
-                               "passive dé-sélectionnée.",
+                               "passive désélectionnée.",
                            "avertissement|" + SI +
                                "|Les verbes conjugués avec être n'ont pas de voix pronominale! "
-                               "Voix pronominale dé-sélectionnée."}
+                               "Voix pronominale désélectionnée."}
             << "ok"
             << "-E00?"
             << "000001";
@@ -284,7 +283,7 @@ class UnknownConjTest : public QObject {
         QCOMPARE(Utiliser("chanter", {"OK", "=000001", "OK"}),
                  QStringList{"avertissement|" + SI +
                              "|Les verbes conjugués avec être n'ont pas de voix pronominale! "
-                             "Voix pronominale dé-sélectionnée."});
+                             "Voix pronominale désélectionnée."});
         QCOMPARE(Codes(fUnknown->VerbeSaisi), QString("-E00?"));
     }
 };

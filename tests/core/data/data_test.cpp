@@ -272,13 +272,23 @@ TEST_P(FichierModele, ToutesLesFormesDemandeesSontPresentes) {
         EXPECT_FALSE(valeur.empty()) << section << " " << cle;
         EXPECT_EQ(valeur.find(' '), std::string_view::npos) << "un seul mot: " << valeur;
         EXPECT_NE(valeur, "n/a") << "toutes les formes simples de ces verbes existent";
-        EXPECT_LE(NombreDeMarques(valeur), 1) << valeur;
+        EXPECT_LE(NombreDeMarques(valeur), 2) << "racine, radical, terminaison: " << valeur;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Donnees, FichierModele,
                          testing::Values("aimer.txt", "aller.txt", "envoyer.txt", "avoir.txt",
                                          "être.txt"));
+
+// The root env- stays in every form; the rest of the stem (oi, oy, err) is marked apart.
+TEST(FichierModeleEnvoyer, LaRacineMarqueeAPart) {
+    const auto envoyer = TIniFile::Ouvrir(Dossier / "envoyer.txt");
+    for (const auto& [section, cle] : ClesDemandees()) {
+        const std::string valeur(envoyer->ReadString(section, cle));
+        EXPECT_TRUE(valeur.starts_with("env--")) << section << " " << cle << " " << valeur;
+        EXPECT_EQ(NombreDeMarques(valeur), 2) << valeur;
+    }
+}
 
 TEST(FichierModeleAimer, UneMarqueJusteApresLeRadical) {
     const auto aimer = TIniFile::Ouvrir(Dossier / "aimer.txt");

@@ -467,13 +467,15 @@ TEST(VerifierSelection, SelectionsWithoutAnyQuestionAreReported) {
         {vide, "er_all", R{}, "xxxxxxxx", "Aucun verbe de la liste"},
         {sansAller, "er_noreg+noirr+somespec", R{}, "...x....", "Aucun verbe de la liste"},
         {sansAller, "aller", R{}, ".x......", "\"aller\" manque"},
-        {sansPassif, "er_all", Avec({&R::selActif}, {&R::selPassif}), "xxxxxxxx", "voix"},
-        {pronominaux, "er_all", R{}, "xxxxxxxx", "voix"},
+        {sansPassif, "er_all", Avec({&R::selActif}, {&R::selPassif}), "xxxxxxxx",
+         "ne se conjugue aux voix et aux genres choisis"},
+        {pronominaux, "er_all", R{}, "xxxxxxxx", "aux voix et aux genres"},
         {sansPassif, "er_noreg+noirr+somespec", Avec({&R::selMasc}), ".....x..", "genre"},
         {fixture, "er_all", Avec({&R::selInd, &R::selSubj, &R::selMOthers}), "xxxxxxxx", "mode"},
         {fixture, "er_all", Avec({&R::selTSimp, &R::selTComp}), "xxxxxxxx", "temps"},
         {fixture, "er_all", Avec({&R::selMasc, &R::selFem}), "xxxxxxxx", "Aucun genre"},
-        {fixture, "aller", Avec({&R::selActif}, {&R::selPassif}), ".x......", "voix"},
+        {fixture, "aller", Avec({&R::selActif}, {&R::selPassif}), ".x......",
+         "\"aller\" ne se conjugue à aucune des voix choisies."},
     };
     FichiersModeles modeles(CONJER_DATA_DIR);
     Aleatoire alea(1);

@@ -46,12 +46,19 @@ TEST(StrToInt, DecimalIntegersOnly) {
         EXPECT_THROW(StrToInt(texte), ErreurConversion) << texte;
 }
 
-TEST(StrToInt, FrenchMessageQuotesTheText) {
-    try {
-        StrToInt("abc");
-        FAIL();
-    } catch (const ErreurConversion& e) {
-        EXPECT_STREQ(e.what(), "\"abc\" n'est pas un nombre entier valide.");
+// The message quotes the text; an empty text asks for the number of questions.
+TEST(StrToInt, FrenchMessages) {
+    const std::pair<std::string, std::string> cas[] = {
+        {"abc", "\"abc\" n'est pas un nombre entier valide."},
+        {"", "Tapez un nombre de questions."},
+    };
+    for (const auto& [texte, message] : cas) {
+        try {
+            StrToInt(texte);
+            ADD_FAILURE() << texte;
+        } catch (const ErreurConversion& e) {
+            EXPECT_EQ(e.what(), message);
+        }
     }
 }
 

@@ -72,6 +72,21 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"fermer", "ferm--e", "ferm--e"}, CasRegle{"respecter", "respect--e", "respect--e"},
         CasRegle{"tester", "test--e", "test--e"}, CasRegle{"vexer", "vex--e", "vex--e"},
         CasRegle{"grasseyer", "grassey--e", "grassey--e"}, CasRegle{"créer", "cré--e", "cré--e"},
+        // An e after another vowel is not mute and keeps its spelling; after the u of gu or
+        // qu it is mute; an é takes the accent after a vowel too.
+        CasRegle{"briefer", "brief--e", "brief--e"},
+        CasRegle{"débriefer", "débrief--erai", "débrief--erai"},
+        CasRegle{"interviewer", "interview--ent", "interview--ent"},
+        CasRegle{"speeder", "speed--es", "speed--es"},
+        CasRegle{"squeezer", "squeez--e", "squeez--e"}, CasRegle{"tweeter", "tweet--e", "tweet--e"},
+        CasRegle{"retweeter", "retweet--erons", "retweet--erons"},
+        CasRegle{"becqueter", "becquet--e", "becquèt--e"},
+        CasRegle{"déchiqueter", "déchiquet--ent", "déchiquèt--ent"},
+        CasRegle{"piéger", "piég--e", "pièg--e"}, CasRegle{"rapiécer", "rapiéc--e", "rapièc--e"},
+        CasRegle{"siéger", "siég--erai", "sièg--erai"},
+        // A doubled g keeps its hard sound without an e.
+        CasRegle{"jogger", "jogg--ons", "jogg--ons"}, CasRegle{"tagger", "tagg--ant", "tagg--ant"},
+        CasRegle{"débugger", "débugg--âmes", "débugg--âmes"},
         // No mark, or nothing to change: the value passes through.
         CasRegle{"manger", "n/a", "n/a"}, CasRegle{"lever", "", ""},
         CasRegle{"commencer", "--ons", "--ons"}, CasRegle{"lever", "lev", "lev"},

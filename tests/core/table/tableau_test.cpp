@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,12 @@ TEST(CouleurForme, IrregularRedExceptionOrange) {
         // irregular class, but the stems agree on their first k characters: an exception
         {Envoyer, "j'envoi--e", true, true, Orange},
         {Envoyer, "j'enverr--ai", true, true, Rouge},
+        // with the root marked apart, the stem is still everything before the ending
+        {Envoyer, "j'env--oi--e", true, true, Orange},
+        {Envoyer, "env--oi--e-toi", true, true, Orange},
+        {Envoyer, "j'env--err--ai", true, true, Rouge},
+        {Envoyer, "nous env--oy--ons", true, true, Defaut},
+        {Envoyer, "ils ont été env--oy--és", true, true, Defaut},
         // avoir and être are never coloured
         {VerbeAvoir, "j'ai", true, true, Defaut},
         {VerbeEtre, "je suis", true, true, Defaut},
@@ -294,6 +301,47 @@ TEST(RemplirTableau, SpellingExceptionInOrange) {
     EXPECT_EQ(Cellule(t, Position(Ind, "présent", Pl, P1)).texte, "nous mange-ons");
     EXPECT_EQ(Cellule(t, Position(Ind, "présent", Pl, P1)).couleur, CouleurCellule::Orange);
     EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P1)).couleur, CouleurCellule::Defaut);
+}
+
+// The model file of envoyer marks the root env- apart from the rest of the stem (oi, oy, err):
+// the root option shows it, the ending option alone shows only the ending, and the colours
+// stay those of the stem as a whole.
+TEST(RemplirTableau, RootOfEnvoyerMarkedApart) {
+    using enum CouleurCellule;
+    const auto envoyer = TIniFile::Ouvrir(std::filesystem::path(CONJER_DATA_DIR) / "envoyer.txt");
+    const struct {
+        TVerbe verbe;
+        bool terminaison, racine;
+        PositionCellule position;
+        std::string texte;
+        CouleurCellule couleur;
+    } cas[] = {
+        {Envoyer, true, true, Position(Ind, "présent", Sg, P1), "j'env-oi-e", Orange},
+        {Envoyer, true, false, Position(Ind, "présent", Sg, P1), "j'envoi-e", Orange},
+        {Envoyer, false, false, Position(Ind, "présent", Sg, P1), "j'envoie", Orange},
+        {Envoyer, false, true, Position(Ind, "présent", Sg, P1), "j'envoie", Orange},
+        {Envoyer, true, true, Position(Ind, "présent", Pl, P1), "nous env-oy-ons", Defaut},
+        {Envoyer, true, false, Position(Ind, "présent", Pl, P1), "nous envoy-ons", Defaut},
+        {Envoyer, true, true, Position(Ind, "futur simple", Sg, P1), "j'env-err-ai", Rouge},
+        {Envoyer, true, false, Position(Ind, "futur simple", Sg, P1), "j'enverr-ai", Rouge},
+        {Envoyer, true, true, Position(Inf, "présent"), "env-oy-er", Defaut},
+        {Envoyer, true, true, Position(Imp, "présent", Sg, P2), "env-oi-e", Orange},
+        {Renvoyer, true, true, Position(Sub, "présent", Sg, P3), "qu'il renv-oi-e", Orange},
+        {Renvoyer, true, false, Position(Sub, "présent", Sg, P3), "qu'il renvoi-e", Orange},
+        {Renvoyer, true, true, Position(Ind, "conditionnel présent", Pl, P3), "ils renv-err-aient",
+         Rouge},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.texte);
+        EtatTableau e = Etat(c.verbe);
+        e.RefIniModele = envoyer;
+        e.SepTerminaison = c.terminaison;
+        e.SepRacine = c.racine;
+        const Tableau tableau = RemplirTableau(e);
+        const CelluleTableau& cellule = Cellule(tableau, c.position);
+        EXPECT_EQ(cellule.texte, c.texte);
+        EXPECT_EQ(cellule.couleur, c.couleur);
+    }
 }
 
 }  // namespace

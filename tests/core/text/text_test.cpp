@@ -60,8 +60,17 @@ TEST(SansMarques, RemovesEveryMark) {
     std::string sortie = "> ";
     AjouterSansMarques(sortie, "j'av--ais ach--et--é");
     EXPECT_EQ(sortie, "> j'avais acheté");
-    EXPECT_EQ(AvantMarque("ach--et--é"), "ach");
-    EXPECT_EQ(AvantMarque("va"), "va");
+}
+
+// The stem ends at the last mark; a root mark before it is dropped.
+TEST(RadicalDuMot, BeforeTheLastMarkWithoutTheRootMark) {
+    const std::pair<std::string, std::string> cas[] = {{"aim--e", "aim"},
+                                                       {"env--oi--e", "envoi"},
+                                                       {"env--err--ai", "enverr"},
+                                                       {"env--oi--e-toi", "envoi"},
+                                                       {"va", "va"},
+                                                       {"", ""}};
+    for (const auto& [mot, radical] : cas) EXPECT_EQ(RadicalDuMot(mot), radical) << mot;
 }
 
 struct CasMarques {

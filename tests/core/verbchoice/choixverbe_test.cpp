@@ -17,11 +17,16 @@ TVerbes Liste() {
     liste.add(Verbe("laver", true, true, '-', 'A', '-'));
     liste.add(Verbe("arriver", false, false, '-', 'E', '-'));
     liste.add(Verbe("en aller", false, true, 'P', 'E', 'i'));
+    liste.add(Verbe("y aller", false, false, '-', 'E', 'i'));
     liste.add(Verbe("aller", false, false, '-', 'E', 'I'));
     return liste;
 }
 
 const std::string FinEnEr = "Ce programme ne sait conjuguer que les verbes en -er!";
+const std::string PasUnVerbe =
+    "Ce texte n'est pas un verbe! Tapez un infinitif en lettres, précédé au besoin de se ou de "
+    "s'.";
+const std::string PasDePronominal = "Ce programme ne propose pas la forme pronominale du verbe ";
 
 struct CasRefus {
     std::string saisi;
@@ -31,15 +36,48 @@ struct CasRefus {
 TEST(ChoisirVerbe, RefusedVerbs) {
     const std::vector<CasRefus> cas{
         {"finir", FinEnEr},
-        {"aimer ", FinEnEr},  // a trailing blank
         {"AIMER", FinEnEr},
         {"s'avoir", FinEnEr},
         {"se être", FinEnEr},
         {"", FinEnEr},
+        {"   ", FinEnEr},
         {"r", FinEnEr},
-        {"se arriver", "La forme pronominale du verbe arriver n'existe pas!"},
-        {"s'arriver", "La forme pronominale du verbe arriver n'existe pas!"},
-        {"s'aller", "La forme pronominale du verbe aller n'existe pas!"},
+        {"aimer-", FinEnEr},
+        {"aimer\u00A0", FinEnEr},  // only U+0020 is a blank around the verb
+        // texts in "er" that are not verbs
+        {"er", PasUnVerbe},
+        {" er ", PasUnVerbe},
+        {"-er", PasUnVerbe},
+        {"a-er", PasUnVerbe},
+        {"sous--titrer", PasUnVerbe},
+        {"y er", PasUnVerbe},
+        {"se er", PasUnVerbe},
+        {"se  laver", PasUnVerbe},
+        {"s' amuser", PasUnVerbe},
+        {"s's'aimer", PasUnVerbe},
+        {"y penser", PasUnVerbe},
+        {"12er", PasUnVerbe},
+        {"l'aimer", PasUnVerbe},
+        {"s'entr'égorger", PasUnVerbe},
+        {"αγαπer", PasUnVerbe},
+        {"\taimer", PasUnVerbe},
+        {"aim\x01"
+         "er",
+         PasUnVerbe},
+        {"ai\u200Bmer", PasUnVerbe},  // zero-width space
+        {"aim\xC3"
+         "er",
+         PasUnVerbe},  // broken UTF-8 sequence
+        {"\xC0\xA1"
+         "er",
+         PasUnVerbe},  // overlong encoding
+        {"\xED\xA0\x80"
+         "er",
+         PasUnVerbe},
+        // a listed verb without the pronominal voice
+        {"se arriver", PasDePronominal + "arriver."},
+        {"s'arriver", PasDePronominal + "arriver."},
+        {"s'aller", PasDePronominal + "aller."},
     };
     for (const auto& c : cas) {
         ChoixVerbe choix = ChoisirVerbe(c.saisi, Liste());
@@ -71,6 +109,18 @@ TEST(ChoisirVerbe, AcceptedVerbs) {
         {"Aimer", Verbe("Aimer", false, false, ' ', ' ', '?'), "", true},
         {"se peigner", Verbe("se peigner", false, true, 'P', 'E', '?'), "se ", true},
         {"s'écrier", Verbe("s'écrier", false, true, 'P', 'E', '?'), "s'", true},
+        // the blanks around the text do not count
+        {" aimer  ", Verbe("aimer", true, true, '-', 'A', 'T'), "", false},
+        {"  se laver ", Verbe("laver", false, true, 'P', 'E', '-'), "se ", false},
+        {" avoir ", Verbe("avoir", false, false, 'A', 'A', 'I'), "", false},
+        // the verbs of the list, whatever their shape
+        {"y aller", Verbe("y aller", false, false, '-', 'E', 'i'), "", false},
+        // letters, accented ones, single hyphens
+        {"court-circuiter", Verbe("court-circuiter", false, false, ' ', ' ', '?'), "", true},
+        {"s'entre-tuer", Verbe("s'entre-tuer", false, true, 'P', 'E', '?'), "s'", true},
+        {"œuvrer", Verbe("œuvrer", false, false, ' ', ' ', '?'), "", true},
+        {"Ôter", Verbe("Ôter", false, false, ' ', ' ', '?'), "", true},
+        {"ber", Verbe("ber", false, false, ' ', ' ', '?'), "", true},
     };
     for (const auto& c : cas) {
         ChoixVerbe choix = ChoisirVerbe(c.saisi, Liste());
@@ -79,6 +129,12 @@ TEST(ChoisirVerbe, AcceptedVerbs) {
         EXPECT_EQ(choix.pronom, c.pronom) << c.saisi;
         EXPECT_EQ(choix.verbeInconnu, c.inconnu) << c.saisi;
     }
+}
+
+TEST(ChoisirVerbe, BlanksAroundTheText) {
+    EXPECT_EQ(SansBlancsAutour("  se laver "), "se laver");
+    EXPECT_EQ(SansBlancsAutour("   "), "");
+    EXPECT_EQ(SansBlancsAutour("\taimer"), "\taimer");
 }
 
 TEST(ChoisirVerbe, PronounSeparationAndRemoval) {

@@ -53,18 +53,18 @@ const Message ForcementPronominal =
     Erreur("Les verbes commençant par \"se\" sont forcément pronominaux.");
 const Message SansAuxiliaire = Erreur("Vous devez choisir un auxiliaire!");
 const Message ImpersonnelPassif =
-    Avert("Les verbes impersonnels n'ont pas de passif! Voix passive dé-sélectionnée.");
+    Avert("Les verbes impersonnels n'ont pas de passif! Voix passive désélectionnée.");
 const Message ImpersonnelPronominal =
-    Avert("Les verbes impersonnels ne sont pas pronominaux! Voix pronominale dé-sélectionnée.");
-const Message PronominalEtreAjoute =
-    Avert("Les verbes pronominaux se conjuguent avec être! Auxiliaire être auto-sélectionné.");
+    Avert("Les verbes impersonnels ne sont pas pronominaux! Voix pronominale désélectionnée.");
+const Message PronominalEtreAjoute = Avert(
+    "Les verbes pronominaux se conjuguent avec être! Auxiliaire être sélectionné automatiquement.");
 const Message PronominalAvoirRetire =
-    Avert("Les verbes pronominaux se conjuguent avec être! Auxiliaire avoir dé-sélectionné.");
+    Avert("Les verbes pronominaux se conjuguent avec être! Auxiliaire avoir désélectionné.");
 const Message EtrePassif =
-    Avert("Les verbes conjugués avec être n'ont pas de passif! Voix passive dé-sélectionnée.");
+    Avert("Les verbes conjugués avec être n'ont pas de passif! Voix passive désélectionnée.");
 const Message EtrePronominal = Avert(
     "Les verbes conjugués avec être n'ont pas de voix pronominale! Voix pronominale "
-    "dé-sélectionnée.");
+    "désélectionnée.");
 
 struct Cas {
     std::string nom;
@@ -237,10 +237,10 @@ TEST(ModeleVerbeInconnu, ActivationSavesStatesAndExplains) {
     EXPECT_TRUE(m.PassifInitial);
     EXPECT_TRUE(m.PronominalInitial);
     EXPECT_EQ(m.TexteExplication(),
-              "Le verbe \"chanter\" n'est pas connu par le programme. Pour assurer une "
-              "conjugaison correcte, revoyez (et modifier, s'il y a lieu) les paramètres "
-              "ci-dessous. A noter, que le programme détectera de par lui-même les exceptions "
-              "de conjugaisons tels les verbes en -ger, -eler/eter, etc.");
+              "Le verbe \"chanter\" n'est pas connu du programme. Pour assurer une "
+              "conjugaison correcte, vérifiez et modifiez s'il y a lieu les paramètres "
+              "ci-dessous. Le programme détecte lui-même les changements d'orthographe, comme "
+              "ceux des verbes en -ger ou en -eler/-eter.");
 
     m.Set(AuxEtre, true);
     m.Set(AuxAvoir, true);
