@@ -712,4 +712,24 @@ TEST(VerifierSelection, TheNegativeOfTheBareParticipleIsNeverAsked) {
                                           "impératif présent"}));
 }
 
+TEST(GenererQuestion, SeIsElidedAsThePronounsOfTheForms) {
+    // The list of the verbs with an aspirated h is that of the data folder (hisser is in it).
+    Tirage t;
+    ReglagesExercice s;
+    s.selActif = false;
+    s.selPron = true;
+    const TVerbes liste = ListeDe({{"aimer", "-TAPP"}, {"hisser", "--APP"}, {"habiller", "--APP"}});
+    std::set<std::string> verbes;
+    int vues = 0;
+    for (const auto& q : t.Tirer({liste, "er_all", VerbeModele(liste), s}, 3000)) {
+        verbes.insert(q.texte.substr(0, q.texte.find(',')));
+        if (q.texte == "se hisser, indicatif présent, 1ère pers sg") {
+            EXPECT_EQ(q.reponse, "je me hisse");
+            ++vues;
+        }
+    }
+    EXPECT_EQ(verbes, (std::set<std::string>{"se hisser", "s'habiller", "s'aimer"}));
+    EXPECT_GT(vues, 0);
+}
+
 }  // namespace
