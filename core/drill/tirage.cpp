@@ -1,6 +1,7 @@
 #include "drill/tirage.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "drill/weights.h"
@@ -126,13 +127,14 @@ ModeEtTemps TirerModeEtTemps(Voice voix, VerbNature nature, const ReglagesExerci
 }
 
 SentenceForm TirerForme(Tense temps, const ReglagesExercice& s, Aleatoire& alea) {
-    std::vector<SentenceForm> formes;
+    std::array<SentenceForm, AllForms.size()> formes{};
+    int n = 0;
     for (SentenceForm f : AllForms)
-        if (FormeTirable(f, temps, s)) formes.push_back(f);
-    if (formes.empty()) throw std::logic_error("forme sans valeur admise");
+        if (FormeTirable(f, temps, s)) formes[static_cast<std::size_t>(n++)] = f;
+    if (n == 0) throw std::logic_error("forme sans valeur admise");
     // A single possible form is not drawn: a drill of affirmative forms draws as it always has.
-    if (formes.size() == 1) return formes.front();
-    return formes[static_cast<std::size_t>(alea.Random(static_cast<int>(formes.size())))];
+    if (n == 1) return formes[0];
+    return formes[static_cast<std::size_t>(alea.Random(n))];
 }
 
 NombreEtPersonne TirerPersonne(Mood mode, VerbNature nature, Aleatoire& alea) {

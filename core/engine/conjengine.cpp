@@ -376,19 +376,6 @@ std::string FormeVerbale(const WordRequest& demande, const ModelReaders& lecteur
     return mot;
 }
 
-bool FormeExiste(SentenceForm forme, Tense temps) {
-    switch (forme) {
-        case SentenceForm::Affirmative:
-            return true;
-        case SentenceForm::Negative:
-            return temps.simple != SimpleTense::ParticiplePast;
-        case SentenceForm::Interrogative:
-        case SentenceForm::InterrogativeNegative:
-            return temps.mood() == Mood::Indicative;
-    }
-    return false;
-}
-
 std::string Conjuguer(const FormRequest& demande, const ModelReaders& lecteurs) {
     std::string resultat;
     resultat.reserve(48);

@@ -80,4 +80,15 @@ std::string Conjuguer(const FormRequest& demande, const ModelReaders& lecteurs);
 // Whether the sentence form has forms of its own in the tense: the interrogative and the
 // interrogative-negative in the indicative only; the negative everywhere but the past participle
 // alone, which Conjuguer gives unchanged. The affirmative always.
-bool FormeExiste(SentenceForm forme, Tense temps);
+constexpr bool FormeExiste(SentenceForm forme, Tense temps) {
+    switch (forme) {
+        case SentenceForm::Affirmative:
+            return true;
+        case SentenceForm::Negative:
+            return temps.simple != SimpleTense::ParticiplePast;
+        case SentenceForm::Interrogative:
+        case SentenceForm::InterrogativeNegative:
+            return temps.mood() == Mood::Indicative;
+    }
+    return false;
+}
