@@ -177,15 +177,16 @@ void Assemblage::Passif(std::string& texte, Morceaux& m) const {
     }
     if (Compose()) {
         Mot(texte, VerbeAvoir, VerbeAvoir, Simple(), Agreement::None);
+        std::string participe;
+        Mot(participe, d_.verb, d_.model, ParticipePasse, Agreement::WithSubject);
         Mot(m.reste, VerbeEtre, VerbeEtre, ParticipePasse, Agreement::None);
         m.reste.push_back(' ');
+        m.reste.append(participe);
     } else {
         Mot(texte, VerbeEtre, VerbeEtre, Simple(), Agreement::None);
-        if (texte == NonDisponible) return;
+        if (texte == NonDisponible) return;  // the form does not exist
+        Mot(m.reste, d_.verb, d_.model, ParticipePasse, Agreement::WithSubject);
     }
-    std::string participe;
-    Mot(participe, d_.verb, d_.model, ParticipePasse, Agreement::WithSubject);
-    m.reste.append(participe);
     m.avecReste = true;
 }
 

@@ -76,7 +76,8 @@ bool SElide(std::string_view mot, std::string_view suite, bool hAspire) {
 
 void PrefixerAvecElision(std::string& texte, std::string_view mot, bool hAspire) {
     if (mot.empty()) return;
-    if (SElide(mot, texte, hAspire)) {
+    // Most words (tu, il, nous...) do not end in e: no need to look at the text.
+    if (mot.back() == 'e' && SElide(mot, texte, hAspire)) {
         texte.insert(0, 1, '\'');
         mot.remove_suffix(1);
     } else {
