@@ -1,5 +1,5 @@
-// Speed of the conjugation engine: simple active forms, compound/passive/pronominal forms, and
-// the loading of the data files.
+// Speed of the conjugation engine: simple active forms, compound/passive/pronominal forms, every
+// form in each of the other sentence forms, and the loading of the data files.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -37,6 +37,7 @@ class Banc {
     std::vector<Appel> composees;
     TVerbe modele;
     LecteurModele avoir, etre;
+    std::shared_ptr<const ListeHAspires> hAspires;
 
   private:
     Banc() {
@@ -44,6 +45,7 @@ class Banc {
         modele = VerbeModele(chargement.verbes);
         avoir = TIniFile::Ouvrir(Dossier / "avoir.txt");
         etre = TIniFile::Ouvrir(Dossier / "être.txt");
+        hAspires = ListeHAspires::Lire(Dossier / NomFichierHAspires);
         for (const char* nom :
              {"chanter", "aimer", "manger", "commencer", "appeler", "jeter", "payer", "lever",
               "céder", "protéger", "nettoyer", "arriver", "aller", "envoyer", "renvoyer", "avoir",
@@ -114,18 +116,21 @@ class Banc {
     std::map<std::string, LecteurModele> lecteurs_;
 };
 
-void Conjuguer(benchmark::State& state, const std::vector<Appel>& appels) {
+void Conjuguer(benchmark::State& state, const std::vector<Appel>& appels,
+               SentenceForm phrase = SentenceForm::Affirmative) {
     const Banc& banc = Banc::Instance();
     for (auto _ : state) {
         for (const Appel& a : appels) {
-            std::string forme = ::Conjuguer(FormRequest{.verb = *a.verbe,
-                                                        .model = banc.modele,
-                                                        .voice = a.voix,
-                                                        .tense = a.temps,
-                                                        .number = a.nombre,
-                                                        .person = a.personne,
-                                                        .gender = a.genre},
-                                            ModelReaders{*banc.avoir, *banc.etre, *a.modele});
+            std::string forme =
+                ::Conjuguer(FormRequest{.verb = *a.verbe,
+                                        .model = banc.modele,
+                                        .voice = a.voix,
+                                        .tense = a.temps,
+                                        .form = phrase,
+                                        .number = a.nombre,
+                                        .person = a.personne,
+                                        .gender = a.genre},
+                            ModelReaders{*banc.avoir, *banc.etre, *a.modele, *banc.hAspires});
             benchmark::DoNotOptimize(forme);
         }
     }
@@ -142,6 +147,38 @@ void BM_FormesComposeesPassivesPronominales(benchmark::State& state) {
     Conjuguer(state, Banc::Instance().composees);
 }
 BENCHMARK(BM_FormesComposeesPassivesPronominales);
+
+// Every call of the two lists above in one of the other sentence forms (the interrogative ones
+// give "n/a" at once outside the indicative, as the table asks them).
+void FormesDePhrase(benchmark::State& state, SentenceForm phrase) {
+    static const std::vector<Appel> toutes = [] {
+        std::vector<Appel> appels = Banc::Instance().simples;
+        const auto& composees = Banc::Instance().composees;
+        appels.insert(appels.end(), composees.begin(), composees.end());
+        return appels;
+    }();
+    Conjuguer(state, toutes, phrase);
+}
+BENCHMARK_CAPTURE(FormesDePhrase, Negatives, SentenceForm::Negative);
+BENCHMARK_CAPTURE(FormesDePhrase, Interrogatives, SentenceForm::Interrogative);
+BENCHMARK_CAPTURE(FormesDePhrase, InterrogativesNegatives, SentenceForm::InterrogativeNegative);
+
+// The same in the indicative alone, where every call gives an interrogative form.
+void FormesDePhraseIndicatif(benchmark::State& state, SentenceForm phrase) {
+    static const std::vector<Appel> indicatif = [] {
+        std::vector<Appel> appels;
+        for (const auto* liste : {&Banc::Instance().simples, &Banc::Instance().composees})
+            for (const Appel& a : *liste)
+                if (a.temps.mood() == Mood::Indicative) appels.push_back(a);
+        return appels;
+    }();
+    Conjuguer(state, indicatif, phrase);
+}
+BENCHMARK_CAPTURE(FormesDePhraseIndicatif, Affirmatives, SentenceForm::Affirmative);
+BENCHMARK_CAPTURE(FormesDePhraseIndicatif, Negatives, SentenceForm::Negative);
+BENCHMARK_CAPTURE(FormesDePhraseIndicatif, Interrogatives, SentenceForm::Interrogative);
+BENCHMARK_CAPTURE(FormesDePhraseIndicatif, InterrogativesNegatives,
+                  SentenceForm::InterrogativeNegative);
 
 void BM_ChargementDesDonnees(benchmark::State& state) {
     for (auto _ : state) {

@@ -8,6 +8,9 @@ namespace {
 
 constexpr std::string_view AideFormes =
     "  --voix LISTE       voix à écrire, séparées par des virgules (actif,passif,pronominal)\n"
+    "  --forme affirmative|négative|interrogative|interrogative-négative\n"
+    "                     forme de la phrase (affirmative par défaut) ; « n/a » là où elle\n"
+    "                     n'existe pas (l'interrogative hors de l'indicatif)\n"
     "  --temps simples|composés   seulement les temps simples ou composés\n"
     "  --genre masculin|féminin   seulement ce genre\n"
     "  --marques          garder les marques « -- » entre racine, radical et terminaison\n"
@@ -16,6 +19,8 @@ constexpr std::string_view AideFormes =
 
 constexpr std::string_view AideTableau =
     "  --voix actif|passif|pronominal   voix du tableau (actif par défaut)\n"
+    "  --forme affirmative|négative|interrogative|interrogative-négative\n"
+    "                     forme du tableau (affirmative par défaut)\n"
     "  --temps simples|composés         temps du tableau (simples par défaut)\n"
     "  --genre masculin|féminin         genre du tableau (masculin par défaut)\n"
     "  --sans-separation  ne pas séparer le radical et la terminaison\n"
@@ -35,6 +40,9 @@ constexpr std::string_view AideExercices =
     "  --modes LISTE      indicatif,subjonctif,autres (tous par défaut)\n"
     "  --temps LISTE      simples,composés (les deux par défaut)\n"
     "  --genres LISTE     masculin,féminin (les deux par défaut)\n"
+    "  --formes LISTE     affirmative,négative,interrogative,interrogative-négative\n"
+    "                     (affirmative par défaut) ; les formes interrogatives n'existent\n"
+    "                     qu'à l'indicatif\n"
     "  --afficher-indicatif   nommer l'indicatif dans toutes les questions\n"
     "  --graine N         tirage reproductible\n"
     "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n";

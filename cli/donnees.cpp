@@ -20,6 +20,13 @@ DonneesConjugaison::DonneesConjugaison(const EmplacementDonnees& emplacement)
     VerifierLecteur(*RefIniEtre(), NomFichierEtre);
 }
 
+std::vector<std::string> DonneesConjugaison::Problemes() const {
+    std::vector<std::string> problemes = donnees_.verbes.problemes;
+    if (std::string hAspires = donnees_.ProblemeHAspires(); !hAspires.empty())
+        problemes.push_back(std::move(hAspires));
+    return problemes;
+}
+
 void DonneesConjugaison::VerifierLecteur(const TIniFile& lecteur,
                                          const std::string& fichier) const {
     if (!lecteur.Existe())

@@ -29,8 +29,9 @@ class DonneesConjugaison {
 
     const std::filesystem::path& Dossier() const { return donnees_.dossier; }
     const TVerbes& Liste() const { return donnees_.verbes.verbes; }
-    // Lines of the verb list that were skipped and other oddities, in French.
-    const std::vector<std::string>& Problemes() const { return donnees_.verbes.problemes; }
+    // Lines of the verb list that were skipped and other oddities, and an unreadable list of the
+    // verbs with an aspirated h, in French; the tool goes on with them.
+    std::vector<std::string> Problemes() const;
     const TVerbe& Modele() const { return donnees_.modele; }
 
     // Chooses the model file of the verb and returns its reader (TIniFile::Absent() for avoir
@@ -39,9 +40,12 @@ class DonneesConjugaison {
     // The three readers for the verb, as the table window holds them.
     LecteurModele RefIniAvoir() const { return donnees_.modeles.IniAvoir(); }
     LecteurModele RefIniEtre() const { return donnees_.modeles.IniEtre(); }
+    const std::shared_ptr<const ListeHAspires>& RefHAspires() const {
+        return donnees_.modeles.HAspires();
+    }
     // The readers the engine reads through for the verb.
     ModelReaders Lecteurs(const TVerbe& verbe) {
-        return {*RefIniAvoir(), *RefIniEtre(), *ModeleDe(verbe)};
+        return {*RefIniAvoir(), *RefIniEtre(), *ModeleDe(verbe), *RefHAspires()};
     }
 
   private:

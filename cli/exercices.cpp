@@ -9,6 +9,7 @@
 #include "sortie.h"
 #include "text/conversion.h"
 #include "verbes.h"
+#include "vocabulary/labels.h"
 
 namespace {
 
@@ -87,6 +88,14 @@ void AjouterOptionsCategories(std::vector<OptionLigne>& options, ReglagesExercic
                            r.selMasc = Contient(l, "masculin");
                            r.selFem = Contient(l, "féminin");
                        }});
+    options.push_back(
+        {"formes", true, [&r](std::string_view v) {
+             const auto l = Liste("formes", v, {Formes[1], Formes[2], Formes[3], Formes[4]});
+             r.selFAff = Contient(l, Formes[1]);
+             r.selFNeg = Contient(l, Formes[2]);
+             r.selFInt = Contient(l, Formes[3]);
+             r.selFIntNeg = Contient(l, Formes[4]);
+         }});
 }
 
 std::vector<OptionLigne> OptionsExercices(OptionsCommunes& communes, DemandeExercices& d) {

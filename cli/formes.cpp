@@ -73,6 +73,7 @@ void EcrireTableau(const TVerbe& verbe, const TVerbe& modele, const FiltreFormes
                                                         .model = modele,
                                                         .voice = voix,
                                                         .tense = p.temps,
+                                                        .form = filtre.forme,
                                                         .number = p.nombre,
                                                         .person = p.personne,
                                                         .gender = genre,
@@ -117,6 +118,8 @@ std::vector<OptionLigne> OptionsFormes(OptionsCommunes& communes, FiltreFormes& 
                            if (filtre.voix.empty())
                                throw ErreurUsage("l'option --voix demande au moins une voix");
                        }});
+    options.push_back(
+        {"forme", true, [&](std::string_view v) { filtre.forme = LireForme("forme", v); }});
     options.push_back(
         {"temps", true, [&](std::string_view v) { filtre.temps = LireSorteDeTemps("temps", v); }});
     options.push_back(

@@ -13,6 +13,7 @@ struct FiltreFormes {
     std::vector<Voice> voix;         // empty: every voice of the verb
     std::optional<TenseKind> temps;  // simple or compound tenses only
     std::optional<Gender> genre;
+    SentenceForm forme = SentenceForm::Affirmative;
     bool marques = false;  // keep the "--" marks
     bool garderY = false;
 };

@@ -134,6 +134,7 @@ namespace {
 // The table asked for on the command line, with the window's start values.
 struct ChoixTableau {
     Voice voix = Voice::Active;
+    SentenceForm forme = SentenceForm::Affirmative;
     TenseKind temps = TenseKind::Simple;
     Gender genre = Gender::Masculine;
     bool separation = true;
@@ -145,6 +146,8 @@ std::vector<OptionLigne> OptionsDuTableau(OptionsCommunes& communes, ChoixTablea
     AjouterOptionsCommunes(options, communes);
     options.push_back(
         {"voix", true, [&](std::string_view v) { choix.voix = LireVoix("voix", v); }});
+    options.push_back(
+        {"forme", true, [&](std::string_view v) { choix.forme = LireForme("forme", v); }});
     options.push_back(
         {"temps", true, [&](std::string_view v) { choix.temps = LireSorteDeTemps("temps", v); }});
     options.push_back(
@@ -173,6 +176,7 @@ EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix, bool g
     etat.VerbeAffiche = verbe;
     etat.ModeleAffiche = donnees.Modele();
     etat.VoixChoisie = verbe.Nature == VerbNature::Pronominal ? Voice::Active : choix.voix;
+    etat.FormeChoisie = choix.forme;
     etat.TempsChoisis = choix.temps;
     etat.GenreChoisi = choix.genre;
     etat.GarderY = garderY;
@@ -181,6 +185,7 @@ EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix, bool g
     etat.RefIniModele = donnees.ModeleDe(verbe);
     etat.RefIniAvoir = donnees.RefIniAvoir();
     etat.RefIniEtre = donnees.RefIniEtre();
+    etat.RefHAspires = donnees.RefHAspires();
     return etat;
 }
 

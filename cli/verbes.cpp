@@ -108,6 +108,11 @@ Voice LireVoix(std::string_view option, std::string_view valeur) {
     return *VoiceFromLabel(ValeurParmi(option, valeur, {Voix[1], Voix[2], Voix[3]}));
 }
 
+SentenceForm LireForme(std::string_view option, std::string_view valeur) {
+    return *FormFromLabel(
+        ValeurParmi(option, valeur, {Formes[1], Formes[2], Formes[3], Formes[4]}));
+}
+
 TenseKind LireSorteDeTemps(std::string_view option, std::string_view valeur) {
     return *TenseKindFromLabel(
         ValeurParmi(option, valeur, {Label(TenseKind::Simple), Label(TenseKind::Compound)}));

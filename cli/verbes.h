@@ -60,6 +60,7 @@ std::optional<TVerbe> PrendreVerbeOuSignaler(std::string_view saisi, const TVerb
 // The category named by the value of an option, among the labels of its table (the message of
 // the ErreurUsage lists them).
 Voice LireVoix(std::string_view option, std::string_view valeur);
+SentenceForm LireForme(std::string_view option, std::string_view valeur);
 TenseKind LireSorteDeTemps(std::string_view option, std::string_view valeur);
 Gender LireGenre(std::string_view option, std::string_view valeur);
 

@@ -95,6 +95,7 @@ void TfConj::PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const Opti
     RefIniAvoir = modeles.IniAvoir();
     RefIniEtre = modeles.IniEtre();
     RefIniModele = modeles.IniModele();
+    RefHAspires = modeles.HAspires();
     if (isHidden()) show();
 }
 

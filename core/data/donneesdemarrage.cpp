@@ -56,5 +56,15 @@ std::vector<std::string> DonneesDemarrage::Problemes() const {
         problemes.push_back(ProblemesDeLaListe(verbes.problemes, nomDossier));
     AjouterProblemeAuxiliaire(problemes, avoir, NomFichierAvoir, "avoir", nomDossier);
     AjouterProblemeAuxiliaire(problemes, etre, NomFichierEtre, "être", nomDossier);
+    if (std::string hAspires = ProblemeHAspires(); !hAspires.empty())
+        problemes.push_back(std::move(hAspires));
     return problemes;
+}
+
+std::string DonneesDemarrage::ProblemeHAspires() const {
+    if (modeles.HAspires()->Lue()) return {};
+    return std::string("Le fichier \"") + NomFichierHAspires +
+           "\" est introuvable ou illisible dans le dossier \"" + dossier.string() +
+           "\" : la liste des verbes à h aspiré est vide. Le pronom sera élidé devant tous les "
+           "verbes commençant par h (j'hurle au lieu de je hurle).";
 }

@@ -18,14 +18,19 @@ struct DonneesDemarrage {
     std::filesystem::path dossier;
     ChargementVerbes verbes;  // the list, whether its file was read, the problems of its lines
     TVerbe modele;            // the model verb of the regular conjugation
-    FichiersModeles modeles;  // avoir.txt and être.txt open, no model file chosen yet
+    FichiersModeles modeles;  // avoir.txt, être.txt and the aspirated-h list read, no model file
+                              // chosen yet
     EtatFichierAuxiliaire avoir;
     EtatFichierAuxiliaire etre;
 
     // The problems found, as French texts for the user, one per file, naming the file and the
     // folder: an unreadable verb list, the lines of the list that were skipped (the first five),
-    // a missing or incomplete avoir.txt or être.txt. Empty when all is well.
+    // a missing or incomplete avoir.txt or être.txt, an unreadable list of the verbs with an
+    // aspirated h. Empty when all is well.
     std::vector<std::string> Problemes() const;
+    // The problem of the aspirated-h list alone, "" when it was read. The program goes on
+    // without it.
+    std::string ProblemeHAspires() const;
 };
 
 DonneesDemarrage ChargerDonnees(const std::filesystem::path& dossier);

@@ -160,7 +160,8 @@ void TIniFile::indexer() {
 FichiersModeles::FichiersModeles(std::filesystem::path dossier)
     : dossier_(std::move(dossier)),
       iniAvoir_(TIniFile::Ouvrir(dossier_ / NomFichierAvoir)),
-      iniEtre_(TIniFile::Ouvrir(dossier_ / NomFichierEtre)) {}
+      iniEtre_(TIniFile::Ouvrir(dossier_ / NomFichierEtre)),
+      hAspires_(ListeHAspires::Lire(dossier_ / NomFichierHAspires)) {}
 
 void FichiersModeles::ChoisirFichier(const std::string& nomFichier) {
     if (nomFichier == fichierModele_) return;

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "data/verbeshaspires.h"
 #include "vocabulary/categories.h"
 
 // A read-only model file, read once when opened. A missing file, section or key reads as "".
@@ -51,11 +52,13 @@ inline constexpr const char* NomFichierEtre = "être.txt";
 // Never null: "no model file" is TIniFile::Absent().
 using LecteurModele = std::shared_ptr<const TIniFile>;
 
-// The three readers of the running program and the cache of the current model file.
+// The three readers of the running program, the cache of the current model file, and the list of
+// the verbs with an aspirated h, which the engine reads with them.
 // A replaced model reader lives on for whoever still holds a copy of the pointer.
 class FichiersModeles {
   public:
-    // Opens avoir.txt and être.txt in `dossier`; model files are opened from there too.
+    // Opens avoir.txt and être.txt and reads verbesHAspires.txt in `dossier`; model files are
+    // opened from there too.
     explicit FichiersModeles(std::filesystem::path dossier = {});
 
     // Makes the file of that name in the folder the open model file; the name of the open one
@@ -68,6 +71,8 @@ class FichiersModeles {
     // TIniFile::Absent() until the first model file is chosen.
     const LecteurModele& IniModele() const { return iniModele_; }
     const std::string& FichierModele() const { return fichierModele_; }
+    // Never null; empty, and not Lue(), when the file could not be read.
+    const std::shared_ptr<const ListeHAspires>& HAspires() const { return hAspires_; }
     // Number of model files opened so far (not counting avoir and être).
     int Ouvertures() const { return ouvertures_; }
 
@@ -76,6 +81,7 @@ class FichiersModeles {
     LecteurModele iniAvoir_;
     LecteurModele iniEtre_;
     LecteurModele iniModele_ = TIniFile::Absent();
+    std::shared_ptr<const ListeHAspires> hAspires_;
     std::string fichierModele_;
     int ouvertures_ = 0;
 };

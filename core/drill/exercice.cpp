@@ -6,7 +6,6 @@
 #include "engine/conjengine.h"
 #include "engine/specialverbs.h"
 #include "text/marks.h"
-#include "text/utf8.h"
 #include "vocabulary/conversions.h"
 
 std::string DecrirePersonne(Number nombre, Person personne, Gender genre) {
@@ -105,6 +104,17 @@ std::optional<Message> CategorieVide(const ReglagesExercice& s, const std::strin
         return Information(
             "Aucun genre n'est choisi pour l'exercice. Choisissez le masculin ou le féminin " +
             menu + ".");
+    if (!s.selFAff && !s.selFNeg && !s.selFInt && !s.selFIntNeg)
+        return Information(
+            "Aucune forme n'est choisie pour l'exercice. Choisissez au moins une forme "
+            "(affirmative, négative, interrogative ou interrogative-négative) " +
+            menu + ".");
+    if (!s.selFAff && !s.selFNeg && !s.selInd)
+        return Information(
+            "Les formes interrogative et interrogative-négative n'existent qu'à l'indicatif, et "
+            "l'indicatif n'est pas choisi. Choisissez l'indicatif, ou la forme affirmative ou "
+            "négative, " +
+            menu + ".");
     return std::nullopt;
 }
 
@@ -152,9 +162,10 @@ Gender TirerGenre(VerbNature nature, const ReglagesExercice& s, Aleatoire& alea)
         TirerParmi(alea, 2, [&](int r) { return permis[static_cast<std::size_t>(r)]; }) + 1);
 }
 
-std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masquerIndicatif) {
+std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masquerIndicatif,
+                          const ListeHAspires& hAspires) {
     std::string v = verbe.Infinitif;
-    if (f.voice == Voice::Pronominal) v = Elision("se", utf8::FirstCharacter(v)) + v;
+    if (f.voice == Voice::Pronominal) v = Elision("se", v, hAspires.Contient(v)) + v;
     std::string texte = v + ",";
     // The indicative présent always names its mood.
     const bool indicatifTu = f.tense.mood() == Mood::Indicative &&
@@ -164,6 +175,8 @@ std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masque
     if (f.voice == Voice::Passive) texte.append(", ").append(Label(f.voice));
     const std::string d = DecrirePersonne(f.number, f.person, f.gender);
     if (!d.empty()) texte.append(", ").append(d);
+    // An affirmative question reads as it always has; the other forms are named at the end.
+    if (f.form != SentenceForm::Affirmative) texte.append(", forme ").append(Label(f.form));
     return texte;
 }
 
@@ -186,18 +199,19 @@ QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, Voix
     const Voice voix = TirerVoix(nature, permises, alea);
     const ModeEtTemps forme = TirerModeEtTemps(voix, nature, s, alea);
     const NombreEtPersonne personne = TirerPersonne(forme.mode, nature, alea);
+    const Gender genre = TirerGenre(nature, s, alea);
     const FormRequest demande{.verb = verbe,
                               .model = modele,
                               .voice = voix,
                               .tense = forme.temps,
-                              .form = SentenceForm::Affirmative,
+                              .form = TirerForme(forme.temps, s, alea),
                               .number = personne.nombre,
                               .person = personne.personne,
-                              .gender = TirerGenre(nature, s, alea),
+                              .gender = genre,
                               .options = {s.optReforme, s.optKeepY}};
     QuestionTiree q;
     q.verbe = verbe;
-    q.texte = TexteQuestion(verbe, demande, masquerIndicatif);
+    q.texte = TexteQuestion(verbe, demande, masquerIndicatif, *modeles.HAspires());
     q.reponse = SansMarques(Conjuguer(demande, LecteursDe(modeles)));
     return q;
 }

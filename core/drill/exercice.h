@@ -58,8 +58,9 @@ struct ContexteExercice {
 inline constexpr std::string_view LieuSelection =
     "par le menu Conjugaison, «\u00a0Exercices \"verbes -er\"\u00a0»";
 
-// Decides whether any question can be drawn: a deterministic scan of the list and the settings.
-// Returns the French message explaining what to change (`ou`: where) when none can.
+// Decides whether any question can be drawn: a deterministic scan of the list and the settings,
+// sentence forms included (the interrogative ones exist in the indicative only). Returns the
+// French message explaining what to change (`ou`: where) when none can.
 std::optional<Message> VerifierSelection(const ContexteExercice& contexte,
                                          std::string_view ou = LieuSelection);
 
@@ -70,8 +71,10 @@ struct VoixPermises {
     bool pronominal;
 };
 
-// Draws the form of an accepted verb, builds the question text and asks the engine for the
-// answer. The voice permissions must leave at least one voice for the verb.
+// Draws the form of an accepted verb (voice, mood and tense, number and person, gender, then the
+// sentence form among the ticked ones that exist in the tense), builds the question text (", forme
+// négative" and the like at its end for a form other than the affirmative) and asks the engine
+// for the answer. The voice permissions must leave at least one voice for the verb.
 QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises voix,
                                  const ReglagesExercice& reglages, bool masquerIndicatif,
                                  const FichiersModeles& modeles, Aleatoire& aleatoire);

@@ -1,7 +1,10 @@
 // The settings of a drill.
 #pragma once
 
-// The drill's categories and the two conjugation options, with the main window's start values.
+#include "vocabulary/categories.h"
+
+// The drill's categories and the two conjugation options, with the main window's start values
+// (also the defaults of the selection dialog for the sentence forms: the affirmative alone).
 struct ReglagesExercice {
     bool selActif = true;
     bool selPassif = false;
@@ -15,4 +18,23 @@ struct ReglagesExercice {
     bool selFem = true;
     bool optReforme = true;
     bool optKeepY = false;
+    // The sentence forms, as the boxes cbFAff, cbFNeg, cbFInt and cbFIntNeg.
+    bool selFAff = true;
+    bool selFNeg = false;
+    bool selFInt = false;
+    bool selFIntNeg = false;
+
+    bool FormeCochee(SentenceForm forme) const {
+        switch (forme) {
+            case SentenceForm::Affirmative:
+                return selFAff;
+            case SentenceForm::Negative:
+                return selFNeg;
+            case SentenceForm::Interrogative:
+                return selFInt;
+            case SentenceForm::InterrogativeNegative:
+                return selFIntNeg;
+        }
+        return false;
+    }
 };

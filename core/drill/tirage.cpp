@@ -1,8 +1,11 @@
 #include "drill/tirage.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 
 #include "drill/weights.h"
+#include "engine/conjengine.h"
 
 namespace {
 
@@ -42,12 +45,23 @@ std::optional<Tense> TempsDuTirage(Mood mode, int a, int r, const ReglagesExerci
     return temps;
 }
 
+// A sentence form is drawn when it is ticked and exists in the tense.
+bool FormeTirable(SentenceForm forme, Tense temps, const ReglagesExercice& s) {
+    return s.FormeCochee(forme) && FormeExiste(forme, temps);
+}
+
+bool UneFormePossible(Tense temps, const ReglagesExercice& s) {
+    return std::any_of(AllForms.begin(), AllForms.end(),
+                       [&](SentenceForm f) { return FormeTirable(f, temps, s); });
+}
+
 // The compound imperative exists in the active voice only; the pronominal voice has no simple
-// past participle.
-bool CombinaisonValide(Voice voix, Tense temps) {
+// past participle; and one of the ticked sentence forms must exist in the tense (the
+// interrogative ones in the indicative only, the negative not for the past participle alone).
+bool CombinaisonValide(Voice voix, Tense temps, const ReglagesExercice& s) {
     if (voix != Voice::Active && temps.mood() == Mood::Imperative && temps.compound()) return false;
     if (voix == Voice::Pronominal && temps == Tense{SimpleTense::ParticiplePast}) return false;
-    return true;
+    return UneFormePossible(temps, s);
 }
 
 constexpr int TirageSorte = static_cast<int>(TenseKindDraw.size());
@@ -57,7 +71,7 @@ Tense TirerTemps(Voice voix, Mood mode, bool seulementValides, const ReglagesExe
     const int na = static_cast<int>(RankDraw(mode).size());
     const auto admis = [&](int a, int r) {
         const auto temps = TempsDuTirage(mode, a, r, s);
-        return temps && (!seulementValides || CombinaisonValide(voix, *temps));
+        return temps && (!seulementValides || CombinaisonValide(voix, *temps, s));
     };
     for (int essai = 0; essai < LimiteEssais; ++essai) {
         const int a = na > 1 ? alea.Random(na) : 0;
@@ -88,7 +102,7 @@ bool ModeAvecTempsValide(Voice voix, Mood mode, const ReglagesExercice& s) {
     for (int a = 0; a < na; ++a)
         for (int r = 0; r < TirageSorte; ++r) {
             const auto temps = TempsDuTirage(mode, a, r, s);
-            if (temps && CombinaisonValide(voix, *temps)) return true;
+            if (temps && CombinaisonValide(voix, *temps, s)) return true;
         }
     return false;
 }
@@ -105,11 +119,22 @@ ModeEtTemps TirerModeEtTemps(Voice voix, VerbNature nature, const ReglagesExerci
     for (int passe = 0; passe < LimiteEssais; ++passe) {
         const Mood mode = tirerMode([](Mood) { return true; });
         const Tense temps = TirerTemps(voix, mode, false, s, alea);
-        if (CombinaisonValide(voix, temps)) return {mode, temps};
+        if (CombinaisonValide(voix, temps, s)) return {mode, temps};
     }
     // Only reached after a long run of refused combinations: keep to the valid ones.
     const Mood mode = tirerMode([&](Mood m) { return ModeAvecTempsValide(voix, m, s); });
     return {mode, TirerTemps(voix, mode, true, s, alea)};
+}
+
+SentenceForm TirerForme(Tense temps, const ReglagesExercice& s, Aleatoire& alea) {
+    std::array<SentenceForm, AllForms.size()> formes{};
+    int n = 0;
+    for (SentenceForm f : AllForms)
+        if (FormeTirable(f, temps, s)) formes[static_cast<std::size_t>(n++)] = f;
+    if (n == 0) throw std::logic_error("forme sans valeur admise");
+    // A single possible form is not drawn: a drill of affirmative forms draws as it always has.
+    if (n == 1) return formes[0];
+    return formes[static_cast<std::size_t>(alea.Random(n))];
 }
 
 NombreEtPersonne TirerPersonne(Mood mode, VerbNature nature, Aleatoire& alea) {

@@ -35,7 +35,7 @@ int TirerParmi(Aleatoire& alea, int n, Admis admis) {
 // impersonal verb), in the order of the mood draw.
 std::vector<Mood> ModesPossibles(const ReglagesExercice& s, VerbNature nature);
 
-// Whether some tense of the mood can be drawn for the voice.
+// Whether some tense of the mood can be drawn for the voice, in one of the ticked sentence forms.
 bool ModeAvecTempsValide(Voice voix, Mood mode, const ReglagesExercice& s);
 
 struct ModeEtTemps {
@@ -43,9 +43,14 @@ struct ModeEtTemps {
     Tense temps;
 };
 
-// Mood and tense, drawn again while the combination is refused for the voice.
+// Mood and tense, drawn again while the combination is refused for the voice or none of the
+// ticked sentence forms exists in the tense.
 ModeEtTemps TirerModeEtTemps(Voice voix, VerbNature nature, const ReglagesExercice& s,
                              Aleatoire& alea);
+
+// The sentence form, drawn uniformly among the ticked forms that exist in the tense (at least
+// one, which TirerModeEtTemps ensures). Nothing is drawn when only one of them exists.
+SentenceForm TirerForme(Tense temps, const ReglagesExercice& s, Aleatoire& alea);
 
 // Number and person: none for the infinitive and the participles; the singular and the third
 // person for an impersonal verb; the imperative singular in the second person.

@@ -14,20 +14,21 @@ struct ConjugationOptions {
     bool garderY = false;     // -ayer verbs keep their y
 };
 
-// The three model-file readers the engine reads through.
+// The three model-file readers the engine reads through, and the verbs whose h is aspirated,
+// before which no pronoun is elided.
 struct ModelReaders {
     const TIniFile& IniAvoir;
     const TIniFile& IniEtre;
     const TIniFile& IniModele;
+    const ListeHAspires& HAspires;
 };
 
 inline ModelReaders LecteursDe(const FichiersModeles& fichiers) {
-    return {*fichiers.IniAvoir(), *fichiers.IniEtre(), *fichiers.IniModele()};
+    return {*fichiers.IniAvoir(), *fichiers.IniEtre(), *fichiers.IniModele(), *fichiers.HAspires()};
 }
 
 // One conjugated form. The number and the person are None for the infinitive and the
-// participles. The form of the sentence is carried to the assembly, which gives every form in
-// the affirmative for now.
+// participles.
 struct FormRequest {
     const TVerbe& verb;
     const TVerbe& model;  // the model verb of the regular conjugation
@@ -58,7 +59,36 @@ const TVerbe& ChoisirAuxiliaire(const TVerbe& verbe);
 // One verb word of a form, with the marks "--" of the model file.
 std::string FormeVerbale(const WordRequest& demande, const ModelReaders& lecteurs);
 
-// A complete form with its pronouns, or "n/a" when the form does not exist. Verb words keep
-// the marks "--" of the model files. Pronouns are not elided before the aspirated h of verbs
-// such as hurler or hâter, and "y aller" takes no "y" before its future stem (j'irai).
+// A complete form with its pronouns, in the sentence form asked for, or "n/a" when the form does
+// not exist. Verb words keep the marks "--" of the model files. Pronouns and "ne" are not
+// elided before the aspirated h of the verbs of the list (je hurle, je ne hurle pas), and
+// "y aller" takes no "y" before its future stem (j'irai).
+//
+// Every sentence form is assembled from the pieces of the affirmative: subject, reflexive
+// pronoun, particle of en aller or y aller, first verb word, the words after it.
+// - négative: ne ... pas around the first verb word (je ne me lave pas, je n'ai pas aimé,
+//   ne t'en va pas, n'y va pas); the infinitive takes "ne pas" before it (ne pas s'en aller);
+//   the past participle alone has no negative and is given unchanged.
+// - interrogative: the indicative only ("n/a" in every other mood); the subject follows the
+//   first verb word with a hyphen, "-t-" after a vowel before il and elle, and " ?" ends the
+//   form (aime-t-il ?, t'es-tu lavé ?). In the first person singular of the present, only ai,
+//   suis and vais are inverted; other verbs take "est-ce que" (est-ce que j'aime ?).
+// - interrogative-négative: the interrogative with "ne" before the inverted group and "pas"
+//   after the subject (ne te laves-tu pas ?, est-ce que je n'aime pas ?).
 std::string Conjuguer(const FormRequest& demande, const ModelReaders& lecteurs);
+
+// Whether the sentence form has forms of its own in the tense: the interrogative and the
+// interrogative-negative in the indicative only; the negative everywhere but the past participle
+// alone, which Conjuguer gives unchanged. The affirmative always.
+constexpr bool FormeExiste(SentenceForm forme, Tense temps) {
+    switch (forme) {
+        case SentenceForm::Affirmative:
+            return true;
+        case SentenceForm::Negative:
+            return temps.simple != SimpleTense::ParticiplePast;
+        case SentenceForm::Interrogative:
+        case SentenceForm::InterrogativeNegative:
+            return temps.mood() == Mood::Indicative;
+    }
+    return false;
+}

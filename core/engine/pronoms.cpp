@@ -38,36 +38,46 @@ std::string_view Imperatif(std::string_view infinitif, Number nombre, Person per
     return personne == Person::First ? "nous" : "vous";
 }
 
+namespace {
+
 // Vowels with a circumflex and the ligature œ begin words that elide too (j'ôte, s'îloter,
 // j'œuvre); the grave-accented letters begin no verb form.
 constexpr std::string_view VoyellesCirconflexes[] = {"â", "î", "ô", "û", "œ"};
 
-bool SElide(std::string_view mot, std::string_view premierCaractere) {
-    if (!mot.ends_with('e') || premierCaractere.empty()) return false;
+// The vowels after which an initial y is a consonant (je yodle, je yoyote, que je youyoute).
+constexpr std::string_view VoyellesApresY[] = {"a", "e", "i", "o", "u", "y", "à", "â", "é",
+                                               "è", "ê", "ë", "î", "ï", "ô", "ù", "û", "ü"};
+
+bool EstLettreElision(std::string_view caractere) {
     for (std::string_view lettre : LettresElision)
-        if (premierCaractere == lettre) return true;
+        if (caractere == lettre) return true;
     for (std::string_view lettre : VoyellesCirconflexes)
-        if (premierCaractere == lettre) return true;
+        if (caractere == lettre) return true;
     return false;
 }
 
-bool EstAHAspire(std::string_view infinitif) {
-    static constexpr std::string_view Verbes[] = {
-        "hacher",     "hachurer",     "haler",     "hâler",    "haleter",  "handicaper",
-        "hanter",     "happer",       "haranguer", "harasser", "harceler", "harnacher",
-        "harponner",  "hasarder",     "hâter",     "hausser",  "héler",    "hérisser",
-        "heurter",    "hiérarchiser", "hisser",    "hocher",   "hongrer",  "hoqueter",
-        "houspiller", "huer",         "hululer",   "hurler",   "hutter"};
-    if (!infinitif.starts_with('h')) return false;
-    for (std::string_view verbe : Verbes)
-        if (infinitif == verbe) return true;
+bool YConsonne(std::string_view suite) {
+    const std::string_view apres = utf8::FirstCharacter(suite.substr(1));
+    for (std::string_view voyelle : VoyellesApresY)
+        if (apres == voyelle) return true;
     return false;
+}
+
+}  // namespace
+
+bool SElide(std::string_view mot, std::string_view suite, bool hAspire) {
+    if (!mot.ends_with('e')) return false;
+    const std::string_view premier = utf8::FirstCharacter(suite);
+    if (!EstLettreElision(premier)) return false;
+    if (premier == "h") return !hAspire;
+    if (premier == "y") return !YConsonne(suite);
+    return true;
 }
 
 void PrefixerAvecElision(std::string& texte, std::string_view mot, bool hAspire) {
     if (mot.empty()) return;
-    const bool devantHAspire = hAspire && texte.starts_with('h');
-    if (!devantHAspire && SElide(mot, utf8::FirstCharacter(texte))) {
+    // Most words (tu, il, nous...) do not end in e: no need to look at the text.
+    if (mot.back() == 'e' && SElide(mot, texte, hAspire)) {
         texte.insert(0, 1, '\'');
         mot.remove_suffix(1);
     } else {
@@ -96,9 +106,9 @@ std::string PronomImperatif(std::string_view infinitif, Number nombre, Person pe
     return std::string(pronoms::Imperatif(infinitif, nombre, personne));
 }
 
-std::string Elision(std::string_view mot, std::string_view premierCaractere) {
+std::string Elision(std::string_view mot, std::string_view suite, bool hAspire) {
     std::string resultat(mot);
-    if (pronoms::SElide(mot, premierCaractere))
+    if (pronoms::SElide(mot, suite, hAspire))
         resultat.back() = '\'';
     else
         resultat.push_back(' ');

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "engine/pronoms.h"
 #include "vocabulary/labels.h"
 
 namespace {
@@ -80,36 +79,32 @@ void CarryBorrowedValue(std::string& mot, const TVerbe& verbe, SimpleTense temps
         else if (!participePasse)
             // French drops "y" before irai, irais...: j'irai, not j'y irai.
             PlacerParticule(mot, "y ", true);
-    } else if (verbe.Infinitif == Renvoyer) {
-        const std::size_t pos = mot.find("env");
-        if (pos != std::string::npos) mot.insert(pos, 1, 'r');
-    }
-}
-
-void AddAuxiliaryParticle(std::string& auxiliaire, const TVerbe& verbe, Mood mode) {
-    if (verbe.Infinitif != YAller) return;
-    if (mode == Mood::Imperative)
-        auxiliaire.append("-y");
-    else
-        auxiliaire.insert(0, "y ");
-}
-
-std::string_view CompoundPronominalParticle(const TVerbe& verbe) {
-    return verbe.Infinitif == EnAller ? "en " : "";
-}
-
-bool EndEnAllerImperative(std::string& resultat, const TVerbe& verbe, Number nombre,
-                          Person personne) {
-    if (verbe.Infinitif != EnAller) return false;
-    RemoveFirst(resultat, "en ");
-    if (nombre == Number::Singular) {
-        resultat.append("-t'en");
     } else {
-        resultat.push_back('-');
-        resultat.append(pronoms::Imperatif(verbe.Infinitif, nombre, personne));
-        resultat.append("-en");
+        CarryBorrowedStem(mot, verbe);
     }
-    return true;
+}
+
+void CarryBorrowedStem(std::string& mot, const TVerbe& verbe) {
+    if (verbe.Infinitif != Renvoyer) return;
+    const std::size_t pos = mot.find("env");
+    if (pos != std::string::npos) mot.insert(pos, 1, 'r');
+}
+
+std::string_view ParticleOfForm(const TVerbe& verbe, Voice voix, Tense temps) {
+    const bool enAller = verbe.Infinitif == EnAller;
+    if (!enAller && verbe.Infinitif != YAller) return {};
+    if (voix == Voice::Passive) return {};
+    if (temps.compound()) {
+        if (enAller) return voix == Voice::Pronominal ? "en" : "";
+        return voix == Voice::Active ? "y" : "";
+    }
+    if (temps.simple == SimpleTense::ParticiplePast) return {};
+    if (enAller) return "en";
+    // French drops "y" before irai, irais...: j'irai, not j'y irai.
+    if (temps.simple == SimpleTense::IndicativeFuture ||
+        temps.simple == SimpleTense::IndicativeConditional)
+        return {};
+    return "y";
 }
 
 void RemoveImperativeEndings(std::string& forme) {

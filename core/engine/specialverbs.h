@@ -28,17 +28,18 @@ void ChoisirFichierModele(FichiersModeles& fichiers, const TVerbe& verbe, const 
 
 // Carries a value of the borrowed model file over to a verb of class 'i': the particle before
 // each stem of aller (none before the past participle; y aller's imperative takes "-y" or "s-y"
-// instead, and its future and conditional no "y": j'irai), or "env" made "renv".
+// instead, and its future and conditional no "y": j'irai), or "env" made "renv". This is the word
+// as FormeVerbale gives it; a whole form places the particle itself (ParticleOfForm).
 void CarryBorrowedValue(std::string& mot, const TVerbe& verbe, SimpleTense temps, Number nombre);
-// The auxiliary word of a compound tense of y aller: "-y" after it in the imperative, "y "
-// before it otherwise (j'y suis allé, sois-y allé).
-void AddAuxiliaryParticle(std::string& auxiliaire, const TVerbe& verbe, Mood mode);
-// The particle put before a compound pronominal form: "en " for en aller (je m'en suis allé).
-std::string_view CompoundPronominalParticle(const TVerbe& verbe);
-// Ends a pronominal imperative of en aller: its particle moves after the verb (va-t'en,
-// allons-nous-en). Returns false, changing nothing, for any other verb.
-bool EndEnAllerImperative(std::string& resultat, const TVerbe& verbe, Number nombre,
-                          Person personne);
+// The same without the particle of en aller and y aller: "env" made "renv" for renvoyer.
+void CarryBorrowedStem(std::string& mot, const TVerbe& verbe);
+// The particle of en aller ("en") or y aller ("y") in a form of the voice and tense: it stands
+// before the first verb word (je m'en vais, j'y vais, je m'en suis allé, j'y suis allé, ne t'en
+// va pas), or after the verb in the affirmative imperative (va-t'en, vas-y, sois-y allé). ""
+// for every other verb, and where it is not written: the past participle alone, the passive,
+// y aller's future and conditional (j'irai), and the compound tenses of en aller outside the
+// pronominal voice and of y aller in it.
+std::string_view ParticleOfForm(const TVerbe& verbe, Voice voix, Tense temps);
 
 // --- Display ----------------------------------------------------------------------------------
 

@@ -3,7 +3,6 @@
 #include "engine/conjengine.h"
 #include "engine/pronoms.h"
 #include "text/marks.h"
-#include "text/utf8.h"
 #include "vocabulary/conversions.h"
 
 namespace {
@@ -75,10 +74,10 @@ LibellesTableau LibellesTemps(TenseKind tempsChoisis) {
 }
 
 std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm formeChoisie,
-                         Gender genreChoisi) {
+                         Gender genreChoisi, const ListeHAspires& hAspires) {
     std::string infinitif = verbe.Infinitif;
     if (verbe.Nature == VerbNature::Pronominal)
-        infinitif = Elision("se", utf8::FirstCharacter(infinitif)) + infinitif;
+        infinitif = Elision("se", infinitif, hAspires.Contient(infinitif)) + infinitif;
     std::string titre = "Conjugaison du verbe \"" + infinitif + "\"";
     if (voixChoisie == Voice::Passive)
         titre += " au passif";
@@ -108,25 +107,34 @@ Tableau RemplirTableau(const EtatTableau& etat) {
     tableau.titre = TitreTableau(etat);
     tableau.libelles = LibellesTemps(etat.TempsChoisis);
     const Voice voix = VoixEffective(etat.VerbeAffiche, etat.VoixChoisie);
-    const ModelReaders lecteurs{*etat.RefIniAvoir, *etat.RefIniEtre, *etat.RefIniModele};
+    const ModelReaders lecteurs{*etat.RefIniAvoir, *etat.RefIniEtre, *etat.RefIniModele,
+                                *etat.RefHAspires};
     const auto positions = PositionsCellules(etat.TempsChoisis);
     tableau.cellules.reserve(positions.size());
     for (const PositionCellule& position : positions) {
+        FormRequest demande{.verb = etat.VerbeAffiche,
+                            .model = etat.ModeleAffiche,
+                            .voice = voix,
+                            .tense = position.temps,
+                            .form = etat.FormeChoisie,
+                            .number = position.nombre,
+                            .person = position.personne,
+                            .gender = etat.GenreChoisi,
+                            .options = {etat.Reforme1990, etat.GarderY}};
         CelluleTableau cellule;
         cellule.position = position;
-        cellule.brut = Conjuguer(FormRequest{.verb = etat.VerbeAffiche,
-                                             .model = etat.ModeleAffiche,
-                                             .voice = voix,
-                                             .tense = position.temps,
-                                             .form = etat.FormeChoisie,
-                                             .number = position.nombre,
-                                             .person = position.personne,
-                                             .gender = etat.GenreChoisi,
-                                             .options = {etat.Reforme1990, etat.GarderY}},
-                                 lecteurs);
+        cellule.brut = Conjuguer(demande, lecteurs);
         cellule.texte = MarquesAffichage(cellule.brut, etat.SepTerminaison, etat.SepRacine);
-        cellule.couleur = CouleurForme(etat.VerbeAffiche, cellule.brut, etat.CouleurIrregularites,
-                                       etat.CouleurExceptions);
+        // The colour reads the verb word at the end of the form, which only the affirmative
+        // has there (je n'aime pas, aimes-tu ?).
+        std::string affirmative;
+        if (demande.form != SentenceForm::Affirmative && cellule.brut != "n/a") {
+            demande.form = SentenceForm::Affirmative;
+            affirmative = Conjuguer(demande, lecteurs);
+        }
+        cellule.couleur =
+            CouleurForme(etat.VerbeAffiche, affirmative.empty() ? cellule.brut : affirmative,
+                         etat.CouleurIrregularites, etat.CouleurExceptions);
         tableau.cellules.push_back(std::move(cellule));
     }
     return tableau;

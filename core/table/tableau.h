@@ -54,13 +54,17 @@ struct EtatTableau : OptionsTableau {
     LecteurModele RefIniAvoir = TIniFile::Absent();
     LecteurModele RefIniEtre = TIniFile::Absent();
     LecteurModele RefIniModele = TIniFile::Absent();
+    // The verbs whose h is aspirated, read with the model files (FichiersModeles::HAspires()).
+    std::shared_ptr<const ListeHAspires> RefHAspires = ListeHAspires::Aucune();
 };
 
-// "Conjugaison du verbe \"...\"" with the voice, form and gender remarks.
+// "Conjugaison du verbe \"...\"" with the voice, form and gender remarks. A pronominal verb is
+// named with "se", elided as in the forms (s'habiller, se hisser).
 std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm formeChoisie,
-                         Gender genreChoisi);
+                         Gender genreChoisi, const ListeHAspires& hAspires);
 inline std::string TitreTableau(const EtatTableau& etat) {
-    return TitreTableau(etat.VerbeAffiche, etat.VoixChoisie, etat.FormeChoisie, etat.GenreChoisi);
+    return TitreTableau(etat.VerbeAffiche, etat.VoixChoisie, etat.FormeChoisie, etat.GenreChoisi,
+                        *etat.RefHAspires);
 }
 
 // The voice passed to the engine: the pronominal voice for a pronominal verb, else the chosen one.
@@ -96,5 +100,8 @@ struct Tableau {
     std::vector<CelluleTableau> cellules;
 };
 
-// Everything the table shows for its state.
+// Everything the table shows for its state, in the sentence form FormeChoisie: a form that does
+// not exist shows "-----" (the interrogative outside the indicative), the past participle alone
+// stays as it is in the negative. The colour of a cell is that of its affirmative form: the
+// same verb words, the same irregularities.
 Tableau RemplirTableau(const EtatTableau& etat);

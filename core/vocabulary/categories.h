@@ -54,6 +54,9 @@ inline constexpr std::array AllMoods{Mood::Infinitive, Mood::Participle, Mood::I
                                      Mood::Indicative, Mood::Subjunctive};
 inline constexpr std::array AllVoices{Voice::Active, Voice::Passive, Voice::Pronominal};
 inline constexpr std::array AllGenders{Gender::Masculine, Gender::Feminine};
+inline constexpr std::array AllForms{SentenceForm::Affirmative, SentenceForm::Negative,
+                                     SentenceForm::Interrogative,
+                                     SentenceForm::InterrogativeNegative};
 
 // The simple tenses, mood by mood, in the order of the rows of TempsSimples.
 enum class SimpleTense : std::uint8_t {

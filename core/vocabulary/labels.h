@@ -52,7 +52,7 @@ inline constexpr TTemps TempsComposes{{{
 
 inline constexpr TableLibelles<3> Voix{{"actif", "passif", "pronominal"}};
 inline constexpr TableLibelles<4> Formes{
-    {"affirmative", "négative", "intérogative", "intérogative-négative"}};
+    {"affirmative", "négative", "interrogative", "interrogative-négative"}};
 inline constexpr TableLibelles<2> Nombres{{"singulier", "pluriel"}};
 inline constexpr TableLibelles<3> Personnes{{"1ère personne", "2e personne", "3e personne"}};
 inline constexpr TableLibelles<2> Genres{{"masculin", "féminin"}};

@@ -1,6 +1,7 @@
 // Runs the built conjer-cli on the program's data files and checks its output, messages and
 // exit statuses; the table layout is also checked through the rendering function itself.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -92,6 +93,103 @@ TEST(ConjerCli, FormesFiltersAndMarks) {
     EXPECT_EQ(
         Forme(lignes, {"passif", "impératif", "passé", "singulier", "2e personne", "féminin"}),
         "n/a");
+}
+
+// --forme gives the same lines in the sentence form asked for; "n/a" where it does not exist.
+TEST(ConjerCli, FormesInEachSentenceForm) {
+    const std::vector<std::string> filtres{"formes",  "--voix",  "actif,pronominal", "--temps",
+                                           "simples", "--genre", "masculin"};
+    const auto formes = [&](const std::string& forme, const std::string& verbe) {
+        std::vector<std::string> arguments = filtres;
+        if (!forme.empty()) arguments.insert(arguments.end(), {"--forme", forme});
+        arguments.push_back(verbe);
+        const Execution e = Executer(arguments);
+        EXPECT_EQ(e.statut, 0) << e.erreurs;
+        return Champs(e.sortie);
+    };
+    const auto affirmative = formes("", "aimer");
+    EXPECT_EQ(formes("affirmative", "aimer"), affirmative);
+    const auto negative = formes("négative", "aimer");
+    ASSERT_EQ(negative.size(), affirmative.size());
+    for (std::size_t i = 0; i < negative.size(); ++i)
+        EXPECT_TRUE(
+            std::equal(negative[i].begin(), negative[i].begin() + 6, affirmative[i].begin()));
+    EXPECT_EQ(Forme(negative, {"actif", "infinitif", "présent", "-", "-", "masculin"}),
+              "ne pas aimer");
+    EXPECT_EQ(Forme(negative, {"actif", "participe", "passé", "-", "-", "masculin"}), "aimé");
+    EXPECT_EQ(Forme(negative,
+                    {"pronominal", "impératif", "présent", "singulier", "2e personne", "masculin"}),
+              "ne t'aime pas");
+    const auto interrogative = formes("interrogative", "aimer");
+    EXPECT_EQ(Forme(interrogative,
+                    {"actif", "indicatif", "présent", "singulier", "3e personne", "masculin"}),
+              "aime-t-il ?");
+    EXPECT_EQ(Forme(interrogative, {"pronominal", "indicatif", "présent", "singulier",
+                                    "1ère personne", "masculin"}),
+              "est-ce que je m'aime ?");
+    EXPECT_EQ(Forme(interrogative,
+                    {"actif", "subjonctif", "présent", "singulier", "1ère personne", "masculin"}),
+              "n/a");
+    EXPECT_EQ(Forme(formes("interrogative-négative", "s'en aller"),
+                    {"pronominal", "indicatif", "présent", "singulier", "2e personne", "masculin"}),
+              "ne t'en vas-tu pas ?");
+}
+
+TEST(ConjerCli, TableauInASentenceForm) {
+    const Execution e = Executer(
+        {"tableau", "--forme", "interrogative-négative", "--genre", "féminin", "se laver"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    const auto lignes = Lignes(e.sortie);
+    EXPECT_EQ(lignes[0],
+              "Conjugaison du verbe \"se laver\" (forme interrogative-négative; féminin)");
+    EXPECT_NE(e.sortie.find("ne te lav-es-tu pas ?"), std::string::npos) << e.sortie;
+    EXPECT_NE(e.sortie.find("ne se lav-e-t-elle pas ?"), std::string::npos) << e.sortie;
+    EXPECT_NE(e.sortie.find("-----"), std::string::npos) << e.sortie;
+
+    const Execution n =
+        Executer({"tableau", "--forme", "négative", "--temps", "composés", "aimer"});
+    ASSERT_EQ(n.statut, 0) << n.erreurs;
+    EXPECT_EQ(Lignes(n.sortie)[0], "Conjugaison du verbe \"aimer\" (forme négative)");
+    EXPECT_NE(n.sortie.find("ne pas avoir aim-é"), std::string::npos) << n.sortie;
+    EXPECT_NE(n.sortie.find("n'ayant pas aim-é"), std::string::npos) << n.sortie;
+    EXPECT_NE(n.sortie.find("je n'ai pas aim-é"), std::string::npos) << n.sortie;
+}
+
+// The list of the verbs with an aspirated h decides every elision, the title's "se" included.
+TEST(ConjerCli, AspiratedHFromTheDataFile) {
+    const Execution e = Executer({"tableau", "se hisser"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(Lignes(e.sortie)[0], "Conjugaison du verbe \"se hisser\"");
+    EXPECT_NE(e.sortie.find("je me hiss-e"), std::string::npos) << e.sortie;
+    const auto lignes = Champs(Executer({"formes", "--forme", "négative", "--voix", "actif",
+                                         "--genre", "masculin", "--temps", "simples", "herser"})
+                                   .sortie);
+    EXPECT_EQ(
+        Forme(lignes, {"actif", "indicatif", "présent", "singulier", "1ère personne", "masculin"}),
+        "je ne herse pas");
+}
+
+TEST(ConjerCli, AMissingAspiratedHListIsAWarning) {
+    const fs::path dossier =
+        fs::temp_directory_path() / ("conjer_cli_sans_h_" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::create_directories(dossier);
+    for (const auto& f : fs::directory_iterator(CONJER_DATA_DIR))
+        if (f.path().filename() != "verbesHAspires.txt")
+            fs::copy_file(f.path(), dossier / f.path().filename());
+    const Execution e = Executer(
+        {"formes", "--voix", "actif", "--temps", "simples", "--genre", "masculin", "hurler"}, "",
+        dossier.string());
+    fs::remove_all(dossier);
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("avertissement : Le fichier \"verbesHAspires.txt\" est introuvable "
+                             "ou illisible dans le dossier \"" +
+                             dossier.string() + "\""),
+              std::string::npos)
+        << e.erreurs;
+    EXPECT_EQ(Forme(Champs(e.sortie),
+                    {"actif", "indicatif", "présent", "singulier", "1ère personne", "masculin"}),
+              "j'hurle");
 }
 
 TEST(ConjerCli, ImpersonalVerbIsMasculineOnly) {
@@ -266,9 +364,14 @@ TEST(ConjerCli, UsageErrors) {
     EXPECT_EQ(Executer({"formes", "--inconnue", "aimer"}).statut, 64);
     EXPECT_EQ(Executer({"conjuguer", "aimer"}).statut, 64);
     EXPECT_EQ(Executer({"tableau", "aimer", "chanter"}).statut, 64);
+    EXPECT_EQ(Executer({"tableau", "--forme", "intérogative", "aimer"}).statut, 64);
+    EXPECT_EQ(Executer({"formes", "--forme", "négative,interrogative", "aimer"}).statut, 64);
     Execution aide = Executer({"--help"}, "", "");
     EXPECT_EQ(aide.statut, 0);
     EXPECT_NE(aide.sortie.find("conjer-cli formes"), std::string::npos);
+    for (const char* option :
+         {"--forme affirmative|négative|interrogative|interrogative-négative", "--formes LISTE"})
+        EXPECT_NE(aide.sortie.find(option), std::string::npos) << option;
 }
 
 // The character offset at which a text starts in a line.

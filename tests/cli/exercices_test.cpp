@@ -129,11 +129,46 @@ TEST_F(ExercicesCli, SelectionWithoutQuestionExitsTwoAndWritesNothing) {
     EXPECT_TRUE(Fichiers().empty());
 }
 
+TEST_F(ExercicesCli, SentenceFormsNamedInTheQuestions) {
+    const Execution r = Executer({"200", "--graine", "9", "--formes", "négative,interrogative",
+                                  "--questions", "-", "--reponses", R()});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    const auto lignes = LignesCRLF(LireFichier(R()));
+    ASSERT_EQ(lignes.size(), 200u);
+    int interrogatives = 0;
+    for (const std::string& l : lignes) {
+        const bool negative = l.find(", forme négative: ") != std::string::npos;
+        const bool interrogative = l.find(", forme interrogative: ") != std::string::npos;
+        EXPECT_TRUE(negative != interrogative) << l;
+        if (interrogative) {
+            ++interrogatives;
+            EXPECT_TRUE(l.ends_with(" ?")) << l;
+            EXPECT_EQ(l.find("subjonctif"), std::string::npos) << l;
+            EXPECT_EQ(l.find("infinitif"), std::string::npos) << l;
+        }
+    }
+    EXPECT_GT(interrogatives, 0);
+}
+
+TEST_F(ExercicesCli, InterrogativeWithoutIndicativeExitsTwo) {
+    const Execution r =
+        Executer({"5", "--formes", "interrogative,interrogative-négative", "--modes",
+                  "subjonctif,autres", "--questions", Q(), "--reponses", R()});
+    EXPECT_EQ(r.statut, 2);
+    EXPECT_NE(r.erreurs.find("n'existent qu'à l'indicatif"), std::string::npos) << r.erreurs;
+    EXPECT_NE(r.erreurs.find("avec les options de la commande"), std::string::npos) << r.erreurs;
+    EXPECT_TRUE(Fichiers().empty());
+}
+
 TEST_F(ExercicesCli, UsageAndWriteErrors) {
     EXPECT_EQ(Executer({"abc", "--questions", Q(), "--reponses", R()}).statut, 64);
     EXPECT_EQ(Executer({"3", "--questions", Q()}).statut, 64);
     EXPECT_EQ(
         Executer({"3", "--voix", "actif,moyen", "--questions", Q(), "--reponses", R()}).statut, 64);
+    EXPECT_EQ(
+        Executer({"3", "--formes", "négative,exclamative", "--questions", Q(), "--reponses", R()})
+            .statut,
+        64);
     const std::string absent = (dossier / "absent" / "q.txt").string();
     const Execution r = Executer({"3", "--questions", absent, "--reponses", R()});
     EXPECT_EQ(r.statut, 1);

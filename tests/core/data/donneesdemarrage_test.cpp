@@ -25,6 +25,8 @@ TEST(ChargerDonnees, AFolderWithAllItsFilesHasNoProblem) {
     EXPECT_TRUE(d.etre.existe && d.etre.formesAttendues);
     EXPECT_EQ(d.modeles.IniAvoir()->ReadString("indicatif_présent", "P11"), "ai");
     EXPECT_EQ(d.modeles.IniModele(), TIniFile::Absent());
+    EXPECT_TRUE(d.modeles.HAspires()->Lue());
+    EXPECT_TRUE(d.modeles.HAspires()->Contient("hurler"));
 }
 
 TEST(ChargerDonnees, EveryMissingFileIsNamedWithItsFolder) {
@@ -33,7 +35,7 @@ TEST(ChargerDonnees, EveryMissingFileIsNamedWithItsFolder) {
     EXPECT_FALSE(d.verbes.fichierLu);
     EXPECT_FALSE(d.avoir.existe);
     const std::vector<std::string> problemes = d.Problemes();
-    ASSERT_EQ(problemes.size(), 4u);
+    ASSERT_EQ(problemes.size(), 5u);
     EXPECT_EQ(problemes[0],
               "Le fichier \"verbesER.txt\" est introuvable ou illisible dans le "
               "dossier \"" +
@@ -48,13 +50,38 @@ TEST(ChargerDonnees, EveryMissingFileIsNamedWithItsFolder) {
                   "\" : les formes du verbe \"avoir\" et les temps composés "
                   "qu'il sert à former ne pourront pas être calculés.");
     EXPECT_TRUE(Contient(problemes[3], "\"être.txt\" est introuvable ou illisible"));
+    EXPECT_EQ(problemes[4],
+              "Le fichier \"verbesHAspires.txt\" est introuvable ou illisible dans le dossier \"" +
+                  absent.string() +
+                  "\" : la liste des verbes à h aspiré est vide. Le pronom sera élidé devant "
+                  "tous les verbes commençant par h (j'hurle au lieu de je hurle).");
+}
+
+// Without the list of the verbs with an aspirated h the program goes on, eliding before every h.
+TEST(ChargerDonnees, AMissingAspiratedHListIsReportedAndLeftEmpty) {
+    const std::filesystem::path dossier =
+        std::filesystem::temp_directory_path() / ("conjer_hasp_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dossier);
+    for (const char* fichier : {"verbesER.txt", "avoir.txt", "être.txt"})
+        std::filesystem::copy_file(Fixtures / fichier, dossier / fichier);
+    // A folder under the file's name cannot be read as a list.
+    std::filesystem::create_directories(dossier / "verbesHAspires.txt");
+    const DonneesDemarrage d = ChargerDonnees(dossier);
+    std::filesystem::remove_all(dossier);
+    EXPECT_FALSE(d.modeles.HAspires()->Lue());
+    EXPECT_EQ(d.modeles.HAspires()->Taille(), 0u);
+    const std::vector<std::string> problemes = d.Problemes();
+    ASSERT_EQ(problemes.size(), 1u);
+    EXPECT_EQ(problemes[0], d.ProblemeHAspires());
+    EXPECT_TRUE(Contient(problemes[0], "\"verbesHAspires.txt\" est introuvable ou illisible"));
+    EXPECT_TRUE(Contient(problemes[0], dossier.string()));
 }
 
 TEST(ChargerDonnees, AnAuxiliaryFileWithoutItsFormsIsReported) {
     const std::filesystem::path dossier =
         std::filesystem::temp_directory_path() / ("conjer_donnees_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dossier);
-    for (const char* fichier : {"verbesER.txt", "être.txt"})
+    for (const char* fichier : {"verbesER.txt", "être.txt", "verbesHAspires.txt"})
         std::filesystem::copy_file(Fixtures / fichier, dossier / fichier);
     std::ofstream(dossier / "avoir.txt") << "[infinitif_présent]\nP00=avoir\n";
     const DonneesDemarrage d = ChargerDonnees(dossier);

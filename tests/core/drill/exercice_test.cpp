@@ -160,6 +160,7 @@ struct Analyse {
     std::string personne;  // "1ère pers", "" when absent
     std::string nombre;    // "sg", "pl", ""
     bool feminin = false;
+    std::string forme = "affirmative";
 };
 
 Analyse Analyser(const std::string& texte) {
@@ -189,6 +190,8 @@ Analyse Analyser(const std::string& texte) {
         const std::string& p = parties[i];
         if (p == "passif") {
             a.voix = "passif";
+        } else if (p.starts_with("forme ")) {
+            a.forme = p.substr(6);
         } else if (p == "fém") {
             a.feminin = true;
         } else {
@@ -530,6 +533,205 @@ TEST(GenererQuestion, AnswersAreTheEngineFormsWithoutMarks) {
         vues.insert(q.texte);
     }
     EXPECT_EQ(vues.size(), attendues.size());
+}
+
+// --- Sentence forms -----------------------------------------------------------------------------
+
+ReglagesExercice AvecFormes(bool aff, bool neg, bool inter, bool interNeg) {
+    ReglagesExercice s = ToutesVoix();
+    s.selFAff = aff;
+    s.selFNeg = neg;
+    s.selFInt = inter;
+    s.selFIntNeg = interNeg;
+    return s;
+}
+
+std::map<std::string, int> CompterFormes(const std::vector<QuestionTiree>& qs) {
+    std::map<std::string, int> n;
+    for (const auto& q : qs) ++n[Analyser(q.texte).forme];
+    return n;
+}
+
+TEST(TirerForme, UniformAmongTheTickedFormsThatExist) {
+    Tirage t;
+    const TVerbes seul = ListeDe({{"aimer", "-TAPP"}, {"laver", "--APP"}, {"arriver", "--E--"}});
+    // The indicative has the four forms: a quarter each.
+    ReglagesExercice s = AvecFormes(true, true, true, true);
+    s.selSubj = s.selMOthers = false;
+    const auto indicatif = t.Tirer({seul, "er_all", VerbeModele(seul), s}, 20000);
+    for (const char* forme : {"affirmative", "négative", "interrogative", "interrogative-négative"})
+        EXPECT_NEAR(Proportion(
+                        indicatif, [](const QuestionTiree&) { return true; },
+                        [&](const QuestionTiree& q) { return Analyser(q.texte).forme == forme; }),
+                    0.25, 0.02)
+            << forme;
+    // The subjunctive has no interrogative: the affirmative and the negative share it.
+    s.selInd = false;
+    s.selSubj = true;
+    const auto subjonctif = t.Tirer({seul, "er_all", VerbeModele(seul), s}, 10000);
+    const auto formes = CompterFormes(subjonctif);
+    EXPECT_EQ(formes.size(), 2u);
+    EXPECT_NEAR(formes.at("négative") / 10000.0, 0.5, 0.03);
+    for (const auto& q : subjonctif) EXPECT_EQ(Analyser(q.texte).mode, "subjonctif") << q.texte;
+}
+
+TEST(TirerForme, NeverAnInterrogativeOutsideTheIndicativeNorANegativeBareParticiple) {
+    Tirage t;
+    const auto qs = t.Tirer(
+        {t.liste, "er_all", VerbeModele(t.liste), AvecFormes(false, true, true, true)}, 20000);
+    std::set<std::string> modes;
+    for (const auto& q : qs) {
+        SCOPED_TRACE(q.texte);
+        const Analyse a = Analyser(q.texte);
+        modes.insert(a.mode);
+        ASSERT_NE(a.forme, "affirmative");
+        if (a.forme != "négative") {
+            EXPECT_EQ(a.mode, "indicatif");
+            EXPECT_TRUE(q.reponse.ends_with(" ?")) << q.reponse;
+        } else {
+            EXPECT_FALSE(a.mode == "participe" && a.temps == "passé");
+            EXPECT_TRUE(q.reponse.starts_with("ne ") || q.reponse.starts_with("n'") ||
+                        q.reponse.find(" pas") != std::string::npos)
+                << q.reponse;
+        }
+        EXPECT_NE(q.reponse, "n/a");
+        EXPECT_EQ(q.reponse.find("--"), std::string::npos);
+    }
+    // Every mood still comes: the negative exists in all of them.
+    EXPECT_EQ(modes.size(), 5u);
+}
+
+TEST(TirerForme, TheInterrogativeAloneKeepsToTheIndicative) {
+    Tirage t;
+    ReglagesExercice s = AvecFormes(false, false, true, false);
+    s.selSubj = false;  // indicative and the other moods ticked
+    for (const auto& q : t.Tirer({t.liste, "er_all", VerbeModele(t.liste), s}, 3000)) {
+        const Analyse a = Analyser(q.texte);
+        EXPECT_EQ(a.mode, "indicatif") << q.texte;
+        EXPECT_EQ(a.forme, "interrogative") << q.texte;
+    }
+}
+
+TEST(TirerForme, TheAffirmativeAloneDrawsNoFormAndNamesNone) {
+    // The same seed gives the same questions whether the other forms are missing or unticked,
+    // and no question names its form.
+    Tirage a, b;
+    const auto qa = a.Tirer({a.liste, "er_all", VerbeModele(a.liste), ToutesVoix()}, 500);
+    const auto qb = b.Tirer(
+        {b.liste, "er_all", VerbeModele(b.liste), AvecFormes(true, false, false, false)}, 500);
+    for (size_t i = 0; i < qa.size(); ++i) {
+        EXPECT_EQ(qa[i].texte, qb[i].texte);
+        EXPECT_EQ(qa[i].texte.find("forme"), std::string::npos) << qa[i].texte;
+    }
+    EXPECT_EQ(a.alea.Random(1000000), b.alea.Random(1000000));
+}
+
+TEST(GenererQuestion, AnswersOfTheOtherForms) {
+    Tirage t;
+    const TVerbes liste = ListeDe({{"aimer", "-TAPP"}, {"laver", "--APP"}, {"arriver", "--E--"}});
+    const std::map<std::string, std::string> attendues{
+        {"aimer, indicatif présent, 1ère pers sg, forme négative", "je n'aime pas"},
+        {"aimer, indicatif présent, 1ère pers sg, forme interrogative", "est-ce que j'aime ?"},
+        {"aimer, indicatif présent, 3e pers sg, forme interrogative", "aime-t-il ?"},
+        {"aimer, passé composé, 2e pers sg, forme interrogative-négative", "n'as-tu pas aimé ?"},
+        {"se laver, impératif présent, 2e pers sg, forme négative", "ne te lave pas"},
+        {"se laver, infinitif présent, forme négative", "ne pas se laver"},
+        {"se laver, passé composé, 3e pers sg, fém, forme interrogative", "s'est-elle lavée ?"},
+        {"arriver, participe passé composé, fém, forme négative", "n'étant pas arrivée"},
+        {"aimer, subjonctif présent, 3e pers sg, fém, forme négative", "qu'elle n'aime pas"},
+    };
+    std::set<std::string> vues;
+    for (const auto& q : t.Tirer(
+             {liste, "er_all", VerbeModele(liste), AvecFormes(true, true, true, true)}, 60000)) {
+        const auto it = attendues.find(q.texte);
+        if (it == attendues.end()) continue;
+        EXPECT_EQ(q.reponse, it->second) << q.texte;
+        vues.insert(q.texte);
+    }
+    EXPECT_EQ(vues.size(), attendues.size());
+}
+
+TEST(VerifierSelection, SentenceFormsThatCannotBeAsked) {
+    const TVerbes fixture = ListeFixture();
+    FichiersModeles modeles(CONJER_DATA_DIR);
+    Aleatoire alea(1);
+    const auto verifier = [&](ReglagesExercice s) {
+        return VerifierSelection({fixture, "er_all", VerbeModele(fixture), s, Cases("xxxxxxxx")});
+    };
+    const struct {
+        ReglagesExercice s;
+        std::string attendu;
+    } refuses[] = {
+        {AvecFormes(false, false, false, false), "Aucune forme n'est choisie"},
+        {Avec({&ReglagesExercice::selInd, &ReglagesExercice::selFAff},
+              {&ReglagesExercice::selFInt}),
+         "n'existent qu'à l'indicatif"},
+        {Avec({&ReglagesExercice::selInd, &ReglagesExercice::selFAff},
+              {&ReglagesExercice::selFInt, &ReglagesExercice::selFIntNeg}),
+         "n'existent qu'à l'indicatif"},
+    };
+    for (const auto& c : refuses) {
+        SCOPED_TRACE(c.attendu);
+        const auto message = verifier(c.s);
+        ASSERT_TRUE(message.has_value());
+        EXPECT_EQ(message->type, TypeMessage::Information);
+        EXPECT_EQ(message->titre, "Sélection invalide");
+        EXPECT_NE(message->texte.find(c.attendu), std::string::npos) << message->texte;
+        EXPECT_NE(message->texte.find(LieuSelection), std::string::npos) << message->texte;
+        EXPECT_THROW(GenererQuestion({fixture, "er_all", VerbeModele(fixture), c.s}, modeles, alea),
+                     SelectionImpossible);
+    }
+    // Accepted: the interrogative with the indicative; the negative alone; the interrogative
+    // beside the affirmative without the indicative (the affirmative is then always drawn).
+    EXPECT_FALSE(verifier(AvecFormes(false, false, true, false)).has_value());
+    EXPECT_FALSE(verifier(AvecFormes(false, true, false, false)).has_value());
+    EXPECT_FALSE(
+        verifier(Avec({&ReglagesExercice::selInd}, {&ReglagesExercice::selFInt})).has_value());
+    // The negative alone with only the participles' moods and simple tenses: the infinitive and
+    // the present participle remain, never the bare past participle.
+    ReglagesExercice autres = AvecFormes(false, true, false, false);
+    autres.selInd = autres.selSubj = autres.selTComp = false;
+    EXPECT_FALSE(verifier(autres).has_value());
+}
+
+TEST(VerifierSelection, TheNegativeOfTheBareParticipleIsNeverAsked) {
+    // The other moods in simple tenses: the negative alone asks the infinitive, the present
+    // participle and the imperative, never the past participle, which has no negative form.
+    Tirage t;
+    ReglagesExercice s = AvecFormes(false, true, false, false);
+    s.selPassif = s.selPron = false;
+    s.selInd = s.selSubj = s.selTComp = false;
+    const TVerbes liste = ListeDe({{"aimer", "-TAPP"}});
+    const ContexteExercice ctx{liste, "er_all", liste[1], s};
+    ASSERT_FALSE(VerifierSelection(ctx).has_value());
+    std::set<std::string> vus;
+    for (const auto& q : t.Tirer(ctx, 2000)) {
+        const Analyse a = Analyser(q.texte);
+        vus.insert(a.mode + " " + a.temps);
+        EXPECT_EQ(a.forme, "négative") << q.texte;
+    }
+    EXPECT_EQ(vus, (std::set<std::string>{"infinitif présent", "participe présent",
+                                          "impératif présent"}));
+}
+
+TEST(GenererQuestion, SeIsElidedAsThePronounsOfTheForms) {
+    // The list of the verbs with an aspirated h is that of the data folder (hisser is in it).
+    Tirage t;
+    ReglagesExercice s;
+    s.selActif = false;
+    s.selPron = true;
+    const TVerbes liste = ListeDe({{"aimer", "-TAPP"}, {"hisser", "--APP"}, {"habiller", "--APP"}});
+    std::set<std::string> verbes;
+    int vues = 0;
+    for (const auto& q : t.Tirer({liste, "er_all", VerbeModele(liste), s}, 3000)) {
+        verbes.insert(q.texte.substr(0, q.texte.find(',')));
+        if (q.texte == "se hisser, indicatif présent, 1ère pers sg") {
+            EXPECT_EQ(q.reponse, "je me hisse");
+            ++vues;
+        }
+    }
+    EXPECT_EQ(verbes, (std::set<std::string>{"se hisser", "s'habiller", "s'aimer"}));
+    EXPECT_GT(vues, 0);
 }
 
 }  // namespace

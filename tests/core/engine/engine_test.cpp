@@ -38,6 +38,8 @@ class Modeles {
     }
     const TIniFile& Avoir() const { return *avoir_; }
     const TIniFile& Etre() const { return *etre_; }
+    // The program's list of the verbs with an aspirated h.
+    const ListeHAspires& HAspires() const { return *hAspires_; }
     const TIniFile& De(const TVerbe& verbe) const {
         const std::string nom = NomFichierModele(verbe, Aimer);
         if (nom.empty()) return *TIniFile::Absent();
@@ -51,15 +53,18 @@ class Modeles {
         etre_ = TIniFile::Ouvrir(dossier / "être.txt");
         for (const char* nom : {"aimer", "aller", "envoyer"})
             fichiers_[nom] = TIniFile::Ouvrir(dossier / (std::string(nom) + ".txt"));
+        hAspires_ =
+            ListeHAspires::Lire(std::filesystem::path(CONJER_DATA_DIR) / NomFichierHAspires);
     }
     LecteurModele avoir_, etre_;
+    std::shared_ptr<const ListeHAspires> hAspires_;
     std::map<std::string, LecteurModele> fichiers_;
 };
 
 // The readers of the verb's model file among the fixtures, or `modele` instead.
 ModelReaders Lecteurs(const TVerbe& verbe, const TIniFile* modele = nullptr) {
     const Modeles& m = Modeles::Tous();
-    return {m.Avoir(), m.Etre(), modele ? *modele : m.De(verbe)};
+    return {m.Avoir(), m.Etre(), modele ? *modele : m.De(verbe), m.HAspires()};
 }
 
 FormRequest Demande(const TVerbe& verbe, std::string_view voix, std::string_view mode,
@@ -305,12 +310,12 @@ TEST(Conjuguer, NotAvailableIsNeverGivenPronouns) {
     const auto modele =
         TIniFile::DepuisTexte("[indicatif_présent]\nP11=n/a\n[participe_passé]\nP00=n/a\n");
     const auto etre = TIniFile::DepuisTexte("[indicatif_présent]\nP12=n/a\n");
-    const ModelReaders avecModele{m.Avoir(), m.Etre(), *modele};
+    const ModelReaders avecModele{m.Avoir(), m.Etre(), *modele, m.HAspires()};
     EXPECT_EQ(Conjuguer(Demande(Chanter, "actif", Ind, "présent", Sg, P1, M), avecModele), "n/a");
     EXPECT_EQ(Conjuguer(Demande(Chanter, "pronominal", Sub, "présent", Sg, P1, M), avecModele),
               "que je me ");
     EXPECT_EQ(Conjuguer(Demande(Chanter, "passif", Ind, "présent", Sg, P2, M),
-                        ModelReaders{m.Avoir(), *etre, m.De(Chanter)}),
+                        ModelReaders{m.Avoir(), *etre, m.De(Chanter), m.HAspires()}),
               "n/a");
     EXPECT_EQ(Conjuguer(Demande(Chanter, "passif", Part, "passé", "-", "-", F), avecModele), "n/a");
     // In a compound form it stays one word among the others.

@@ -392,24 +392,40 @@ struct Demande {
     bool feminin;
 };
 
+// What the grammar reads of a cell: mood and tense ranks (1..5), number and person codes, and
+// the facts of the verb that decide its words.
+struct Lieu {
+    int mode, temps;
+    bool personnel;
+    int n, p;
+    bool pluriel, participePasse, enAller, yAller, avecEtre;
+    std::string participe;  // the past participle agreeing with the subject
+};
+
+Lieu LieuDe(const Demande& d, const PositionCellule& pos) {
+    Lieu l;
+    l.mode = static_cast<int>(pos.mode());
+    l.temps = pos.temps.rank();
+    l.personnel = l.mode >= 3;
+    l.n = l.personnel ? (pos.nombre == Number::Singular ? 1 : 2) : 1;
+    l.p = l.personnel ? static_cast<int>(pos.personne) : 3;
+    l.pluriel = l.personnel && l.n == 2;
+    l.participePasse = l.mode == 2 && l.temps == 2 && !d.composes;
+    l.enAller = d.verbe.Infinitif == "en aller";
+    l.yAller = d.verbe.Infinitif == "y aller";
+    l.avecEtre = d.verbe.Auxiliaire != Auxiliary::Avoir;
+    l.participe = d.mots.participePasse + Accord(d.feminin, l.pluriel);
+    return l;
+}
+
 // The expected text of one cell of the table window.
 std::string Attendu(const Demande& d, const PositionCellule& pos) {
-    const int mode = static_cast<int>(pos.mode());
-    const int temps = pos.temps.rank();
-    const bool personnel = mode >= 3;
-    const int n = personnel ? (pos.nombre == Number::Singular ? 1 : 2) : 1;
-    const int p = personnel ? static_cast<int>(pos.personne) : 3;
-    const bool pluriel = personnel && n == 2;
-    const bool participePasse = mode == 2 && temps == 2 && !d.composes;
-    const std::string& infinitif = d.verbe.Infinitif;
-    const bool enAller = infinitif == "en aller", yAller = infinitif == "y aller";
-    const bool avecEtre = d.verbe.Auxiliaire != Auxiliary::Avoir;
-
+    const auto [mode, temps, personnel, n, p, pluriel, participePasse, enAller, yAller, avecEtre,
+                participe] = LieuDe(d, pos);
     if (d.verbe.Nature == VerbNature::Impersonal) {
         if (mode == 3) return "n/a";
         if (mode >= 4 && !(n == 1 && p == 3 && !d.feminin)) return "n/a";
     }
-    const std::string participe = d.mots.participePasse + Accord(d.feminin, pluriel);
     std::string forme;
     if (d.voix == Voice::Active) {
         if (!d.composes) {
@@ -452,6 +468,90 @@ std::string Attendu(const Demande& d, const PositionCellule& pos) {
     return forme;
 }
 
+// The pieces of a cell's form, for the other sentence forms: the subject, the reflexive pronoun,
+// the particle of en aller or y aller, the first verb word and the words after it.
+struct Morceaux {
+    std::string sujet, reflechi, particule, verbe, reste;
+    bool avecReste = false;
+};
+
+Morceaux MorceauxAttendus(const Demande& d, const PositionCellule& pos) {
+    const auto [mode, temps, personnel, n, p, pluriel, participePasse, enAller, yAller, avecEtre,
+                participe] = LieuDe(d, pos);
+    Morceaux m;
+    if (mode >= 4) m.sujet = Sujet(n, p, d.feminin);
+    if (d.voix == Voice::Active) {
+        if (!d.composes) {
+            m.verbe = participePasse
+                          ? d.mots.participePasse + (avecEtre ? Accord(d.feminin, pluriel) : "")
+                          : Mot(d.mots, mode, temps, n, p);
+            // No y before the future and the conditional: j'irai.
+            if (yAller && !participePasse && !m.verbe.starts_with("ir")) m.particule = "y";
+        } else {
+            m.verbe = Mot(avecEtre ? ETRE : AVOIR, mode, temps, n, p);
+            m.reste = avecEtre ? participe : d.mots.participePasse;
+            m.avecReste = true;
+            if (yAller) m.particule = "y";
+        }
+    } else if (d.voix == Voice::Passive) {
+        if (participePasse) {
+            m.verbe = participe;
+        } else {
+            m.verbe = Mot(d.composes ? AVOIR : ETRE, mode, temps, n, p);
+            m.reste = d.composes ? "été " + participe : participe;
+            m.avecReste = true;
+        }
+    } else {
+        m.verbe = d.composes ? Mot(ETRE, mode, temps, n, p) : Mot(d.mots, mode, temps, n, p);
+        if (d.composes) {
+            m.reste = participe;
+            m.avecReste = true;
+        }
+        m.reflechi = personnel ? Reflechi(n, p) : "se";
+        if (enAller) m.particule = "en";
+    }
+    return m;
+}
+
+// "ne" and "pas" around the first verb word, with the pronouns before: je ne m'en vais pas.
+std::string Negative(const Morceaux& m, int mode) {
+    std::string forme = m.verbe + " pas" + (m.avecReste ? " " + m.reste : "");
+    if (!m.particule.empty()) forme = m.particule + " " + forme;
+    if (!m.reflechi.empty()) forme = Devant(m.reflechi, forme);
+    forme = Devant("ne", forme);
+    if (!m.sujet.empty()) forme = m.sujet == "elle" ? "elle " + forme : Devant(m.sujet, forme);
+    if (mode == 5) forme = Devant("que", forme);
+    return forme;
+}
+
+// The expected text of one cell in a sentence form other than the affirmative.
+std::string AttenduDansLaForme(const Demande& d, const PositionCellule& pos, SentenceForm forme) {
+    const std::string affirmative = Attendu(d, pos);
+    if (affirmative == "n/a") return affirmative;
+    const int mode = static_cast<int>(pos.mode());
+    const bool participePasse = pos.temps == Tense{SimpleTense::ParticiplePast};
+    const Morceaux m = MorceauxAttendus(d, pos);
+    if (forme == SentenceForm::Negative) {
+        if (participePasse) return affirmative;  // the past participle alone has no negative
+        if (mode == 1) return "ne pas " + affirmative;
+        return Negative(m, mode);
+    }
+    if (mode != 4) return "n/a";  // the interrogative exists in the indicative only
+    const bool negative = forme == SentenceForm::InterrogativeNegative;
+    const bool premierePersonne = pos.nombre == Number::Singular && pos.personne == Person::First;
+    if (premierePersonne && pos.temps.rank() == 1 && m.verbe != "ai" && m.verbe != "suis" &&
+        m.verbe != "vais")
+        return "est-ce que " + (negative ? Negative(m, mode) : affirmative) + " ?";
+    const bool t = (m.sujet == "il" || m.sujet == "elle") &&
+                   std::string_view("ae").find(m.verbe.back()) != std::string_view::npos;
+    std::string texte = m.verbe + (t ? "-t-" : "-") + m.sujet + (negative ? " pas" : "") +
+                        (m.avecReste ? " " + m.reste : "") + " ?";
+    if (!m.particule.empty()) texte = m.particule + " " + texte;
+    if (!m.reflechi.empty()) texte = Devant(m.reflechi, texte);
+    if (negative) texte = Devant("ne", texte);
+    return texte;
+}
+
 // ---------------------------------------------------------------------------------------------
 // The program's side: the real verb list and model files, and the table window's content.
 
@@ -465,18 +565,20 @@ class Donnees {
     TVerbe Verbe(std::string_view nom) const { return ChercherVerbe(nom, chargement_.verbes); }
 
     Tableau Table(const TVerbe& verbe, Voice voix, TenseKind temps, Gender genre,
-                  bool garderY = false) {
+                  bool garderY = false, SentenceForm forme = SentenceForm::Affirmative) {
         ChoisirFichierModele(fichiers_, verbe, modele_);
         EtatTableau etat;
         etat.VerbeAffiche = verbe;
         etat.ModeleAffiche = modele_;
         etat.VoixChoisie = voix;
+        etat.FormeChoisie = forme;
         etat.TempsChoisis = temps;
         etat.GenreChoisi = genre;
         etat.GarderY = garderY;
         etat.RefIniAvoir = fichiers_.IniAvoir();
         etat.RefIniEtre = fichiers_.IniEtre();
         etat.RefIniModele = fichiers_.IniModele();
+        etat.RefHAspires = fichiers_.HAspires();
         return RemplirTableau(etat);
     }
     Tableau Table(const TVerbe& verbe, std::string_view voix, std::string_view temps,
@@ -552,6 +654,33 @@ TEST_P(TableComplete, ChaqueCelluleDeChaqueVoixEtDeChaqueGenre) {
         }
     }
     EXPECT_GE(cellules, 90);
+}
+
+TEST_P(TableComplete, ChaqueFormeDePhrase) {
+    const Famille& famille = GetParam();
+    const TVerbe verbe = donnees_.Verbe(famille.nom);
+    ASSERT_NE(verbe.Classe, VerbClass::Unknown) << famille.nom << " manque dans la liste";
+    int cellules = 0;
+    for (SentenceForm forme : {SentenceForm::Negative, SentenceForm::Interrogative,
+                               SentenceForm::InterrogativeNegative}) {
+        for (Voice voix : VoixDuVerbe(verbe)) {
+            for (Gender genre : GenresDuVerbe(verbe)) {
+                for (TenseKind temps : TenseKinds) {
+                    const Tableau table =
+                        donnees_.Table(verbe, voix, temps, genre, famille.garderY, forme);
+                    const Demande demande{verbe, *famille.mots, voix, temps == TenseKind::Compound,
+                                          genre == Gender::Feminine};
+                    for (const CelluleTableau& cellule : table.cellules) {
+                        ++cellules;
+                        EXPECT_EQ(SansMarques(cellule.brut),
+                                  AttenduDansLaForme(demande, cellule.position, forme))
+                            << Label(forme) << ", " << Ou(voix, temps, genre, cellule.position);
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GE(cellules, 3 * 90);
 }
 
 const std::vector<Voice> Actif{Voice::Active};

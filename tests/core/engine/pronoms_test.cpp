@@ -62,14 +62,15 @@ TEST(Imperatif, PronounAfterAPronominalImperative) {
 
 struct CasElision {
     std::string_view mot, suite, attendu;
+    bool hAspire = false;  // the verb's h is aspirated
 };
 
 class Elisions : public ::testing::TestWithParam<CasElision> {};
 
-TEST_P(Elisions, ApostropheBeforeAVowelOrH) {
+TEST_P(Elisions, ApostropheBeforeAVowelAMuteHOrAVowelY) {
     const CasElision& c = GetParam();
-    EXPECT_EQ(Elision(c.mot, utf8::FirstCharacter(c.suite)), c.attendu)
-        << c.mot << " + " << c.suite;
+    EXPECT_EQ(Elision(c.mot, c.suite, c.hAspire), c.attendu)
+        << c.mot << " + " << c.suite << (c.hAspire ? " (h aspiré)" : "");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,7 +88,30 @@ INSTANTIATE_TEST_SUITE_P(
                       CasElision{"que", "nous", "que "}, CasElision{"me", "en", "m'"},
                       CasElision{"te", "êtes", "t'"}, CasElision{"se", "opposer", "s'"},
                       CasElision{"elles", "aiment", "elles "},
-                      CasElision{"nous", "aimons", "nous "}, CasElision{"", "a", " "}));
+                      CasElision{"nous", "aimons", "nous "}, CasElision{"", "a", " "},
+                      CasElision{"ne", "aime pas", "n'"}, CasElision{"ne", "pas", "ne "}));
+
+// An aspirated h forbids the elision, a mute h takes it; "ne" elides exactly as "je".
+INSTANTIATE_TEST_SUITE_P(
+    HAspireEtHMuet, Elisions,
+    ::testing::Values(
+        CasElision{"je", "hurle", "je ", true}, CasElision{"ne", "hurle", "ne ", true},
+        CasElision{"que", "hurle", "que ", true}, CasElision{"se", "hisser", "se ", true},
+        CasElision{"me", "hâte", "me ", true}, CasElision{"je", "hurle", "j'"},
+        CasElision{"je", "habite", "j'"}, CasElision{"ne", "habite", "n'"},
+        CasElision{"se", "habiller", "s'"},
+        // the h of the verb only: an auxiliary that follows elides as usual
+        CasElision{"je", "ai hurlé", "j'", true}, CasElision{"ne", "a pas hurlé", "n'", true}));
+
+// A y followed by a vowel is a consonant; followed by a consonant, or the pronoun y followed
+// by a blank, it is the vowel i.
+INSTANTIATE_TEST_SUITE_P(
+    YConsonne, Elisions,
+    ::testing::Values(CasElision{"je", "yoyote", "je "}, CasElision{"je", "yodle", "je "},
+                      CasElision{"que", "youyoute", "que "}, CasElision{"ne", "yodle pas", "ne "},
+                      CasElision{"se", "yéyéiser", "se "}, CasElision{"je", "ypérise", "j'"},
+                      CasElision{"ne", "ypérise pas", "n'"}, CasElision{"je", "y vais", "j'"},
+                      CasElision{"ne", "y va pas", "n'"}, CasElision{"je", "y", "j'"}));
 
 TEST(Accord, OnlyAfterEtre) {
     const auto accord = [](Agreement a, std::string_view nombre, std::string_view genre) {

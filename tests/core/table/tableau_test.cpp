@@ -116,6 +116,10 @@ TEST(TitreTableau, VoiceFormGenderAndPronominalVerbs) {
          "Conjugaison du verbe \"chanter\" (forme négative)"},
         {Chanter, "actif", "négative", "féminin",
          "Conjugaison du verbe \"chanter\" (forme négative; féminin)"},
+        {Chanter, "actif", "interrogative", "masculin",
+         "Conjugaison du verbe \"chanter\" (forme interrogative)"},
+        {Chanter, "passif", "interrogative-négative", "féminin",
+         "Conjugaison du verbe \"chanter\" au passif (forme interrogative-négative; féminin)"},
         {laver, "actif", "affirmative", "masculin", "Conjugaison du verbe \"se laver\""},
         {aimerP, "actif", "affirmative", "féminin", "Conjugaison du verbe \"s'aimer\" (féminin)"},
         {habillerP, "actif", "affirmative", "masculin", "Conjugaison du verbe \"s'habiller\""},
@@ -126,8 +130,23 @@ TEST(TitreTableau, VoiceFormGenderAndPronominalVerbs) {
     };
     for (const auto& c : cas)
         EXPECT_EQ(TitreTableau(c.verbe, VoixDe(c.voix), Lu(FormFromLabel(c.forme), c.forme),
-                               GenreDe(c.genre)),
+                               GenreDe(c.genre), *ListeHAspires::Aucune()),
                   c.attendu);
+}
+
+// "se" elides before a mute h and a vowel, not before an aspirated h nor a y sounded as a
+// consonant, as the pronouns of the forms do.
+TEST(TitreTableau, TheAspiratedHListDecidesTheElisionOfSe) {
+    const auto liste = ListeHAspires::DepuisTexte("hisser\nhâter\n");
+    const auto titre = [&](const char* infinitif) {
+        return TitreTableau(Verbe(infinitif, false, true, 'P', 'E', '?'), Voice::Active,
+                            SentenceForm::Affirmative, Gender::Masculine, *liste);
+    };
+    EXPECT_EQ(titre("hisser"), "Conjugaison du verbe \"se hisser\"");
+    EXPECT_EQ(titre("hâter"), "Conjugaison du verbe \"se hâter\"");
+    EXPECT_EQ(titre("habiller"), "Conjugaison du verbe \"s'habiller\"");
+    EXPECT_EQ(titre("yoyoter"), "Conjugaison du verbe \"se yoyoter\"");
+    EXPECT_EQ(titre("ypériser"), "Conjugaison du verbe \"s'ypériser\"");
 }
 
 TEST(VoixEffective, PronominalVerbsAlwaysPronominal) {
@@ -294,6 +313,56 @@ TEST(RemplirTableau, ImpersonalVerbShowsMissingForms) {
     EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P3)).texte, "il neig-e");
     EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P3)).couleur, CouleurCellule::Defaut);
     EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P1)).couleur, CouleurCellule::Defaut);
+}
+
+TEST(RemplirTableau, TheChosenSentenceForm) {
+    EtatTableau e = Etat(Chanter);
+    e.FormeChoisie = SentenceForm::Negative;
+    Tableau t = RemplirTableau(e);
+    EXPECT_EQ(t.titre, "Conjugaison du verbe \"chanter\" (forme négative)");
+    EXPECT_EQ(Cellule(t, Position(Inf, "présent")).texte, "ne pas chant-er");
+    EXPECT_EQ(Cellule(t, Position(Part, "présent")).texte, "ne chant-ant pas");
+    // The past participle alone has no negative form: it shows as it is.
+    EXPECT_EQ(Cellule(t, Position(Part, "passé")).texte, "chant-é");
+    EXPECT_EQ(Cellule(t, Position(Imp, "présent", Sg, P2)).texte, "ne chant-e pas");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P1)).texte, "je ne chant-e pas");
+    EXPECT_EQ(Cellule(t, Position(Sub, "présent", Sg, P3)).texte, "qu'il ne chant-e pas");
+
+    e.FormeChoisie = SentenceForm::Interrogative;
+    e.GenreChoisi = Gender::Feminine;
+    t = RemplirTableau(e);
+    EXPECT_EQ(t.titre, "Conjugaison du verbe \"chanter\" (forme interrogative; féminin)");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P1)).texte, "est-ce que je chant-e ?");
+    EXPECT_EQ(Cellule(t, Position(Ind, "présent", Sg, P3)).texte, "chant-e-t-elle ?");
+    // Only the indicative has interrogative forms.
+    for (const auto& c : t.cellules)
+        if (c.position.mode() != Mood::Indicative) {
+            EXPECT_EQ(c.texte, "-----") << Label(c.position.temps);
+            EXPECT_EQ(c.couleur, CouleurCellule::Defaut);
+        }
+
+    e.FormeChoisie = SentenceForm::InterrogativeNegative;
+    e.TempsChoisis = TenseKind::Compound;
+    e.GenreChoisi = Gender::Masculine;
+    e.SepTerminaison = false;
+    t = RemplirTableau(e);
+    EXPECT_EQ(Cellule(t, Position(Ind, "passé composé", Pl, P2)).texte, "n'avez-vous pas chanté ?");
+}
+
+// A cell is coloured as its affirmative form, whose verb words it holds.
+TEST(RemplirTableau, TheOtherFormsKeepTheColoursOfTheAffirmative) {
+    for (SentenceForm forme : AllForms) {
+        EtatTableau e = Etat(Manger);
+        e.FormeChoisie = forme;
+        const Tableau t = RemplirTableau(e);
+        SCOPED_TRACE(std::string(Label(forme)));
+        EXPECT_EQ(Cellule(t, Position(Ind, "présent", Pl, P1)).couleur, CouleurCellule::Orange);
+        EXPECT_EQ(Cellule(t, Position(Ind, "présent", Pl, P2)).couleur, CouleurCellule::Defaut);
+        if (forme != SentenceForm::Affirmative) {
+            EXPECT_NE(Cellule(t, Position(Ind, "présent", Pl, P1)).brut,
+                      RemplirTableau(Etat(Manger)).cellules[6 + 3].brut);
+        }
+    }
 }
 
 TEST(RemplirTableau, SpellingExceptionInOrange) {

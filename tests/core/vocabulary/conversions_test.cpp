@@ -64,7 +64,8 @@ TEST(Conversions, OtherTextsAreNoCategory) {
     EXPECT_EQ(NumberFromLabel("duel"), std::nullopt);
     EXPECT_EQ(GenderFromLabel("neutre"), std::nullopt);
     EXPECT_EQ(TenseKindFromLabel("composes"), std::nullopt);
-    EXPECT_EQ(FormFromLabel("interrogative"), std::nullopt);
+    EXPECT_EQ(FormFromLabel("intérogative"), std::nullopt);
+    EXPECT_EQ(FormFromLabel("Interrogative"), std::nullopt);
 }
 
 }  // namespace

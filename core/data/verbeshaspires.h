@@ -1,0 +1,31 @@
+// The verbs in -er whose initial h is aspirated: no elision before them (je hurle, je me hâte,
+// il ne hurle pas), whereas a mute h takes it (j'habite). The list is the file
+// verbesHAspires.txt of the data folder, one infinitive a line, without pronoun.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+inline constexpr const char* NomFichierHAspires = "verbesHAspires.txt";
+
+class ListeHAspires {
+  public:
+    // Reads the file. A file that cannot be read gives an empty list that says so (Lue() false).
+    static std::shared_ptr<const ListeHAspires> Lire(const std::filesystem::path& fichier);
+    // One infinitive a line; blanks around it and empty lines are ignored.
+    static std::shared_ptr<const ListeHAspires> DepuisTexte(std::string_view contenu);
+    // The empty list, for whoever reads none.
+    static const std::shared_ptr<const ListeHAspires>& Aucune();
+
+    // Whether the infinitive (without "se " or "s'") is in the list.
+    bool Contient(std::string_view infinitif) const;
+    std::size_t Taille() const { return verbes_.size(); }
+    bool Lue() const { return lue_; }
+
+  private:
+    std::vector<std::string> verbes_;  // sorted
+    bool lue_ = false;
+};

@@ -1,0 +1,49 @@
+#include "data/verbeshaspires.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+const std::filesystem::path Donnees = CONJER_DATA_DIR;
+
+TEST(ListeHAspires, TheDataFileHoldsTheAspiratedHVerbsOnly) {
+    const auto liste = ListeHAspires::Lire(Donnees / NomFichierHAspires);
+    ASSERT_TRUE(liste->Lue());
+    EXPECT_EQ(liste->Taille(), 46u);
+    // Some verbs the dictionaries mark with an aspirated h, among them verbs that an older
+    // built-in list of 29 lacked (hâbler, herser, houer, hongroyer).
+    for (const char* verbe :
+         {"hâbler", "hacher", "hâler", "hameçonner", "haranguer", "hâter", "herser", "heurter",
+          "hisser", "hongroyer", "houer", "huer", "hululer", "hurler", "hutter"})
+        EXPECT_TRUE(liste->Contient(verbe)) << verbe;
+    // Verbs with a mute h, and words that are not infinitives of the list.
+    for (const char* verbe : {"habiter", "habiller", "hésiter", "héberger", "hériter", "honorer",
+                              "humer", "ululer", "hurl", "hurlerr", "se hisser", "", "h"})
+        EXPECT_FALSE(liste->Contient(verbe)) << verbe;
+}
+
+TEST(ListeHAspires, OneInfinitiveALineBlanksAndEmptyLinesIgnored) {
+    const auto liste =
+        ListeHAspires::DepuisTexte("\xEF\xBB\xBFhurler\r\n  hâter \n\n\thisser\t\r\nhurler\n");
+    EXPECT_TRUE(liste->Lue());
+    EXPECT_EQ(liste->Taille(), 3u);
+    for (const char* verbe : {"hurler", "hâter", "hisser"})
+        EXPECT_TRUE(liste->Contient(verbe)) << verbe;
+    EXPECT_FALSE(liste->Contient(" hâter"));
+}
+
+TEST(ListeHAspires, AFileThatCannotBeReadGivesAnEmptyListThatSaysSo) {
+    const auto absente = ListeHAspires::Lire(Donnees / "absent" / NomFichierHAspires);
+    EXPECT_FALSE(absente->Lue());
+    EXPECT_EQ(absente->Taille(), 0u);
+    EXPECT_FALSE(absente->Contient("hurler"));
+    // A folder under the file's name.
+    EXPECT_FALSE(ListeHAspires::Lire(Donnees)->Lue());
+    EXPECT_FALSE(ListeHAspires::Aucune()->Lue());
+    // An empty file is read: the list is empty on purpose.
+    EXPECT_TRUE(ListeHAspires::DepuisTexte("")->Lue());
+}
+
+}  // namespace
