@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <map>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,14 +20,6 @@ std::vector<Ligne> LignesFixture(const std::string& nom) {
     if (!lignes.empty()) lignes.erase(lignes.begin());
     return lignes;
 }
-
-// Verbs whose elision of the pronoun is still wrong: aspirated-h verbs missing from the engine's
-// own list (je hâble) and verbs that begin with a consonant y (je yodle). Emptied when the
-// elision reads data/verbesHAspires.txt and tells a consonant y from a vowel.
-const std::set<std::string> ExceptionsElision{
-    "hâbler",  "hameçonner", "hancher",     "hannetonner", "harder",     "haubaner", "haver",
-    "hercher", "herser",     "hérissonner", "hongroyer",   "houblonner", "houer",    "hourder",
-    "housser", "houssiner",  "hucher",      "yodler",      "youyouter",  "yoyoter"};
 
 // The six fields that name a form, tab-separated as in the output: voice, mood, tense, number,
 // person, gender; and the form.
@@ -108,10 +99,7 @@ TEST(VerbesTapes, EveryFormOfTheFixture) {
             const std::string obtenue(trouvee == obtenues[i].end() ? "(absente)" : trouvee->second);
             if (obtenue != forme) fautes += "\n  " + cle + ": " + obtenue + " au lieu de " + forme;
         }
-        if (ExceptionsElision.contains(verbes[i]))
-            EXPECT_FALSE(fautes.empty()) << verbes[i] << " is right: remove it from the exceptions";
-        else
-            EXPECT_TRUE(fautes.empty()) << verbes[i] << fautes;
+        EXPECT_TRUE(fautes.empty()) << verbes[i] << fautes;
     }
 }
 
