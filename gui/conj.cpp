@@ -3,14 +3,37 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "engine/specialverbs.h"
+#include "apparence.h"
 #include "errorreport.h"
 #include "ui_conj.h"
 
 namespace {
 
+// The design: the window's size, a column's width, and the present participle's width beside the
+// past participle's.
+constexpr QSize TailleDesign(1496, 779);
+constexpr int LargeurColonne = 272;
+constexpr int LargeurParticipe = 150;
+
 QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// The width an edit box needs to show its whole text, frame and margins included.
+int LargeurPourTexte(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins marges = edit->textMargins();
+    constexpr int MargeInterne = 2;  // QLineEdit's own margin on each side of the text
+    const int texte = edit->fontMetrics().horizontalAdvance(edit->text()) + marges.left() +
+                      marges.right() + 2 * MargeInterne + 1;  // 1: the cursor
+    return edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(texte, edit->height()), edit)
+        .width();
+}
 
 }  // namespace
 
@@ -19,8 +42,13 @@ TfConj::TfConj(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfCon
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Window);
+    // The cells grow to the design's height where the screen has room, and shrink below it
+    // where it has not.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ConnecterBoutons();
     FormCreate();
+    TailleDeDepart(this, TailleDesign);
 }
 
 TfConj::~TfConj() = default;
@@ -126,6 +154,8 @@ void TfConj::RemplirTableau() {
         QLineEdit* edit = EditCellule(cellule.position);
         if (!edit) continue;
         edit->setText(Texte(cellule.texte));
+        // A column narrows down to what its forms need, no further.
+        edit->setMinimumWidth(std::min(LargeurPourTexte(edit), edit->maximumWidth()));
         QPalette palette;
         if (cellule.couleur != CouleurCellule::Defaut) {
             const CouleurRvb rvb = ValeurCouleur(cellule.couleur);
@@ -144,7 +174,7 @@ void TfConj::LibellesTemps() {
     if (passe) ui->laParticipePasse->setText(Texte(l.pastParticiple));
     ui->laParticipePasse->setVisible(passe);
     // The participle edit takes the width of a column when it stands alone.
-    ui->edParticipe->setFixedWidth(passe ? 150 : 272);
+    ui->edParticipe->setMaximumWidth(passe ? LargeurParticipe : LargeurColonne);
     ui->edParticipePasse->setVisible(passe);
     ui->laImperatif->setText(Texte(l.imperative));
     const std::array<QLabel*, 5> indicatif{ui->laIndPres, ui->laIndImpf, ui->laIndPass,

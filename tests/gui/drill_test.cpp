@@ -76,13 +76,10 @@ QByteArray Lire(const QString& chemin) {
 
 }  // namespace
 
-class DrillTest : public QObject {
+class DrillTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void questionAndRightAnswer() {
         Edit("edQuestions")->setText("3");
         Cliquer("btQuestion");

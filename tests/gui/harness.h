@@ -5,12 +5,11 @@
 // program opens (message boxes, file dialogs, the program's own modal dialogs), reporting the
 // caption, icon and text of each.
 //
-//   class FenetreTest : public QObject {
+//   // Each test runs on the program started afresh (data from the source tree's data/, the
+//   // drill's generator seeded with GraineTest); cleanup fails on boxes nobody answered.
+//   class FenetreTest : public TestProgramme {
 //       Q_OBJECT
 //   private slots:
-//       void init() { DemarrerProgramme(); }             // data from the source tree's data/,
-//                                                        // drill generator seeded with GraineTest
-//       void cleanup() { ArreterProgramme(); }           // fails on boxes nobody answered
 //       void apropos() {
 //           const auto vus = RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
 //           QCOMPARE(vus.size(), 1);
@@ -151,6 +150,16 @@ QList<ModalVu> ModauxImprevus();
 void Activer(QWidget* fenetre);
 // The program loses the activation to another application.
 void PerdreActivation();
+
+// Base of the window test classes whose every test runs on the program started afresh, with the
+// data of the source tree.
+class TestProgramme : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { DemarrerProgramme(); }
+    void cleanup() { ArreterProgramme(); }
+};
 
 // main() for a test class, with the program's application object.
 #define CONJER_TEST_MAIN(Classe)                         \

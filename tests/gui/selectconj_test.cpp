@@ -60,13 +60,10 @@ QString Titre() { return Enfant<QLabel>(&fConj(), "stTitle")->text(); }
 
 }  // namespace
 
-class SelectConjTest : public QObject {
+class SelectConjTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void formulaire() {
         QCOMPARE(fSelectConj().windowTitle(), QString("Conjugaison des verbes en -er"));
         QCOMPARE(Enfant<QLabel>(&fSelectConj(), "Label1")->text(),

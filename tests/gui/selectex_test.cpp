@@ -59,13 +59,10 @@ QList<ModalVu> AvecDialogue(const std::function<void()>& dans, QList<Reponse> su
 
 }  // namespace
 
-class SelectExTest : public QObject {
+class SelectExTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void startStateAndCaptions() {
         QCOMPARE(fSelectEx().windowTitle(), QString("Conjugaison des verbes en -er"));
         QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));

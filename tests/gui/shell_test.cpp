@@ -86,13 +86,10 @@ class EvenementFautif : public QObject {
 
 }  // namespace
 
-class ShellTest : public QObject {
+class ShellTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void sixFenetresCreeesSeulePrincipaleVisible() {
         const QList<QPair<QWidget*, QString>> fenetres = {
             {&fConjER(), "fConjER"},         {&fConj(), "fConj"},       {&fSelectEx(), "fSelectEx"},
@@ -245,7 +242,8 @@ class ShellTest : public QObject {
         QTest::newRow("Except") << "mOptionsDisplayExcept"
                                 << "Afficher les exceptions en couleur" << true << true << true;
         QTest::newRow("Reforme") << "mOptionsConjReforme"
-                                 << "-eler/eter: selon la réforme de 1990" << true << true << false;
+                                 << "-eler/-eter: selon la réforme de 1990" << true << true
+                                 << false;
         QTest::newRow("KeepY") << "mOptionsConjKeepY"
                                << "-ayer: garder le y dans tous les cas" << true << false << true;
         QTest::newRow("Aux2") << "mOptionsAux2"
@@ -576,13 +574,10 @@ class AideFichiersTest : public QObject {
     }
 };
 
-class AProposEtErreursTest : public QObject {
+class AProposEtErreursTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void aPropos() {
         const auto vus = RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);

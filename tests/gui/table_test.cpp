@@ -60,13 +60,10 @@ void SansSeparation() { Declencher("mOptionsDisplaySep"); }
 
 }  // namespace
 
-class TableTest : public QObject {
+class TableTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     // The buttons reach the cells: every kind of cell with the active simple tenses, and a few
     // cells in each voice, tense and gender (the forms themselves are the engine's, checked in
     // tests/core/engine).
@@ -134,28 +131,40 @@ class TableTest : public QObject {
         }
     }
 
+    // The participles share a column in the simple tenses; the compound participle takes the
+    // whole column. At the design's size the present participle is 150 pixels wide and a column
+    // 272.
     void basculeParticipe() {
         AfficherVerbe("aimer");
+        fConj().resize(1496, 779);
         auto* laParticipe = Enfant<QLabel>(&fConj(), "laParticipe");
         auto* laPasse = Enfant<QLabel>(&fConj(), "laParticipePasse");
         auto* edParticipe = Enfant<QLineEdit>(&fConj(), "edParticipe");
         auto* edPasse = Enfant<QLineEdit>(&fConj(), "edParticipePasse");
+        auto* colonne = Enfant<QLineEdit>(&fConj(), "edInfinitif");
+        QTRY_COMPARE(colonne->width(), 272);
         QVERIFY(laPasse->isVisible() && edPasse->isVisible());
         QCOMPARE(edParticipe->width(), 150);
 
         CliquerDans(&fConj(), "btTComposes");
         QVERIFY(!laPasse->isVisible());
         QVERIFY(!edPasse->isVisible());
-        QCOMPARE(edParticipe->width(), 272);
+        QTRY_COMPARE(edParticipe->width(), 272);
         QCOMPARE(laParticipe->text(), QString("participe passé composé"));
         QCOMPARE(Enfant<QLabel>(&fConj(), "laInfinitif")->text(), QString("infinitif passé"));
         QCOMPARE(Enfant<QLabel>(&fConj(), "laImperatif")->text(), QString("impératif passé"));
         QCOMPARE(Enfant<QLabel>(&fConj(), "laIndPass")->text(), QString("passé antérieur"));
         QCOMPARE(Enfant<QLabel>(&fConj(), "laSubjImpf")->text(), QString("plus-que-parfait"));
 
+        // Narrower, the columns shrink; the participles still share theirs side by side.
+        fConj().resize(1100, 700);
+        QTRY_VERIFY(colonne->width() < 272);
+        QTRY_VERIFY(edParticipe->width() < 272);
+        const int seul = edParticipe->width();
         CliquerDans(&fConj(), "btTSimples");
         QVERIFY(laPasse->isVisible() && edPasse->isVisible());
-        QCOMPARE(edParticipe->width(), 150);
+        QTRY_VERIFY(edParticipe->width() < seul);
+        QVERIFY(edPasse->x() > edParticipe->x() + edParticipe->width());
         QCOMPARE(laParticipe->text(), QString("participe présent"));
         QCOMPARE(laPasse->text(), QString("participe passé"));
         QCOMPARE(Enfant<QLabel>(&fConj(), "laIndCond")->text(), QString("conditionnel présent"));
@@ -204,6 +213,7 @@ class TableTest : public QObject {
             QVERIFY(!Enfant<QPushButton>(&fConj(), nom)->isEnabled());
         QCOMPARE(Enfant<QLabel>(&fConj(), "Label2")->toolTip(),
                  QString("La forme du verbe n'est pas implémentée dans cette version!"));
+        QCOMPARE(Enfant<QLabel>(&fConj(), "Label4")->text(), QString("Choisissez le genre:"));
 
         CliquerDans(&fConj(), "btFeminin");
         CliquerDans(&fConj(), "btPassif");

@@ -90,13 +90,10 @@ const QString SI = "Sélection invalide";
 
 }  // namespace
 
-class UnknownConjTest : public QObject {
+class UnknownConjTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void formulaire() {
         QCOMPARE(fUnknown().windowTitle(), QString("Conjugaison des verbes en -er"));
         auto* label1 = Enfant<QLabel>(&fUnknown(), "Label1");
