@@ -31,7 +31,7 @@ void TfSelectConj::showEvent(QShowEvent* e) {
 void TfSelectConj::FormActivate() {
     const auto radios = Radios();
     for (std::size_t i = 0; i < radios.size(); ++i) RadiosInitiaux[i] = radios[i]->isChecked();
-    VerbeChoisi_ = ui->edVerbe->text().toStdString();
+    TexteInitial_ = ui->edVerbe->text();
     ui->edVerbe->setFocus();
 }
 
@@ -68,7 +68,7 @@ void TfSelectConj::btCancelClick() {
     {
         // Putting the text back is no typing: it must not check rbER again.
         const QSignalBlocker bloque(ui->edVerbe);
-        ui->edVerbe->setText(QString::fromStdString(VerbeChoisi_));
+        ui->edVerbe->setText(TexteInitial_);
     }
     QDialog::done(Rejected);
 }

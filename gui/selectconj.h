@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
 #include <memory>
 #include <string>
@@ -39,6 +40,8 @@ class TfSelectConj : public QDialog {
     std::unique_ptr<Ui::TfSelectConj> ui;
     // States of rbAvoir, rbEtre, rbAller, rbYAller, rbEnAller, rbEnvoyer, rbER at activation.
     std::array<bool, 7> RadiosInitiaux{};
-    // The edit's text at activation (for Cancel); after OK, the verb chosen.
+    // The edit's text at activation, which Cancel puts back.
+    QString TexteInitial_;
+    // After OK, the verb chosen.
     std::string VerbeChoisi_;
 };

@@ -69,6 +69,27 @@ Reponse Enregistrer(const QString& dossier, const QString& nom) {
 QColor Fond(QLineEdit* e) { return e->palette().color(QPalette::Base); }
 QColor Encre(QLineEdit* e) { return e->palette().color(QPalette::Text); }
 
+// A home folder of the test's own, the program's HOME while it lives.
+struct Maison {
+    QTemporaryDir dossier;
+    explicit Maison(bool documents = true) {
+        if (documents) QDir(dossier.path()).mkdir("Documents");
+        qputenv("HOME", dossier.path().toUtf8());
+    }
+    QString Chemin() const { return dossier.path(); }
+    QString Documents() const { return dossier.path() + "/Documents/"; }
+    QStringList Fichiers() const {
+        return QDir(Documents()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+// "Fichier exercices" for `nombre` questions, the dialogs answered as given.
+QList<ModalVu> FichierExercices(const QString& nombre, const QList<Reponse>& reponses,
+                                int delaiMs = 5000) {
+    Edit("edQuestions")->setText(nombre);
+    return RepondreModaux([] { Declencher("mConjFile"); }, reponses, delaiMs);
+}
+
 QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
@@ -312,19 +333,15 @@ class DrillTest : public TestProgramme {
     // --- Drill files -----------------------------------------------------------------------
 
     void drillFilesGoToDocumentsWithExactLines() {
-        QTemporaryDir home, ailleurs;
-        QDir(home.path()).mkdir("Documents");
-        qputenv("HOME", home.path().toUtf8());
-        Edit("edQuestions")->setText("3");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
-                                        {Enregistrer(ailleurs.path(), "exo1.txt")});
+        Maison maison;
+        QTemporaryDir ailleurs;
+        const auto vus = FichierExercices("3", {Enregistrer(ailleurs.path(), "exo1.txt")});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].titre, QString("Création fichier exercices"));
-        const QString docs = home.path() + "/Documents/";
-        const QByteArray questions = Lire(docs + "exo1 (Questions).txt");
-        const QByteArray reponses = Lire(docs + "exo1 (Réponses).txt");
+        const QByteArray questions = Lire(maison.Documents() + "exo1 (Questions).txt");
+        const QByteArray reponses = Lire(maison.Documents() + "exo1 (Réponses).txt");
         QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files).size(), 0);
-        QCOMPARE(QDir(docs).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(maison.Fichiers().size(), 2);
         const auto lignesQ = questions.split('\n');
         const auto lignesR = reponses.split('\n');
         QCOMPARE(lignesQ.size(), 4);
@@ -343,48 +360,37 @@ class DrillTest : public TestProgramme {
     }
 
     void drillFilesWithoutDocumentsGoToWorkingDirectory_zeroQuestions() {
-        QTemporaryDir home, travail;
-        qputenv("HOME", home.path().toUtf8());
+        Maison maison(false);
+        QTemporaryDir travail;
         const QString avant = QDir::currentPath();
         QDir::setCurrent(travail.path());
-        Edit("edQuestions")->setText("0");
-        RepondreModaux([] { Declencher("mConjFile"); }, {Enregistrer(home.path(), "liste")});
+        FichierExercices("0", {Enregistrer(maison.Chemin(), "liste")});
         QDir::setCurrent(avant);
         QCOMPARE(Lire(travail.path() + "/liste (Questions).txt"), QByteArray());
         QCOMPARE(Lire(travail.path() + "/liste (Réponses).txt"), QByteArray());
     }
 
     void drillFilesCancelledWritesNothing() {
-        QTemporaryDir home;
-        QDir(home.path()).mkdir("Documents");
-        qputenv("HOME", home.path().toUtf8());
-        Edit("edQuestions")->setText("3");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {Annuler()});
-        QCOMPARE(vus.size(), 1);
-        QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
+        Maison maison;
+        QCOMPARE(FichierExercices("3", {Annuler()}).size(), 1);
+        QCOMPARE(maison.Fichiers(), QStringList());
     }
 
     void drillFilesUnwritableFolderReported() {
-        QTemporaryDir home;
-        // "Documents" exists but the questions file name is taken by a folder holding a file.
-        QDir(home.path()).mkpath("Documents/exo (Questions).txt/dedans");
-        qputenv("HOME", home.path().toUtf8());
-        Edit("edQuestions")->setText("3");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
-                                        {Enregistrer(home.path(), "exo.txt"), AppuyerOK()});
+        Maison maison;
+        // The questions file name is taken by a folder holding a file.
+        QDir(maison.Documents()).mkpath("exo (Questions).txt/dedans");
+        const auto vus =
+            FichierExercices("3", {Enregistrer(maison.Chemin(), "exo.txt"), AppuyerOK()});
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[1].icone, QMessageBox::Critical);
         QVERIFY2(vus[1].texte.contains("exo (Questions).txt"), qPrintable(vus[1].texte));
-        const QStringList restes =
-            QDir(home.path() + "/Documents")
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        QCOMPARE(restes, QStringList{"exo (Questions).txt"});
+        QCOMPARE(maison.Fichiers(), QStringList{"exo (Questions).txt"});
     }
 
     void drillFilesOneFileUnderBothNamesRefused() {
-        QTemporaryDir home;
-        const QString docs = home.path() + "/Documents/";
-        QDir(home.path()).mkdir("Documents");
+        Maison maison;
+        const QString docs = maison.Documents();
         {
             QFile ancien(docs + "exo (Questions).txt");
             QVERIFY(ancien.open(QIODevice::WriteOnly));
@@ -392,10 +398,8 @@ class DrillTest : public TestProgramme {
         }
         // The answers' name is a link to the questions file: writing both would lose one.
         QVERIFY(QFile::link("exo (Questions).txt", docs + "exo (Réponses).txt"));
-        qputenv("HOME", home.path().toUtf8());
-        Edit("edQuestions")->setText("3");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
-                                        {Enregistrer(home.path(), "exo.txt"), AppuyerOK()});
+        const auto vus =
+            FichierExercices("3", {Enregistrer(maison.Chemin(), "exo.txt"), AppuyerOK()});
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[1].icone, QMessageBox::Critical);
         QVERIFY2(vus[1].texte.startsWith(
@@ -405,44 +409,36 @@ class DrillTest : public TestProgramme {
         QCOMPARE(Lire(docs + "exo (Questions).txt"), QByteArray("ancien contenu\r\n"));
         QCOMPARE(QFileInfo(docs + "exo (Réponses).txt").symLinkTarget(),
                  QFileInfo(docs + "exo (Questions).txt").absoluteFilePath());
-        QCOMPARE(QDir(docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{"exo (Questions).txt", "exo (Réponses).txt"}));
+        QCOMPARE(maison.Fichiers(), (QStringList{"exo (Questions).txt", "exo (Réponses).txt"}));
     }
 
     void drillFilesLongDrawShowsProgressAndCancelWritesNothing() {
-        QTemporaryDir home;
-        QDir(home.path()).mkdir("Documents");
-        qputenv("HOME", home.path().toUtf8());
-        Edit("edQuestions")->setText("3000000");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
-                                        {Enregistrer(home.path(), "long.txt"),
-                                         [](QWidget* d) {
-                                             auto* progression = qobject_cast<QProgressDialog*>(d);
-                                             QVERIFY(progression != nullptr);
-                                             progression->cancel();
-                                         }},
-                                        20000);
+        Maison maison;
+        const auto annuler = [](QWidget* d) {
+            auto* progression = qobject_cast<QProgressDialog*>(d);
+            QVERIFY(progression != nullptr);
+            progression->cancel();
+        };
+        const auto vus =
+            FichierExercices("3000000", {Enregistrer(maison.Chemin(), "long.txt"), annuler}, 20000);
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[1].classe, QString("QProgressDialog"));
         QCOMPARE(vus[1].titre, QString("Création fichier exercices"));
-        QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
+        QCOMPARE(maison.Fichiers(), QStringList());
     }
 
     void drillFilesInfeasibleSelectionOpensNoDialog() {
-        QTemporaryDir home;
-        QDir(home.path()).mkdir("Documents");
-        qputenv("HOME", home.path().toUtf8());
+        Maison maison;
         SelectionnerEnvoyerPronominal();
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {AppuyerOK()});
+        const auto vus = FichierExercices("20", {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].nom, QString("MessageDlg"));
         QCOMPARE(vus[0].icone, QMessageBox::Information);
-        QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
+        QCOMPARE(maison.Fichiers(), QStringList());
     }
 
     void drillFilesInvalidCountOpensNoDialog() {
-        Edit("edQuestions")->setText("");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {AppuyerOK()});
+        const auto vus = FichierExercices("", {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].nom, QString("MessageDlg"));
         QCOMPARE(vus[0].texte, QString("\"\" n'est pas un nombre entier valide."));

@@ -1,6 +1,7 @@
 #include "harness.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -174,6 +175,15 @@ QWidget* ControleNomme(const QString& nom) {
 QLineEdit* Edit(const QString& nom) { return Controle<QLineEdit>(nom); }
 QPushButton* Bouton(const QString& nom) { return Controle<QPushButton>(nom); }
 QLabel* Libelle(const QString& nom) { return Controle<QLabel>(nom); }
+
+QString Coches(QWidget* fenetre, const QStringList& noms) {
+    QString etat;
+    for (const QString& nom : noms) {
+        auto* c = Enfant<QCheckBox>(fenetre, nom);
+        etat += c == nullptr ? '?' : c->isChecked() ? 'x' : '.';
+    }
+    return etat;
+}
 
 QAction* Action(const QString& nom) {
     QList<QWidget*> fenetres = {programme ? &programme->ConjER() : nullptr};

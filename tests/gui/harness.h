@@ -112,6 +112,8 @@ template <typename T = QWidget>
 T* Enfant(QWidget* fenetre, const QString& nom) {
     return fenetre ? fenetre->findChild<T*>(nom) : nullptr;
 }
+// The check boxes `noms` of a window as a string, 'x' for a ticked box and '.' for another.
+QString Coches(QWidget* fenetre, const QStringList& noms);
 // The menu item `nom` of any window (nullptr if none).
 QAction* Action(const QString& nom);
 

@@ -226,17 +226,16 @@ class SelectConjTest : public TestProgramme {
         Declencher("mOptionsDisplaySep");
         QString memo;
         QString cases;
-        const auto suite =
-            Commande(TaperEtOK("se bidouiller"), {[&](QWidget* d) {
-                         memo = Enfant<QPlainTextEdit>(d, "Memo1")->toPlainText();
-                         for (const char* nom : {"cbVPronominal", "cbAuxEtre", "cbPronominal",
-                                                 "cbAuxAvoir", "cbPassif"})
-                             cases += Enfant<QCheckBox>(d, nom)->isChecked() ? '1' : '0';
-                         CliquerDans(d, "btOK");
-                     }});
+        const auto suite = Commande(
+            TaperEtOK("se bidouiller"), {[&](QWidget* d) {
+                memo = Enfant<QPlainTextEdit>(d, "Memo1")->toPlainText();
+                cases = Coches(
+                    d, {"cbVPronominal", "cbAuxEtre", "cbPronominal", "cbAuxAvoir", "cbPassif"});
+                CliquerDans(d, "btOK");
+            }});
         QCOMPARE(suite, QStringList{"TfUnknown"});
         QVERIFY(memo.startsWith("Le verbe \"se bidouiller\" n'est pas connu"));
-        QCOMPARE(cases, QString("11100"));
+        QCOMPARE(cases, QString("xxx.."));
         const TVerbe& v = fConjER().Exercice().currentVerb;
         QCOMPARE(v.Infinitif, std::string("bidouiller"));
         QCOMPARE(v.Nature, VerbNature::Pronominal);

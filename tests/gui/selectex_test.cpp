@@ -23,12 +23,7 @@ const QStringList NomsCases = {
 QString E(QString etat) { return etat.remove(' '); }
 
 // The ticked boxes as a string of 'x' and '.', in the order of NomsCases.
-QString Etat() {
-    QString s;
-    for (const QString& nom : NomsCases)
-        s += Enfant<QCheckBox>(&fSelectEx(), nom)->isChecked() ? 'x' : '.';
-    return s;
-}
+QString Etat() { return Coches(&fSelectEx(), NomsCases); }
 
 void Poser(const QString& etat) {
     for (int i = 0; i < NomsCases.size(); ++i)

@@ -15,13 +15,8 @@ namespace {
 const QStringList NomsCases{"cbVImpersonnel", "cbVPronominal", "cbPassif",
                             "cbPronominal",   "cbAuxAvoir",    "cbAuxEtre"};
 
-// The six boxes as '1' (checked) and '0', in the order of NomsCases.
-QString EtatCases() {
-    QString etat;
-    for (const QString& nom : NomsCases)
-        etat += Enfant<QCheckBox>(&fUnknown(), nom)->isChecked() ? '1' : '0';
-    return etat;
-}
+// The six boxes, in the order of NomsCases.
+QString EtatCases() { return Coches(&fUnknown(), NomsCases); }
 
 QString Codes(const TVerbe& v) {
     return QString("%1%2%3%4%5")
@@ -107,7 +102,7 @@ class UnknownConjTest : public TestProgramme {
                                    " être"};
         for (int i = 0; i < NomsCases.size(); ++i)
             QCOMPARE(Enfant<QCheckBox>(&fUnknown(), NomsCases[i])->text(), legendes[i]);
-        QCOMPARE(EtatCases(), QString("001110"));
+        QCOMPARE(EtatCases(), QString("..xxx."));
         QVERIFY(!(fUnknown().windowFlags() & Qt::WindowCloseButtonHint));
     }
 
@@ -140,17 +135,17 @@ class UnknownConjTest : public TestProgramme {
         const int ok = QDialog::Accepted, annule = QDialog::Rejected;
 
         QTest::addRow("se laver, OK")
-            << "se laver" << QStringList{"=010101", "OK"} << QStringList{} << ok << "PE01?"
-            << "010101";
+            << "se laver" << QStringList{"=.x.x.x", "OK"} << QStringList{} << ok << "PE01?"
+            << ".x.x.x";
         QTest::addRow("chanter, cocher verbe pronominal")
-            << "chanter" << QStringList{"cbVPronominal", "=001110", "Cancel"}
+            << "chanter" << QStringList{"cbVPronominal", "=..xxx.", "Cancel"}
             << QStringList{"erreur|" + SI +
                            "|Le verbe chanter n'est pas pronominal. Utilisez le pronom \"se\" "
                            "svp."}
             << annule << ""
-            << "001110";
+            << "..xxx.";
         QTest::addRow("pronominal avec avoir, puis le passif")
-            << "se laver" << QStringList{"cbAuxAvoir", "cbPassif", "=011111", "OK", "=010101", "OK"}
+            << "se laver" << QStringList{"cbAuxAvoir", "cbPassif", "=.xxxxx", "OK", "=.x.x.x", "OK"}
             << QStringList{"avertissement|" + SI +
                                "|Les verbes pronominaux se conjuguent avec être! Auxiliaire "
                                "avoir dé-sélectionné.",
@@ -158,20 +153,20 @@ class UnknownConjTest : public TestProgramme {
                                "|Les verbes conjugués avec être n'ont pas de passif! Voix "
                                "passive dé-sélectionnée."}
             << ok << "PE01?"
-            << "010101";
+            << ".x.x.x";
         QTest::addRow("Cancel après des changements")
             << "chanter"
-            << QStringList{"cbVImpersonnel", "cbAuxEtre", "cbPassif", "=100111", "Cancel"}
+            << QStringList{"cbVImpersonnel", "cbAuxEtre", "cbPassif", "=x..xxx", "Cancel"}
             << QStringList{} << annule << ""
-            << "001110";
+            << "..xxx.";
         QTest::addRow("Echap comme Cancel")
             << "chanter" << QStringList{"cbVImpersonnel", "cbAuxAvoir", "Echap"} << QStringList{}
             << annule << ""
-            << "001110";
+            << "..xxx.";
         QTest::addRow("fermeture comme Cancel")
             << "chanter" << QStringList{"cbPronominal", "cbAuxEtre", "Fermer"} << QStringList{}
             << annule << ""
-            << "001110";
+            << "..xxx.";
     }
 
     void cas() {
