@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTest>
 #include <chrono>
+#include <memory>
 
 #include "conjER.h"
 #include "startup.h"
@@ -13,28 +14,30 @@ namespace {
 
 std::chrono::steady_clock::time_point debutProcessus;
 
-void CreerEtMontrer() {
-    CreerFenetres(CONJER_DATA_DIR);
-    if (!QTest::qWaitForWindowExposed(fConjER)) std::abort();
+std::unique_ptr<Fenetres> CreerEtMontrer() {
+    const std::filesystem::path dossier = CONJER_DATA_DIR;
+    auto fenetres = std::make_unique<Fenetres>(EmplacementDonnees{dossier, {dossier}});
+    fenetres->Montrer();
+    if (!QTest::qWaitForWindowExposed(&fenetres->ConjER())) std::abort();
+    return fenetres;
 }
 
 // Verb list, model verb, avoir.txt and être.txt, drill defaults, seed.
 void BM_FormCreate(benchmark::State& state) {
-    CreerEtMontrer();
+    const auto fenetres = CreerEtMontrer();
     for (auto _ : state) {
-        fConjER->FormCreate();
-        benchmark::DoNotOptimize(fConjER->verbCount);
+        fenetres->ConjER().FormCreate();
+        benchmark::DoNotOptimize(fenetres->ConjER().ListeVerbes().count());
     }
-    DetruireFenetres();
 }
 BENCHMARK(BM_FormCreate)->Unit(benchmark::kMicrosecond);
 
-// CreerFenetres and the main window exposed, then the windows destroyed (not timed).
+// The six windows created and the main window exposed, then the windows destroyed (not timed).
 void BM_CreerFenetresEtAfficher(benchmark::State& state) {
     for (auto _ : state) {
-        CreerEtMontrer();
+        auto fenetres = CreerEtMontrer();
         state.PauseTiming();
-        DetruireFenetres();
+        fenetres.reset();
         QCoreApplication::processEvents();
         state.ResumeTiming();
     }
@@ -48,10 +51,10 @@ int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     ApplicationConjER application(argc, argv);
     // The first start-up of the process, from main() to the main window shown.
-    CreerEtMontrer();
+    auto fenetres = CreerEtMontrer();
     const std::chrono::duration<double, std::milli> premier =
         std::chrono::steady_clock::now() - debutProcessus;
-    DetruireFenetres();
+    fenetres.reset();
     benchmark::AddCustomContext("premier_demarrage_ms", std::to_string(premier.count()));
 
     benchmark::Initialize(&argc, argv);

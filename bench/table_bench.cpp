@@ -1,11 +1,11 @@
 // Time of one complete fill of the conjugation table window: every cell computed by the engine,
 // turned into its displayed text and colour, and put into its edit.
 #include <QApplication>
+#include <QPushButton>
 #include <QtTest>
 
 #include "conj.h"
 #include "data/verbe.h"
-#include "vocabulary/conversions.h"
 
 class TableBench : public QObject {
     Q_OBJECT
@@ -20,20 +20,20 @@ class TableBench : public QObject {
 
     void RemplirTableau_data() {
         QTest::addColumn<QString>("verbe");
-        QTest::addColumn<QString>("voix");
-        QTest::addColumn<QString>("temps");
+        QTest::addColumn<QString>("voix");   // the voice button
+        QTest::addColumn<QString>("temps");  // the tense button
         QTest::addRow("aimer actif simples") << "aimer"
-                                             << "actif"
-                                             << "simples";
+                                             << "btActif"
+                                             << "btTSimples";
         QTest::addRow("aimer passif composés") << "aimer"
-                                               << "passif"
-                                               << "composés";
+                                               << "btPassif"
+                                               << "btTComposes";
         QTest::addRow("appeler pronominal composés") << "appeler"
-                                                     << "pronominal"
-                                                     << "composés";
+                                                     << "btPronominal"
+                                                     << "btTComposes";
         QTest::addRow("en aller simples") << "en aller"
-                                          << "actif"
-                                          << "simples";
+                                          << "btActif"
+                                          << "btTSimples";
     }
 
     void RemplirTableau() {
@@ -42,8 +42,8 @@ class TableBench : public QObject {
         QFETCH(QString, temps);
         const TVerbe v = ChercherVerbe(verbe.toStdString(), liste_);
         fenetre_->PreparerVerbe(v, VerbeModele(liste_), OptionsTableau{}, *modeles_);
-        fenetre_->VoixChoisie = *VoiceFromLabel(voix.toStdString());
-        fenetre_->TempsChoisis = *TenseKindFromLabel(temps.toStdString());
+        fenetre_->findChild<QPushButton*>(voix)->click();
+        fenetre_->findChild<QPushButton*>(temps)->click();
         QBENCHMARK { fenetre_->RemplirTableau(); }
     }
 

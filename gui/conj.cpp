@@ -3,42 +3,71 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "engine/specialverbs.h"
+#include "apparence.h"
 #include "errorreport.h"
 #include "ui_conj.h"
 
-TfConj* fConj = nullptr;
-
 namespace {
+
+// The design: the window's size, a column's width, and the present participle's width beside the
+// past participle's.
+constexpr QSize TailleDesign(1496, 779);
+constexpr int LargeurColonne = 272;
+constexpr int LargeurParticipe = 150;
 
 QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// The width an edit box needs to show its whole text, frame and margins included.
+int LargeurPourTexte(const QLineEdit* edit) {
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    const QMargins marges = edit->textMargins();
+    constexpr int MargeInterne = 2;  // QLineEdit's own margin on each side of the text
+    const int texte = edit->fontMetrics().horizontalAdvance(edit->text()) + marges.left() +
+                      marges.right() + 2 * MargeInterne + 1;  // 1: the cursor
+    return edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(texte, edit->height()), edit)
+        .width();
+}
+
 }  // namespace
 
-TfConj::TfConj(QWidget* parent) : QWidget(parent), ui(new Ui::TfConj) {
+TfConj::TfConj(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfConj>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setBackgroundRole(QPalette::Window);
-
-    connecterProtege(ui->btActif, &QPushButton::clicked, this, &TfConj::btActifClick);
-    connecterProtege(ui->btPassif, &QPushButton::clicked, this, &TfConj::btPassifClick);
-    connecterProtege(ui->btPronominal, &QPushButton::clicked, this, &TfConj::btPronominalClick);
-    connecterProtege(ui->btAffirmatif, &QPushButton::clicked, this, &TfConj::btAffirmatifClick);
-    connecterProtege(ui->btNegatif, &QPushButton::clicked, this, &TfConj::btNegatifClick);
-    connecterProtege(ui->btInterrogatif, &QPushButton::clicked, this, &TfConj::btInterrogatifClick);
-    connecterProtege(ui->btIntNegatif, &QPushButton::clicked, this, &TfConj::btIntNegatifClick);
-    connecterProtege(ui->btTSimples, &QPushButton::clicked, this, &TfConj::btTSimplesClick);
-    connecterProtege(ui->btTComposes, &QPushButton::clicked, this, &TfConj::btTComposesClick);
-    connecterProtege(ui->btMasculin, &QPushButton::clicked, this, &TfConj::btMasculinClick);
-    connecterProtege(ui->btFeminin, &QPushButton::clicked, this, &TfConj::btFemininClick);
-    connecterProtege(ui->btClose, &QPushButton::clicked, this, &TfConj::btCloseClick);
-
+    // The cells grow to the design's height where the screen has room, and shrink below it
+    // where it has not.
+    for (QLineEdit* edit : findChildren<QLineEdit*>())
+        edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    ConnecterBoutons();
     FormCreate();
+    TailleDeDepart(this, TailleDesign);
 }
 
-TfConj::~TfConj() { delete ui; }
+TfConj::~TfConj() = default;
+
+void TfConj::ConnecterBoutons() {
+    connecterProteges<QPushButton>(&QPushButton::clicked, this,
+                                   {{ui->btActif, &TfConj::btActifClick},
+                                    {ui->btPassif, &TfConj::btPassifClick},
+                                    {ui->btPronominal, &TfConj::btPronominalClick},
+                                    {ui->btAffirmatif, &TfConj::btAffirmatifClick},
+                                    {ui->btNegatif, &TfConj::btNegatifClick},
+                                    {ui->btInterrogatif, &TfConj::btInterrogatifClick},
+                                    {ui->btIntNegatif, &TfConj::btIntNegatifClick},
+                                    {ui->btTSimples, &TfConj::btTSimplesClick},
+                                    {ui->btTComposes, &TfConj::btTComposesClick},
+                                    {ui->btMasculin, &TfConj::btMasculinClick},
+                                    {ui->btFeminin, &TfConj::btFemininClick},
+                                    {ui->btClose, &TfConj::btCloseClick}});
+}
 
 void TfConj::FormCreate() {
     const std::array<std::array<QLineEdit*, 6>, 7> groupes{{
@@ -62,40 +91,38 @@ void TfConj::FormCreate() {
         for (QLineEdit* edit : groupe) Cellules[static_cast<std::size_t>(i++)] = edit;
 }
 
-void TfConj::PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const OptionsTableau& options,
-                           FichiersModeles& modeles) {
-    VerbeAffiche = verbe;
-    ModeleAffiche = modele;
+// The buttons as a new verb finds them: active voice, affirmative form, simple tenses, masculine,
+// and only the choices the verb has.
+void TfConj::ReinitialiserBoutons(const TVerbe& verbe) {
     ui->btActif->setEnabled(true);
     ui->btPassif->setEnabled(true);
     ui->btPronominal->setEnabled(true);
-    VoixChoisie = Voice::Active;
-    Gras(ui->btActif, true);
-    Gras(ui->btPassif, false);
-    Gras(ui->btPronominal, false);
-    ui->btPronominal->setVisible(true);
-    if (verbe.Nature == VerbNature::Pronominal) ui->btPronominal->setVisible(false);
-    FormeChoisie = SentenceForm::Affirmative;
-    Gras(ui->btAffirmatif, true);
-    Gras(ui->btNegatif, false);
-    Gras(ui->btInterrogatif, false);
-    Gras(ui->btIntNegatif, false);
-    TempsChoisis = TenseKind::Simple;
-    Gras(ui->btTSimples, true);
-    Gras(ui->btTComposes, false);
-    GenreChoisi = Gender::Masculine;
-    Gras(ui->btMasculin, true);
-    Gras(ui->btFeminin, false);
-    ui->btFeminin->setEnabled(true);
-    if (!HasGender(verbe, Gender::Feminine)) ui->btFeminin->setEnabled(false);
-    if (!HasVoice(verbe, Voice::Passive)) ui->btPassif->setEnabled(false);
-    if (!HasVoice(verbe, Voice::Pronominal)) ui->btPronominal->setEnabled(false);
-    static_cast<OptionsTableau&>(*this) = options;
+    for (QPushButton* b : {ui->btActif, ui->btAffirmatif, ui->btTSimples, ui->btMasculin})
+        Gras(b, true);
+    for (QPushButton* b : {ui->btPassif, ui->btPronominal, ui->btNegatif, ui->btInterrogatif,
+                           ui->btIntNegatif, ui->btTComposes, ui->btFeminin})
+        Gras(b, false);
+    ui->btPronominal->setVisible(verbe.Nature != VerbNature::Pronominal);
+    ui->btFeminin->setEnabled(HasGender(verbe, Gender::Feminine));
+    ui->btPassif->setEnabled(HasVoice(verbe, Voice::Passive));
+    ui->btPronominal->setEnabled(HasVoice(verbe, Voice::Pronominal));
+}
+
+void TfConj::PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const OptionsTableau& options,
+                           FichiersModeles& modeles) {
+    etat_.VerbeAffiche = verbe;
+    etat_.ModeleAffiche = modele;
+    etat_.VoixChoisie = Voice::Active;
+    etat_.FormeChoisie = SentenceForm::Affirmative;
+    etat_.TempsChoisis = TenseKind::Simple;
+    etat_.GenreChoisi = Gender::Masculine;
+    ReinitialiserBoutons(verbe);
+    static_cast<OptionsTableau&>(etat_) = options;
     ChoisirFichierModele(modeles, verbe, modele);
-    RefIniAvoir = modeles.IniAvoir();
-    RefIniEtre = modeles.IniEtre();
-    RefIniModele = modeles.IniModele();
-    RefHAspires = modeles.HAspires();
+    etat_.RefIniAvoir = modeles.IniAvoir();
+    etat_.RefIniEtre = modeles.IniEtre();
+    etat_.RefIniModele = modeles.IniModele();
+    etat_.RefHAspires = modeles.HAspires();
     if (isHidden()) show();
 }
 
@@ -121,33 +148,34 @@ QLineEdit* TfConj::EditCellule(const PositionCellule& p) const {
 }
 
 void TfConj::RemplirTableau() {
-    const Tableau tableau = ::RemplirTableau(*this);
+    const Tableau tableau = ::RemplirTableau(etat_);
     ui->stTitle->setText(Texte(tableau.titre));
     LibellesTemps();
     for (const CelluleTableau& cellule : tableau.cellules) {
         QLineEdit* edit = EditCellule(cellule.position);
         if (!edit) continue;
         edit->setText(Texte(cellule.texte));
-        if (cellule.couleur == CouleurCellule::Defaut) {
-            edit->setPalette(QPalette());
-        } else {
+        // A column narrows down to what its forms need, no further.
+        edit->setMinimumWidth(std::min(LargeurPourTexte(edit), edit->maximumWidth()));
+        QPalette palette;
+        if (cellule.couleur != CouleurCellule::Defaut) {
             const CouleurRvb rvb = ValeurCouleur(cellule.couleur);
-            QPalette palette = edit->palette();
+            palette = edit->palette();
             palette.setColor(QPalette::Text, QColor(rvb.rouge, rvb.vert, rvb.bleu));
-            edit->setPalette(palette);
         }
+        edit->setPalette(palette);
     }
 }
 
 void TfConj::LibellesTemps() {
-    const LibellesTableau l = ::LibellesTemps(TempsChoisis);
+    const LibellesTableau l = ::LibellesTemps(etat_.TempsChoisis);
     const bool passe = l.participles == ParticipleLayout::PresentAndPast;
     ui->laInfinitif->setText(Texte(l.infinitive));
     ui->laParticipe->setText(Texte(l.participle));
     if (passe) ui->laParticipePasse->setText(Texte(l.pastParticiple));
     ui->laParticipePasse->setVisible(passe);
     // The participle edit takes the width of a column when it stands alone.
-    ui->edParticipe->setFixedWidth(passe ? 150 : 272);
+    ui->edParticipe->setMaximumWidth(passe ? LargeurParticipe : LargeurColonne);
     ui->edParticipePasse->setVisible(passe);
     ui->laImperatif->setText(Texte(l.imperative));
     const std::array<QLabel*, 5> indicatif{ui->laIndPres, ui->laIndImpf, ui->laIndPass,
@@ -177,19 +205,19 @@ void TfConj::Gras(QPushButton* bouton, bool gras) {
 }
 
 void TfConj::ChoisirVoix(Voice voix, QPushButton* bouton) {
-    VoixChoisie = voix;
+    etat_.VoixChoisie = voix;
     for (QPushButton* b : {ui->btActif, ui->btPassif, ui->btPronominal}) Gras(b, b == bouton);
     RemplirTableau();
 }
 
 void TfConj::ChoisirTemps(TenseKind temps, QPushButton* bouton) {
-    TempsChoisis = temps;
+    etat_.TempsChoisis = temps;
     for (QPushButton* b : {ui->btTSimples, ui->btTComposes}) Gras(b, b == bouton);
     RemplirTableau();
 }
 
 void TfConj::ChoisirGenre(Gender genre, QPushButton* bouton) {
-    GenreChoisi = genre;
+    etat_.GenreChoisi = genre;
     for (QPushButton* b : {ui->btMasculin, ui->btFeminin}) Gras(b, b == bouton);
     RemplirTableau();
 }

@@ -4,9 +4,7 @@
 
 #include <QWidget>
 #include <array>
-#include <string>
-#include <string_view>
-#include <vector>
+#include <memory>
 
 #include "data/modelfile.h"
 #include "data/verbe.h"
@@ -19,20 +17,16 @@ namespace Ui {
 class TfConj;
 }
 
-// The window's state fields (VerbeAffiche, VoixChoisie, ... RefIniModele) are those of the table
-// it shows. Its readers keep the verb's model file alive while other parts of the program choose
-// other model files.
-class TfConj : public QWidget, public EtatTableau {
+class TfConj : public QWidget {
     Q_OBJECT
 
   public:
     explicit TfConj(QWidget* parent = nullptr);
     ~TfConj() override;
 
-    Ui::TfConj* ui;
-
-    // The edits of the indicative (1-30) and the subjunctive (31-42), indexed from 1.
-    std::array<QLineEdit*, 43> Cellules{};
+    // The table shown: its verb, choices and options, and the readers of its verb's model file,
+    // which stay readable while other parts of the program choose other model files.
+    const EtatTableau& Etat() const { return etat_; }
 
     // Sets the verb, resets the buttons, copies the options, makes the verb's model file the
     // current one and keeps its readers, then shows the window if it is hidden. A visible window
@@ -40,12 +34,17 @@ class TfConj : public QWidget, public EtatTableau {
     void PreparerVerbe(const TVerbe& verbe, const TVerbe& modele, const OptionsTableau& options,
                        FichiersModeles& modeles);
 
+    // Recomputes the title, the tense labels and every cell.
     void RemplirTableau();
-    void LibellesTemps();
 
-  public slots:
+  protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+  private:
     void FormCreate();
     void FormActivate();
+    void LibellesTemps();
     void btActifClick();
     void btPassifClick();
     void btPronominalClick();
@@ -59,17 +58,17 @@ class TfConj : public QWidget, public EtatTableau {
     void btFemininClick();
     void btCloseClick();
 
-  protected:
-    bool event(QEvent* e) override;
-    void showEvent(QShowEvent* e) override;
-
-  private:
+    void ConnecterBoutons();
+    void ReinitialiserBoutons(const TVerbe& verbe);
     // The edit that shows a cell of the table.
     QLineEdit* EditCellule(const PositionCellule& position) const;
     void ChoisirVoix(Voice voix, QPushButton* bouton);
     void ChoisirTemps(TenseKind temps, QPushButton* bouton);
     void ChoisirGenre(Gender genre, QPushButton* bouton);
     static void Gras(QPushButton* bouton, bool gras);
-};
 
-extern TfConj* fConj;
+    std::unique_ptr<Ui::TfConj> ui;
+    EtatTableau etat_;
+    // The edits of the indicative (1-30) and the subjunctive (31-42), indexed from 1.
+    std::array<QLineEdit*, 43> Cellules{};
+};

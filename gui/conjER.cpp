@@ -1,48 +1,34 @@
 #include "conjER.h"
 
 #include <QCloseEvent>
-#include <QFont>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
 #include <QTimer>
 #include <QWindow>
 
-#include "data/datadir.h"
+#include "apparence.h"
 #include "data/donneesdemarrage.h"
 #include "errorreport.h"
 #include "messagedlg.h"
 #include "ui_conjER.h"
 
-TfConjER* fConjER = nullptr;
-
-namespace {
-
-void FixerTaillePolice(QWidget* controle, int pixels, bool gras = false) {
-    QFont police = controle->font();
-    police.setPixelSize(pixels);
-    police.setBold(gras);
-    controle->setFont(police);
-}
-
-}  // namespace
-
-TfConjER::TfConjER(std::filesystem::path dossier, std::vector<std::filesystem::path> cherches,
-                   QWidget* parent)
-    : QMainWindow(parent),
-      ui(new Ui::TfConjER),
-      dossierDonnees(std::move(dossier)),
-      dossiersCherches(std::move(cherches)) {
+TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
+                   std::optional<std::uint64_t> graine)
+    : ui(std::make_unique<Ui::TfConjER>()),
+      fenetres_(fenetres),
+      emplacement_(std::move(donnees)),
+      graine_(graine) {
     ui->setupUi(this);
     // System menu and minimise button, no maximise; the client area keeps its design size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    FixerTaillePolice(ui->centralwidget, 17);
-    FixerTaillePolice(ui->stTitle, 20, true);
-    FixerTaillePolice(ui->laExercice, 17, true);
+    FixerPolice(ui->centralwidget, taillepolice::Texte);
+    FixerPolice(ui->stTitle, taillepolice::Titre, true);
+    FixerPolice(ui->laExercice, taillepolice::Texte, true);
     for (auto* bouton : ui->centralwidget->findChildren<QPushButton*>(
              QRegularExpression(QStringLiteral("^btLetter\\d+$"))))
-        FixerTaillePolice(bouton, 17, true);
+        FixerPolice(bouton, taillepolice::Texte, true);
     ui->edQuestions->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
 
@@ -50,40 +36,35 @@ TfConjER::TfConjER(std::filesystem::path dossier, std::vector<std::filesystem::p
     ExecuterProtege([this] { FormCreate(); });
 }
 
-TfConjER::~TfConjER() { delete ui; }
+TfConjER::~TfConjER() = default;
+
+void TfConjER::ConnecterMenus() {
+    connecterProteges<QAction>(&QAction::triggered, this,
+                               {{ui->mConjAvoir, &TfConjER::mConjAvoirClick},
+                                {ui->mConjEtre, &TfConjER::mConjEtreClick},
+                                {ui->mConjER, &TfConjER::mConjERClick},
+                                {ui->mConjFile, &TfConjER::mConjFileClick},
+                                {ui->mConjConj, &TfConjER::mConjConjClick},
+                                {ui->mConjExit, &TfConjER::mConjExitClick},
+                                {ui->mHelpConj, &TfConjER::mHelpConjClick},
+                                {ui->mHelpConjER, &TfConjER::mHelpConjERClick},
+                                {ui->mHelpHelp, &TfConjER::mHelpHelpClick},
+                                {ui->mHelpAbout, &TfConjER::mHelpAboutClick}});
+    // The other display options are check marks read when they are needed.
+    connecterProtege(ui->mOptionsDisplaySep, &QAction::toggled, this,
+                     &TfConjER::mOptionsDisplaySepClick);
+    connecterProtege(ui->mOptionsConjReforme, &QAction::toggled, this,
+                     &TfConjER::mOptionsConjReformeClick);
+    connecterProtege(ui->mOptionsConjKeepY, &QAction::toggled, this,
+                     &TfConjER::mOptionsConjKeepYClick);
+}
 
 void TfConjER::ConnecterGestionnaires() {
-    const auto menu = [this](QAction* action, void (TfConjER::*gestionnaire)()) {
-        connecterProtege(action, &QAction::triggered, this, gestionnaire);
-    };
-    menu(ui->mConjAvoir, &TfConjER::mConjAvoirClick);
-    menu(ui->mConjEtre, &TfConjER::mConjEtreClick);
-    menu(ui->mConjER, &TfConjER::mConjERClick);
-    menu(ui->mConjFile, &TfConjER::mConjFileClick);
-    menu(ui->mConjConj, &TfConjER::mConjConjClick);
-    menu(ui->mConjExit, &TfConjER::mConjExitClick);
-    // Qt inverts a checkable item before it reports the click; the option handlers do the
-    // inversion themselves, so the item is given back its state first.
-    const auto option = [this](QAction* action, void (TfConjER::*gestionnaire)()) {
-        connect(action, &QAction::triggered, this, Protege([this, action, gestionnaire] {
-                    action->setChecked(!action->isChecked());
-                    (this->*gestionnaire)();
-                }));
-    };
-    option(ui->mOptionsDisplayIndicatif, &TfConjER::mOptionsDisplayIndicatifClick);
-    option(ui->mOptionsDisplaySep, &TfConjER::mOptionsDisplaySepClick);
-    option(ui->mOptionsDisplaySepRacine, &TfConjER::mOptionsDisplaySepRacineClick);
-    option(ui->mOptionsDisplayIrreg, &TfConjER::mOptionsDisplayIrregClick);
-    option(ui->mOptionsDisplayExcept, &TfConjER::mOptionsDisplayExceptClick);
-    option(ui->mOptionsConjReforme, &TfConjER::mOptionsConjReformeClick);
-    option(ui->mOptionsConjKeepY, &TfConjER::mOptionsConjKeepYClick);
-    menu(ui->mHelpConj, &TfConjER::mHelpConjClick);
-    menu(ui->mHelpConjER, &TfConjER::mHelpConjERClick);
-    menu(ui->mHelpHelp, &TfConjER::mHelpHelpClick);
-    menu(ui->mHelpAbout, &TfConjER::mHelpAboutClick);
-
+    ConnecterMenus();
     connecterProtege(ui->btQuestion, &QPushButton::clicked, this, &TfConjER::btQuestionClick);
     connecterProtege(ui->btAnswer, &QPushButton::clicked, this, &TfConjER::btAnswerClick);
+    connecterProtege(ui->edAnswer, &QLineEdit::returnPressed, this,
+                     &TfConjER::edAnswerReturnPressed);
     const std::array lettres = {ui->btLetter1, ui->btLetter2,  ui->btLetter3, ui->btLetter4,
                                 ui->btLetter5, ui->btLetter6,  ui->btLetter7, ui->btLetter8,
                                 ui->btLetter9, ui->btLetter10, ui->btLetter11};
@@ -96,30 +77,26 @@ void TfConjER::ConnecterGestionnaires() {
 }
 
 void TfConjER::FormCreate() {
-    DonneesDemarrage donnees = ChargerDonnees(dossierDonnees);
-    problemesDonnees = donnees.Problemes();
-    ListeVerbes = std::move(donnees.verbes.verbes);
-    verbCount = ListeVerbes.count();
-    modelVerb = donnees.modele;
-    modeles = std::make_unique<FichiersModeles>(std::move(donnees.modeles));
-
-    questionCount = 20;
-    exerciseType = "er_all";
-    selActif = true;
-    selPassif = false;
-    selPron = false;
-    selInd = selSubj = selMOthers = selTSimp = selTComp = selMasc = selFem = true;
-    optReforme = true;
-    optKeepY = false;
-
-    aleatoire.Randomize();
+    DonneesDemarrage donnees = ChargerDonnees(emplacement_);
+    problemesDonnees_ = donnees.Problemes();
+    dossiersCherches_ = std::move(donnees.cherches);
+    ListeVerbes_ = std::move(donnees.verbes.verbes);
+    modelVerb_ = donnees.modele;
+    modeles_ = std::make_unique<FichiersModeles>(std::move(donnees.modeles));
+    exercice_ = EtatExercice{};
+    reglages_ = ReglagesExercice{};
+    if (graine_)
+        aleatoire_.Semer(*graine_);
+    else
+        aleatoire_.Randomize();
 }
 
 void TfConjER::SignalerProblemesDonnees() {
-    if (problemesDonnees.empty()) return;
+    if (problemesDonnees_.empty()) return;
     std::string texte;
-    for (const auto& probleme : problemesDonnees) texte += (texte.empty() ? "" : "\n\n") + probleme;
-    const std::string dossiers = TexteDossiersCherches(dossiersCherches);
+    for (const auto& probleme : problemesDonnees_)
+        texte += (texte.empty() ? "" : "\n\n") + probleme;
+    const std::string dossiers = TexteDossiersCherches(dossiersCherches_);
     if (!dossiers.empty()) texte += "\n\n" + dossiers;
     QTimer::singleShot(0, this, Protege([this, texte] {
                            MessageDlg(QStringLiteral("Fichiers de données"),
@@ -135,32 +112,28 @@ void TfConjER::FenetreActiveChangee(QWindow* fenetre) {
     if (suiviActivation_.FenetreActivee(qui)) FormActivate();
 }
 
-void TfConjER::FormActivate() { ReinitialiserExercice(questionNumber, correctCount, falseCount); }
+void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
-void TfConjER::ReinitialiserExercice(int& numero, int& correct, int& faux) {
-    numero = 0;
-    correct = 0;
-    faux = 0;
+void TfConjER::ReinitialiserExercice() {
+    exercice_.questionNumber = 0;
+    exercice_.correctCount = 0;
+    exercice_.falseCount = 0;
     ui->laExercice->setText(QStringLiteral("Exercice"));
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
     ui->edEvaluation->setPalette(QPalette());
-    ui->edEvaluation->setStyleSheet(QString());
-    ui->edQuestion->clear();
-    ui->edCorrect->clear();
-    ui->edFalse->clear();
-    ui->edSuccess->clear();
+    for (QLineEdit* score : {ui->edQuestion, ui->edCorrect, ui->edFalse, ui->edSuccess})
+        score->clear();
     ui->edSuccess->setPalette(QPalette());
-    ui->edSuccess->setStyleSheet(QString());
     ui->edQuestions->setEnabled(true);
-    questionShown = false;
+    exercice_.questionShown = false;
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
 }
 
 void TfConjER::AjouterLettre(int n) {
-    if (!questionShown || n < 1 || n > static_cast<int>(LettresAccentuees.size())) return;
+    if (!exercice_.questionShown || n < 1 || n > static_cast<int>(LettresAccentuees.size())) return;
     const auto lettre = LettresAccentuees[static_cast<size_t>(n - 1)];
     ui->edAnswer->setText(ui->edAnswer->text() +
                           QString::fromUtf8(lettre.data(), static_cast<qsizetype>(lettre.size())));
@@ -173,39 +146,11 @@ void TfConjER::closeEvent(QCloseEvent* evenement) {
     emit Fermee();
 }
 
-void TfConjER::mOptionsDisplayIndicatifClick() {
-    ui->mOptionsDisplayIndicatif->setChecked(!ui->mOptionsDisplayIndicatif->isChecked());
+void TfConjER::mOptionsDisplaySepClick(bool coche) {
+    if (!coche) ui->mOptionsDisplaySepRacine->setChecked(false);
+    ui->mOptionsDisplaySepRacine->setEnabled(coche);
 }
 
-void TfConjER::mOptionsDisplaySepClick() {
-    if (ui->mOptionsDisplaySep->isChecked()) {
-        ui->mOptionsDisplaySep->setChecked(false);
-        ui->mOptionsDisplaySepRacine->setChecked(false);
-        ui->mOptionsDisplaySepRacine->setEnabled(false);
-    } else {
-        ui->mOptionsDisplaySep->setChecked(true);
-        ui->mOptionsDisplaySepRacine->setEnabled(true);
-    }
-}
+void TfConjER::mOptionsConjReformeClick(bool coche) { reglages_.optReforme = coche; }
 
-void TfConjER::mOptionsDisplaySepRacineClick() {
-    ui->mOptionsDisplaySepRacine->setChecked(!ui->mOptionsDisplaySepRacine->isChecked());
-}
-
-void TfConjER::mOptionsDisplayIrregClick() {
-    ui->mOptionsDisplayIrreg->setChecked(!ui->mOptionsDisplayIrreg->isChecked());
-}
-
-void TfConjER::mOptionsDisplayExceptClick() {
-    ui->mOptionsDisplayExcept->setChecked(!ui->mOptionsDisplayExcept->isChecked());
-}
-
-void TfConjER::mOptionsConjReformeClick() {
-    ui->mOptionsConjReforme->setChecked(!ui->mOptionsConjReforme->isChecked());
-    optReforme = ui->mOptionsConjReforme->isChecked();
-}
-
-void TfConjER::mOptionsConjKeepYClick() {
-    ui->mOptionsConjKeepY->setChecked(!ui->mOptionsConjKeepY->isChecked());
-    optKeepY = ui->mOptionsConjKeepY->isChecked();
-}
+void TfConjER::mOptionsConjKeepYClick(bool coche) { reglages_.optKeepY = coche; }

@@ -3,50 +3,34 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "activation.h"
-#include "drill/exercice.h"
+#include "data/datadir.h"
 #include "data/modelfile.h"
 #include "data/verbe.h"
+#include "drill/aleatoire.h"
+#include "drill/exercice.h"
+#include "drill/reglages.h"
 
 namespace Ui {
 class TfConjER;
 }
+class Fenetres;
 class QWindow;
 
 // The letters typed by the buttons btLetter1 ... btLetter11, in this order.
 inline constexpr std::array<std::string_view, 11> LettresAccentuees = {"à", "â", "é", "è", "ê", "ë",
                                                                        "î", "ô", "ù", "û", "ç"};
 
-// The drill settings selActif ... selFem, optReforme and optKeepY are fields of the window.
-class TfConjER : public QMainWindow, public ReglagesExercice {
-    Q_OBJECT
-
-  public:
-    // Loads the verb list and the model files from `dossierDonnees` (FormCreate);
-    // `dossiersCherches` are the folders searched for it, named when a data file is missing.
-    explicit TfConjER(std::filesystem::path dossierDonnees,
-                      std::vector<std::filesystem::path> dossiersCherches = {},
-                      QWidget* parent = nullptr);
-    ~TfConjER() override;
-
-    Ui::TfConjER* ui;
-
-    // Program data, loaded by FormCreate.
-    std::filesystem::path dossierDonnees;
-    std::vector<std::filesystem::path> dossiersCherches;
-    TVerbes ListeVerbes;
-    std::unique_ptr<FichiersModeles> modeles;
-    // French descriptions of what went wrong with the data files at start-up.
-    std::vector<std::string> problemesDonnees;
-
-    // Drill state and settings.
-    int verbCount = 0;
+// The state of the drill between two events.
+struct EtatExercice {
     int questionCount = 20;
     int correctCount = 0;
     int falseCount = 0;
@@ -56,19 +40,37 @@ class TfConjER : public QMainWindow, public ReglagesExercice {
     std::string correctAnswer;
     std::string userAnswer;
     bool questionShown = false;
+    // The verb of the question on display, or of the last table asked for.
     TVerbe currentVerb;
-    TVerbe modelVerb;
-    // The program's one random generator, used by every drill draw.
-    Aleatoire aleatoire;
+};
 
-    void ReinitialiserExercice(int& numero, int& correct, int& faux);
-    void AjouterLettre(int n);
+class TfConjER : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Loads the verb list and the model files from the folder found (FormCreate). `fenetres`
+    // gives the other windows, which exist once the owner is built; `graine` seeds the drill's
+    // generator, which the clock seeds otherwise.
+    TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
+             std::optional<std::uint64_t> graine = std::nullopt);
+    ~TfConjER() override;
+
+    const EtatExercice& Exercice() const { return exercice_; }
+    const ReglagesExercice& Reglages() const { return reglages_; }
+    const TVerbes& ListeVerbes() const { return ListeVerbes_; }
+    const TVerbe& ModelVerb() const { return modelVerb_; }
+    FichiersModeles& Modeles() const { return *modeles_; }
+    // French descriptions of what went wrong with the data files at start-up.
+    const std::vector<std::string>& ProblemesDonnees() const { return problemesDonnees_; }
+
+    // Loads the data and sets the drill's start values and the generator's seed.
+    void FormCreate();
+    // Zeroes the counters and clears the drill display; the kind of drill stays.
+    void ReinitialiserExercice();
     void AfficherReussite(int questions, int correct);
-    void FinExercice();
-    void AfficherAide(const std::string& Nom);
-
     // Shows the problems met with the data files, if any, once the event loop runs.
     void SignalerProblemesDonnees();
+
     // Title of the help window for a help file's base name.
     static QString TitreAide(const std::string& Nom);
     // The four lines of the About message, separated by "\r".
@@ -78,27 +80,29 @@ class TfConjER : public QMainWindow, public ReglagesExercice {
     // The main window was closed: the program ends.
     void Fermee();
 
-  public slots:
-    void FormCreate();
+  protected:
+    void closeEvent(QCloseEvent* evenement) override;
+
+  private:
+    void ConnecterGestionnaires();
+    void ConnecterMenus();
     void FormActivate();
     // Follows the activation among the program's windows (nullptr: another application).
     void FenetreActiveChangee(QWindow* fenetre);
 
     void mConjAvoirClick();
     void mConjEtreClick();
+    void DemarrerExerciceAuxiliaire(const char* verbe, const QString& titre);
     void mConjERClick();
     void mConjFileClick();
     void mConjConjClick();
     void mConjExitClick();
 
-    void mOptionsDisplayIndicatifClick();
-    void mOptionsDisplaySepClick();
-    void mOptionsDisplaySepRacineClick();
-    void mOptionsDisplayIrregClick();
-    void mOptionsDisplayExceptClick();
-    void mOptionsConjReformeClick();
-    void mOptionsConjKeepYClick();
+    void mOptionsDisplaySepClick(bool coche);
+    void mOptionsConjReformeClick(bool coche);
+    void mOptionsConjKeepYClick(bool coche);
 
+    void AfficherAide(const std::string& Nom);
     void mHelpConjClick();
     void mHelpConjERClick();
     void mHelpHelpClick();
@@ -106,13 +110,34 @@ class TfConjER : public QMainWindow, public ReglagesExercice {
 
     void btQuestionClick();
     void btAnswerClick();
+    // Enter in the answer box: the answer while a question waits for it, else the next question.
+    void edAnswerReturnPressed();
+    void AjouterLettre(int n);
+    void FinExercice();
 
-  protected:
-    void closeEvent(QCloseEvent* evenement) override;
+    // The settings in force, with the verb boxes of the selection dialog as they stand now.
+    ContexteExercice Contexte() const;
+    // Shows why no question can be drawn, if so; returns whether drawing may go on.
+    bool SelectionPossible();
+    void PrendreQuestion(QuestionTiree question);
+    void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
+                                int nombre);
 
-  private:
-    void ConnecterGestionnaires();
+    std::unique_ptr<Ui::TfConjER> ui;
+    Fenetres& fenetres_;
+    EmplacementDonnees emplacement_;
+    std::optional<std::uint64_t> graine_;
+
+    // Program data, loaded by FormCreate.
+    TVerbes ListeVerbes_;
+    TVerbe modelVerb_;
+    std::unique_ptr<FichiersModeles> modeles_;
+    std::vector<std::string> problemesDonnees_;
+    std::vector<std::filesystem::path> dossiersCherches_;
+
+    EtatExercice exercice_;
+    ReglagesExercice reglages_;
+    // The program's one random generator, used by every drill draw.
+    Aleatoire aleatoire_;
     SuiviActivation suiviActivation_{this};
 };
-
-extern TfConjER* fConjER;

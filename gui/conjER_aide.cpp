@@ -1,11 +1,8 @@
 // The help texts and the About message of the main window.
-#include <QFile>
-
 #include "conjER.h"
-#include "errorreport.h"
 #include "help.h"
 #include "messagedlg.h"
-#include "ui_help.h"
+#include "startup.h"
 
 #ifndef CONJER_VERSION
 #define CONJER_VERSION "1.0.0"
@@ -18,13 +15,7 @@ QString TfConjER::TitreAide(const std::string& Nom) {
 }
 
 void TfConjER::AfficherAide(const std::string& Nom) {
-    fHelp->ui->stTitle->setText(TitreAide(Nom));
-    const std::filesystem::path fichier = dossierDonnees / (Nom + ".txt");
-    fHelp->ui->memoHelp->clear();
-    fHelp->ui->memoHelp->setPlainText(TfHelp::LireTexte(fichier));
-    fHelp->show();
-    fHelp->raise();
-    fHelp->activateWindow();
+    fenetres_.Help().Afficher(TitreAide(Nom), emplacement_.dossier / (Nom + ".txt"));
 }
 
 void TfConjER::mHelpConjClick() { AfficherAide("conj"); }

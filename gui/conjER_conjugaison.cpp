@@ -1,41 +1,41 @@
 // The conjugation table command of the main window: the choice of the verb, its completion when
 // it is not in the list, and the preparation of the table window.
-#include "verbchoice/choixverbe.h"
 #include "conj.h"
 #include "conjER.h"
 #include "messagedlg.h"
 #include "selectconj.h"
+#include "startup.h"
 #include "ui_conjER.h"
 #include "unknownconj.h"
+#include "verbchoice/choixverbe.h"
 
 void TfConjER::mConjConjClick() {
-    fSelectConj->Resultat.clear();
-    fSelectConj->exec();
-    if (fSelectConj->Resultat != "ok") return;
+    TfSelectConj& choix = fenetres_.SelectConj();
+    if (choix.exec() != QDialog::Accepted) return;
 
-    ChoixVerbe choix = ChoisirVerbe(fSelectConj->VerbeChoisi, ListeVerbes);
+    const ChoixVerbe verbe = ChoisirVerbe(choix.VerbeChoisi(), ListeVerbes_);
+    TVerbe& currentVerb = exercice_.currentVerb;
     // A refusal before the lookup leaves currentVerb as it was.
-    if (!choix.verbe.Infinitif.empty()) currentVerb = choix.verbe;
-    if (choix.refus) {
-        MessageDlg(*choix.refus, this);
+    if (!verbe.verbe.Infinitif.empty()) currentVerb = verbe.verbe;
+    if (verbe.refus) {
+        MessageDlg(*verbe.refus, this);
         return;
     }
 
-    if (choix.verbeInconnu) {
-        fUnknown->VerbeSaisi = currentVerb;
-        fUnknown->Resultat.clear();
-        fUnknown->exec();
-        if (fUnknown->Resultat != "ok") return;
-        currentVerb = fUnknown->VerbeSaisi;
+    if (verbe.verbeInconnu) {
+        TfUnknown& inconnu = fenetres_.Unknown();
+        inconnu.DefinirVerbe(currentVerb);
+        if (inconnu.exec() != QDialog::Accepted) return;
+        currentVerb = inconnu.VerbeSaisi();
         currentVerb.Infinitif = RetirerPronom(currentVerb.Infinitif);
     }
 
     OptionsTableau options;
-    options.Reforme1990 = optReforme;
-    options.GarderY = optKeepY;
+    options.Reforme1990 = reglages_.optReforme;
+    options.GarderY = reglages_.optKeepY;
     options.SepTerminaison = ui->mOptionsDisplaySep->isChecked();
     options.SepRacine = ui->mOptionsDisplaySepRacine->isChecked();
     options.CouleurIrregularites = ui->mOptionsDisplayIrreg->isChecked();
     options.CouleurExceptions = ui->mOptionsDisplayExcept->isChecked();
-    fConj->PreparerVerbe(currentVerb, modelVerb, options, *modeles);
+    fenetres_.Conj().PreparerVerbe(currentVerb, modelVerb_, options, *modeles_);
 }

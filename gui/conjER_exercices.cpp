@@ -8,12 +8,11 @@
 #include <optional>
 
 #include "conjER.h"
-#include "drill/exercice.h"
 #include "drill/fichiersexercice.h"
 #include "drill/reussite.h"
-#include "errorreport.h"
 #include "messagedlg.h"
 #include "selectex.h"
+#include "startup.h"
 #include "text/conversion.h"
 #include "ui_conjER.h"
 
@@ -23,130 +22,133 @@ const QColor Rouge(255, 0, 0);
 const QColor Vert(0, 255, 0);
 const QColor Jaune(255, 255, 0);
 
+// Drill files: the progress is shown, and its Cancel button read, every so many questions...
+constexpr int QuestionsParEtape = 512;
+// ... once the draw has lasted this long (a short draw shows no progress at all).
+constexpr int DelaiProgressionMs = 500;
+
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
-// The settings in force, with the verb boxes of the selection dialog as they stand now.
-ContexteExercice Contexte(const TfConjER& f) {
-    const VerbKinds cases = fSelectEx ? fSelectEx->CasesVerbesCochees() : VerbKinds{};
-    return ContexteExercice(f.ListeVerbes, f.exerciseType, f.modelVerb, f, cases,
-                            f.ui->mOptionsDisplayIndicatif->isChecked());
-}
-
-// Shows why no question can be drawn, if so; returns whether drawing may go on.
-bool SelectionPossible(TfConjER& f) {
-    if (const auto probleme = VerifierSelection(Contexte(f))) {
-        MessageDlg(*probleme, &f);
-        return false;
-    }
-    return true;
-}
-
-void CouleurTexte(QWidget* w, const QColor& couleur) {
+void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
     QPalette p = w->palette();
-    p.setColor(QPalette::Text, couleur);
-    w->setPalette(p);
-}
-
-void CouleurFond(QWidget* w, const QColor& couleur) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Base, couleur);
+    p.setColor(role, couleur);
     w->setPalette(p);
 }
 
 }  // namespace
 
+ContexteExercice TfConjER::Contexte() const {
+    return ContexteExercice(ListeVerbes_, exercice_.exerciseType, modelVerb_, reglages_,
+                            fenetres_.SelectEx().CasesVerbesCochees(),
+                            ui->mOptionsDisplayIndicatif->isChecked());
+}
+
+bool TfConjER::SelectionPossible() {
+    if (const auto probleme = VerifierSelection(Contexte())) {
+        MessageDlg(*probleme, this);
+        return false;
+    }
+    return true;
+}
+
+void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe, const QString& titre) {
+    exercice_.exerciseType = verbe;
+    reglages_.selActif = true;
+    reglages_.selPassif = false;
+    reglages_.selPron = false;
+    ui->stTitle->setText(titre);
+    ReinitialiserExercice();
+}
+
 void TfConjER::mConjAvoirClick() {
-    correctCount = falseCount = questionNumber = 0;
-    exerciseType = "avoir";
-    selActif = true;
-    selPassif = false;
-    selPron = false;
-    ui->stTitle->setText(QStringLiteral("Conjugaison: Verbe AVOIR"));
-    ReinitialiserExercice(questionNumber, correctCount, falseCount);
+    DemarrerExerciceAuxiliaire("avoir", QStringLiteral("Conjugaison: Verbe AVOIR"));
 }
 
 void TfConjER::mConjEtreClick() {
-    correctCount = falseCount = questionNumber = 0;
-    exerciseType = "être";
-    selActif = true;
-    selPassif = false;
-    selPron = false;
-    ui->stTitle->setText(QStringLiteral("Conjugaison: Verbe ETRE"));
-    ReinitialiserExercice(questionNumber, correctCount, falseCount);
+    DemarrerExerciceAuxiliaire("être", QStringLiteral("Conjugaison: Verbe ETRE"));
 }
 
 void TfConjER::mConjERClick() {
-    correctCount = falseCount = questionNumber = 0;
-    fSelectEx->Resultat.clear();
-    fSelectEx->exec();
-    exerciseType = ConstruireTypeExercice(fSelectEx->CasesVerbesCochees());
-    static_cast<ReglagesExercice&>(*this) = fSelectEx->ReglagesCoches(*this);
-    ui->stTitle->setText(exerciseType == "aller" ? QStringLiteral("Conjugaison: Verbe ALLER")
-                         : exerciseType == "envoyer"
-                             ? QStringLiteral("Conjugaison: Verbe ENVOYER")
-                             : QStringLiteral("Conjugaison: Verbes en -ER"));
-    ReinitialiserExercice(questionNumber, correctCount, falseCount);
+    TfSelectEx& selection = fenetres_.SelectEx();
+    selection.exec();  // OK or Cancel: the selection that leaves the dialog is valid
+    exercice_.exerciseType = ConstruireTypeExercice(selection.CasesVerbesCochees());
+    reglages_ = selection.ReglagesCoches(reglages_);
+    const std::string& type = exercice_.exerciseType;
+    ui->stTitle->setText(type == "aller"     ? QStringLiteral("Conjugaison: Verbe ALLER")
+                         : type == "envoyer" ? QStringLiteral("Conjugaison: Verbe ENVOYER")
+                                             : QStringLiteral("Conjugaison: Verbes en -ER"));
+    ReinitialiserExercice();
+}
+
+void TfConjER::PrendreQuestion(QuestionTiree question) {
+    exercice_.currentVerb = std::move(question.verbe);
+    exercice_.questionText = std::move(question.texte);
+    exercice_.correctAnswer = std::move(question.reponse);
 }
 
 void TfConjER::btQuestionClick() {
-    int nombre = questionCount;
-    if (questionNumber == 0) nombre = StrToInt(ui->edQuestions->text().toStdString());
+    EtatExercice& e = exercice_;
+    int nombre = e.questionCount;
+    if (e.questionNumber == 0) nombre = StrToInt(ui->edQuestions->text().toStdString());
     // A selection that admits no question leaves the drill as it was.
-    if (questionNumber + 1 <= nombre && !SelectionPossible(*this)) return;
+    if (e.questionNumber + 1 <= nombre && !SelectionPossible()) return;
 
-    if (questionNumber == 0) {
-        questionCount = nombre;
+    if (e.questionNumber == 0) {
+        e.questionCount = nombre;
         ui->edQuestions->setEnabled(false);
     }
-    if (questionNumber > 0) {
-        ui->edQuestion->setText(QString::number(questionNumber));
-        falseCount = questionNumber - correctCount;
-        ui->edFalse->setText(QString::number(falseCount));
-        ui->edCorrect->setText(QString::number(correctCount));
-        AfficherReussite(questionNumber, correctCount);
+    if (e.questionNumber > 0) {
+        ui->edQuestion->setText(QString::number(e.questionNumber));
+        e.falseCount = e.questionNumber - e.correctCount;
+        ui->edFalse->setText(QString::number(e.falseCount));
+        ui->edCorrect->setText(QString::number(e.correctCount));
+        AfficherReussite(e.questionNumber, e.correctCount);
     }
-    ++questionNumber;
-    if (questionNumber > questionCount) {
+    if (++e.questionNumber > e.questionCount) {
         FinExercice();
         return;
     }
     ui->laExercice->setText(
-        QStringLiteral("Exercice %1 / %2").arg(questionNumber).arg(questionCount));
+        QStringLiteral("Exercice %1 / %2").arg(e.questionNumber).arg(e.questionCount));
     ui->laExercice->adjustSize();
 
-    QuestionTiree q = GenererQuestion(Contexte(*this), *modeles, aleatoire);
-    currentVerb = std::move(q.verbe);
-    questionText = std::move(q.texte);
-    correctAnswer = std::move(q.reponse);
-
-    ui->edExercise->setText(Texte(questionText));
+    PrendreQuestion(GenererQuestion(Contexte(), *modeles_, aleatoire_));
+    ui->edExercise->setText(Texte(e.questionText));
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
     ui->btAnswer->setEnabled(true);
     ui->edAnswer->setFocus();
-    questionShown = true;
+    e.questionShown = true;
 }
 
 void TfConjER::btAnswerClick() {
-    ui->edQuestion->setText(QString::number(questionNumber));
-    userAnswer = ui->edAnswer->text().toStdString();
-    if (userAnswer == correctAnswer) {
-        ++correctCount;
+    EtatExercice& e = exercice_;
+    ui->edQuestion->setText(QString::number(e.questionNumber));
+    e.userAnswer = ui->edAnswer->text().toStdString();
+    if (e.userAnswer == e.correctAnswer) {
+        ++e.correctCount;
         ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
-        CouleurTexte(ui->edEvaluation, Vert);
+        Colorer(ui->edEvaluation, QPalette::Text, Vert);
     } else {
-        ++falseCount;
+        ++e.falseCount;
         ui->edEvaluation->setText(QStringLiteral("Faux! La conjugaison correcte est: ") +
-                                  Texte(correctAnswer));
-        CouleurTexte(ui->edEvaluation, Rouge);
+                                  Texte(e.correctAnswer));
+        Colorer(ui->edEvaluation, QPalette::Text, Rouge);
     }
-    ui->edCorrect->setText(QString::number(correctCount));
-    ui->edFalse->setText(QString::number(falseCount));
-    AfficherReussite(questionNumber, correctCount);
-    if (questionNumber < questionCount)
+    ui->edCorrect->setText(QString::number(e.correctCount));
+    ui->edFalse->setText(QString::number(e.falseCount));
+    AfficherReussite(e.questionNumber, e.correctCount);
+    if (e.questionNumber < e.questionCount)
         ui->btAnswer->setEnabled(false);
     else
         FinExercice();
+}
+
+void TfConjER::edAnswerReturnPressed() {
+    if (ui->btAnswer->isEnabled())
+        btAnswerClick();
+    else if (exercice_.questionShown && ui->btQuestion->isEnabled())
+        btQuestionClick();
 }
 
 void TfConjER::AfficherReussite(int questions, int correct) {
@@ -155,13 +157,13 @@ void TfConjER::AfficherReussite(int questions, int correct) {
         Texte(TexteReussite(taux, QLocale::system().decimalPoint().toStdString())));
     switch (CouleurDuTaux(taux)) {
         case CouleurReussite::Rouge:
-            CouleurFond(ui->edSuccess, Rouge);
+            Colorer(ui->edSuccess, QPalette::Base, Rouge);
             break;
         case CouleurReussite::Jaune:
-            CouleurFond(ui->edSuccess, Jaune);
+            Colorer(ui->edSuccess, QPalette::Base, Jaune);
             break;
         case CouleurReussite::Vert:
-            CouleurFond(ui->edSuccess, Vert);
+            Colorer(ui->edSuccess, QPalette::Base, Vert);
             break;
     }
 }
@@ -176,10 +178,8 @@ void TfConjER::FinExercice() {
 
 void TfConjER::mConjFileClick() {
     const int nombre = StrToInt(ui->edQuestions->text().toStdString());
-    questionCount = nombre;
-    ui->memoQuestions->clear();
-    ui->memoAnswers->clear();
-    if (nombre > 0 && !SelectionPossible(*this)) return;
+    exercice_.questionCount = nombre;
+    if (nombre > 0 && !SelectionPossible()) return;
 
     const std::filesystem::path dossier = DossierExercices();
     QFileDialog dlgSave(this, QStringLiteral("Création fichier exercices"),
@@ -190,12 +190,15 @@ void TfConjER::mConjFileClick() {
     dlgSave.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlgSave.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dlgSave.exec() != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
+    EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(), nombre);
+}
 
-    const NomsFichiersExercice noms =
-        NommerFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString());
+void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
+                                      const std::string& choisi, int nombre) {
+    const NomsFichiersExercice noms = NommerFichiersExercice(dossier, choisi);
     EcritureFichiersExercice ecriture(noms.questions, noms.reponses);
     std::optional<GenerateurQuestions> generateur;
-    if (nombre > 0) generateur.emplace(Contexte(*this));
+    if (nombre > 0) generateur.emplace(Contexte());
 
     // The count is not bounded: a long draw shows its progress and can be cancelled.
     QProgressDialog progression(QStringLiteral("Création des fichiers d'exercices..."),
@@ -203,20 +206,17 @@ void TfConjER::mConjFileClick() {
     progression.setObjectName(QStringLiteral("progressionFichiers"));
     progression.setWindowTitle(QStringLiteral("Création fichier exercices"));
     progression.setWindowModality(Qt::WindowModal);
-    progression.setMinimumDuration(500);
+    progression.setMinimumDuration(DelaiProgressionMs);
     progression.setAutoReset(false);
     for (int k = 1; k <= nombre; ++k) {
-        QuestionTiree q = generateur->Tirer(*modeles, aleatoire);
+        QuestionTiree q = generateur->Tirer(*modeles_, aleatoire_);
         ecriture.Ajouter(q.texte, q.reponse);
-        currentVerb = std::move(q.verbe);
-        questionText = std::move(q.texte);
-        correctAnswer = std::move(q.reponse);
-        if (k % 512 == 0) {
-            progression.setValue(k);
-            if (progression.wasCanceled()) {
-                ecriture.Abandonner();
-                return;
-            }
+        PrendreQuestion(std::move(q));
+        if (k % QuestionsParEtape != 0) continue;
+        progression.setValue(k);
+        if (progression.wasCanceled()) {
+            ecriture.Abandonner();
+            return;
         }
     }
     ecriture.Terminer();

@@ -15,8 +15,10 @@
 #include <concepts>
 #include <exception>
 #include <functional>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 // Caption of the box that reports an error.
 inline constexpr const char* TitreErreur = "Erreur";
@@ -52,6 +54,14 @@ QMetaObject::Connection connecterProtege(const Sender* emetteur, Signal signal, 
             [&] { std::invoke(gestionnaire, recepteur, std::forward<decltype(args)>(args)...); });
     };
     return QObject::connect(emetteur, signal, recepteur, std::move(appel));
+}
+
+// Connects the same signal of several senders, each to its own handler without arguments.
+template <typename Sender, typename Signal, typename Receiver>
+void connecterProteges(Signal signal, Receiver* recepteur,
+                       std::initializer_list<std::pair<Sender*, void (Receiver::*)()>> liens) {
+    for (const auto& [emetteur, gestionnaire] : liens)
+        connecterProtege(emetteur, signal, recepteur, gestionnaire);
 }
 
 // Raised when a data file the user asked for cannot be read; its text names the file.

@@ -3,12 +3,13 @@
 #include <QFile>
 #include <QFontDatabase>
 
+#include "apparence.h"
 #include "errorreport.h"
 #include "ui_help.h"
 
-TfHelp* fHelp = nullptr;
-
 namespace {
+
+constexpr QSize TailleDesign(1298, 721);
 
 QFont PoliceFixe() {
     QFont police = QFontDatabase::families().contains(QStringLiteral("Consolas"))
@@ -16,27 +17,34 @@ QFont PoliceFixe() {
                        : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     police.setStyleHint(QFont::Monospace);
     police.setFixedPitch(true);
-    police.setPixelSize(17);
+    police.setPixelSize(taillepolice::Texte);
     return police;
 }
 
 }  // namespace
 
-TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(new Ui::TfHelp) {
+TfHelp::TfHelp(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfHelp>()) {
     ui->setupUi(this);
     // A title without buttons: the window is closed with "Fermer".
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QFont titre = ui->stTitle->font();
-    titre.setPixelSize(20);
-    titre.setBold(true);
-    ui->stTitle->setFont(titre);
+    FixerPolice(ui->stTitle, taillepolice::Titre, true);
     ui->memoHelp->setFont(PoliceFixe());
+    TailleDeDepart(this, TailleDesign);
     connecterProtege(ui->btClose, &QPushButton::clicked, this, &TfHelp::btCloseClick);
 }
 
-TfHelp::~TfHelp() { delete ui; }
+TfHelp::~TfHelp() = default;
 
 void TfHelp::btCloseClick() { close(); }
+
+void TfHelp::Afficher(const QString& titre, const std::filesystem::path& fichier) {
+    ui->stTitle->setText(titre);
+    ui->memoHelp->clear();
+    ui->memoHelp->setPlainText(LireTexte(fichier));
+    show();
+    raise();
+    activateWindow();
+}
 
 QString TfHelp::LireTexte(const std::filesystem::path& fichier) {
     QFile f(QString::fromStdString(fichier.string()));

@@ -3,6 +3,7 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <memory>
 
 namespace Ui {
 class TfHelp;
@@ -15,14 +16,17 @@ class TfHelp : public QWidget {
     explicit TfHelp(QWidget* parent = nullptr);
     ~TfHelp() override;
 
-    Ui::TfHelp* ui;
+    // Sets the title, empties the text, loads the file and shows the window in front. When the
+    // file cannot be read, ErreurFichier is thrown with the title already set and the text
+    // empty, and the window stays as it was, shown or hidden.
+    void Afficher(const QString& titre, const std::filesystem::path& fichier);
 
     // The text of a UTF-8 file, one display line per line of the file, whatever its line ends
     // (CR LF, LF or CR). Throws ErreurFichier when the file cannot be read.
     static QString LireTexte(const std::filesystem::path& fichier);
 
-  public slots:
+  private:
     void btCloseClick();
-};
 
-extern TfHelp* fHelp;
+    std::unique_ptr<Ui::TfHelp> ui;
+};

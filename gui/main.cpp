@@ -9,9 +9,8 @@ int main(int argc, char* argv[]) {
     // The desktop entry and the icon installed under the application's id.
     QGuiApplication::setDesktopFileName(QStringLiteral(CONJER_APP_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(CONJER_APP_ID)));
-    CreerFenetres(ChercherDossierDonnees());
-    QObject::connect(fConjER, &TfConjER::Fermee, &app, &QApplication::quit);
-    const int code = app.exec();
-    DetruireFenetres();
-    return code;
+    Fenetres fenetres(ChercherDossierDonnees());
+    QObject::connect(&fenetres.ConjER(), &TfConjER::Fermee, &app, &QApplication::quit);
+    fenetres.Montrer();
+    return app.exec();
 }

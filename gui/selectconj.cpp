@@ -7,9 +7,8 @@
 #include "messagedlg.h"
 #include "ui_selectconj.h"
 
-TfSelectConj* fSelectConj = nullptr;
-
-TfSelectConj::TfSelectConj(QWidget* parent) : QDialog(parent), ui(new Ui::TfSelectConj) {
+TfSelectConj::TfSelectConj(QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfSelectConj>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     connecterProtege(ui->edVerbe, &QLineEdit::textChanged, this, &TfSelectConj::edVerbeChange);
@@ -17,7 +16,7 @@ TfSelectConj::TfSelectConj(QWidget* parent) : QDialog(parent), ui(new Ui::TfSele
     connecterProtege(ui->btCancel, &QPushButton::clicked, this, &TfSelectConj::btCancelClick);
 }
 
-TfSelectConj::~TfSelectConj() { delete ui; }
+TfSelectConj::~TfSelectConj() = default;
 
 std::array<QRadioButton*, 7> TfSelectConj::Radios() const {
     return {ui->rbAvoir,   ui->rbEtre,    ui->rbAller, ui->rbYAller,
@@ -32,37 +31,30 @@ void TfSelectConj::showEvent(QShowEvent* e) {
 void TfSelectConj::FormActivate() {
     const auto radios = Radios();
     for (std::size_t i = 0; i < radios.size(); ++i) RadiosInitiaux[i] = radios[i]->isChecked();
-    VerbeChoisi = ui->edVerbe->text().toStdString();
+    TexteInitial_ = ui->edVerbe->text();
     ui->edVerbe->setFocus();
 }
 
 void TfSelectConj::edVerbeChange() { ui->rbER->setChecked(true); }
 
 void TfSelectConj::btOKClick() {
-    VerbeChoisi.clear();
+    const std::array<std::pair<QRadioButton*, const char*>, 6> verbes{{{ui->rbAvoir, "avoir"},
+                                                                       {ui->rbEtre, "être"},
+                                                                       {ui->rbAller, "aller"},
+                                                                       {ui->rbYAller, "y aller"},
+                                                                       {ui->rbEnAller, "en aller"},
+                                                                       {ui->rbEnvoyer, "envoyer"}}};
+    VerbeChoisi_.clear();
     if (ui->rbER->isChecked()) {
         if (ui->edVerbe->text().isEmpty())
             MessageDlg("Sélection invalide", "Choisissez un verbe, s'il-vous-plaît!",
                        TypeMessage::Erreur, this);
         else
-            VerbeChoisi = ui->edVerbe->text().toStdString();
-    } else if (ui->rbAvoir->isChecked()) {
-        VerbeChoisi = "avoir";
-    } else if (ui->rbEtre->isChecked()) {
-        VerbeChoisi = "être";
-    } else if (ui->rbAller->isChecked()) {
-        VerbeChoisi = "aller";
-    } else if (ui->rbYAller->isChecked()) {
-        VerbeChoisi = "y aller";
-    } else if (ui->rbEnAller->isChecked()) {
-        VerbeChoisi = "en aller";
-    } else if (ui->rbEnvoyer->isChecked()) {
-        VerbeChoisi = "envoyer";
+            VerbeChoisi_ = ui->edVerbe->text().toStdString();
     }
-    if (!VerbeChoisi.empty()) {
-        Resultat = "ok";
-        QDialog::done(Accepted);
-    }
+    for (const auto& [radio, verbe] : verbes)
+        if (VerbeChoisi_.empty() && radio->isChecked()) VerbeChoisi_ = verbe;
+    if (!VerbeChoisi_.empty()) QDialog::done(Accepted);
 }
 
 void TfSelectConj::btCancelClick() {
@@ -76,9 +68,8 @@ void TfSelectConj::btCancelClick() {
     {
         // Putting the text back is no typing: it must not check rbER again.
         const QSignalBlocker bloque(ui->edVerbe);
-        ui->edVerbe->setText(QString::fromStdString(VerbeChoisi));
+        ui->edVerbe->setText(TexteInitial_);
     }
-    Resultat = "cancel";
     QDialog::done(Rejected);
 }
 

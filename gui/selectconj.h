@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 #include <array>
+#include <memory>
 #include <string>
 
 class QRadioButton;
@@ -11,6 +13,7 @@ namespace Ui {
 class TfSelectConj;
 }
 
+// exec() returns Accepted when OK chose a verb, Rejected when the dialog was cancelled.
 class TfSelectConj : public QDialog {
     Q_OBJECT
 
@@ -18,20 +21,9 @@ class TfSelectConj : public QDialog {
     explicit TfSelectConj(QWidget* parent = nullptr);
     ~TfSelectConj() override;
 
-    Ui::TfSelectConj* ui;
+    // After OK: the verb chosen, exactly as typed or as the radio button gives it.
+    const std::string& VerbeChoisi() const { return VerbeChoisi_; }
 
-    // States of rbAvoir, rbEtre, rbAller, rbYAller, rbEnAller, rbEnvoyer, rbER at activation.
-    std::array<bool, 7> RadiosInitiaux{};
-    // The edit's text at activation; after OK, the verb chosen, exactly as typed.
-    std::string VerbeChoisi;
-    // "ok" or "cancel"; the caller empties it before showing the dialog.
-    std::string Resultat;
-
-  public slots:
-    void FormActivate();
-    void edVerbeChange();
-    void btOKClick();
-    void btCancelClick();
     // Closing the dialog by its title bar or Escape cancels it.
     void reject() override;
 
@@ -39,7 +31,17 @@ class TfSelectConj : public QDialog {
     void showEvent(QShowEvent* e) override;
 
   private:
+    void FormActivate();
+    void edVerbeChange();
+    void btOKClick();
+    void btCancelClick();
     std::array<QRadioButton*, 7> Radios() const;
-};
 
-extern TfSelectConj* fSelectConj;
+    std::unique_ptr<Ui::TfSelectConj> ui;
+    // States of rbAvoir, rbEtre, rbAller, rbYAller, rbEnAller, rbEnvoyer, rbER at activation.
+    std::array<bool, 7> RadiosInitiaux{};
+    // The edit's text at activation, which Cancel puts back.
+    QString TexteInitial_;
+    // After OK, the verb chosen.
+    std::string VerbeChoisi_;
+};

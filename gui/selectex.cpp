@@ -1,48 +1,44 @@
 #include "selectex.h"
 
 #include <QEvent>
-#include <QFont>
 #include <QMouseEvent>
 
+#include "apparence.h"
 #include "errorreport.h"
 #include "messagedlg.h"
 #include "ui_selectex.h"
 
-TfSelectEx* fSelectEx = nullptr;
-
 namespace {
 
-void Police(QWidget* controle, bool gras, bool souligne) {
-    QFont police = controle->font();
-    police.setPixelSize(17);
-    police.setBold(gras);
-    police.setUnderline(souligne);
-    controle->setFont(police);
+constexpr QSize TailleDesign(1218, 650);
+
+bool UneCochee(std::initializer_list<const QCheckBox*> groupe) {
+    for (const QCheckBox* c : groupe)
+        if (c->isChecked()) return true;
+    return false;
 }
 
 }  // namespace
 
-TfSelectEx::TfSelectEx(QWidget* parent) : QDialog(parent), ui(new Ui::TfSelectEx) {
+TfSelectEx::TfSelectEx(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfSelectEx>()) {
     ui->setupUi(this);
     // A dialog border without title-bar buttons.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(1218, 650);
-    for (QCheckBox* c : Cases()) Police(c, false, false);
+    for (QCheckBox* c : Cases()) FixerPolice(c, taillepolice::Texte);
     for (QLabel* l :
          {ui->StaticText1, ui->stVoix, ui->stModes, ui->stTemps, ui->stFormes, ui->stGenres})
-        Police(l, true, false);
-    Police(ui->laIrreg, false, true);
-    Police(ui->laExcept, false, true);
-    Police(ui->btOK, true, false);
+        FixerPolice(l, taillepolice::Texte, true);
+    FixerPolice(ui->laIrreg, taillepolice::Texte, false, true);
+    FixerPolice(ui->laExcept, taillepolice::Texte, false, true);
+    FixerPolice(ui->btOK, taillepolice::Texte, true);
+    TailleDeDepart(this, TailleDesign);
 
-    const auto bouton = [this](QPushButton* b, void (TfSelectEx::*gestionnaire)()) {
-        connecterProtege(b, &QPushButton::clicked, this, gestionnaire);
-    };
-    bouton(ui->btOK, &TfSelectEx::btOKClick);
-    bouton(ui->btCancel, &TfSelectEx::btCancelClick);
-    bouton(ui->btDefaults, &TfSelectEx::btDefaultsClick);
-    bouton(ui->btAll, &TfSelectEx::btAllClick);
-    bouton(ui->btNone, &TfSelectEx::btNoneClick);
+    connecterProteges<QPushButton>(&QPushButton::clicked, this,
+                                   {{ui->btOK, &TfSelectEx::btOKClick},
+                                    {ui->btCancel, &TfSelectEx::btCancelClick},
+                                    {ui->btDefaults, &TfSelectEx::btDefaultsClick},
+                                    {ui->btAll, &TfSelectEx::btAllClick},
+                                    {ui->btNone, &TfSelectEx::btNoneClick}});
     for (QLabel* l : {ui->laIrreg, ui->laExcept, ui->stVoix, ui->stModes, ui->stTemps, ui->stFormes,
                       ui->stGenres}) {
         l->installEventFilter(this);
@@ -51,7 +47,7 @@ TfSelectEx::TfSelectEx(QWidget* parent) : QDialog(parent), ui(new Ui::TfSelectEx
     ExecuterProtege([this] { FormCreate(); });
 }
 
-TfSelectEx::~TfSelectEx() { delete ui; }
+TfSelectEx::~TfSelectEx() = default;
 
 std::array<QCheckBox*, 22> TfSelectEx::Cases() const {
     return {ui->cbRegular, ui->cbAller,   ui->cbEnvoyer, ui->cbCER,    ui->cbE_ER, ui->cbGER,
@@ -101,32 +97,28 @@ void TfSelectEx::FormActivate() {
     for (size_t i = 0; i < cases.size(); ++i) CasesInitiales[i] = cases[i]->isChecked();
 }
 
+const char* TfSelectEx::GroupeVide() const {
+    if (!UneCochee({ui->cbRegular, ui->cbAller, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER, ui->cbGER,
+                    ui->cbELER, ui->cbAYER}))
+        return "les verbes!";
+    if (!UneCochee({ui->cbActif, ui->cbPassif, ui->cbPron})) return "les voix!";
+    if (!UneCochee({ui->cbInd, ui->cbSubj, ui->cbMOthers})) return "les modes!";
+    if (!UneCochee({ui->cbFAff, ui->cbFNeg, ui->cbFInt, ui->cbFIntNeg})) return "les formes!";
+    if (!UneCochee({ui->cbTSimp, ui->cbTComp})) return "les temps!";
+    if (!UneCochee({ui->cbMasc, ui->cbFem})) return "les genres!";
+    return nullptr;
+}
+
 void TfSelectEx::btOKClick() {
-    const auto coche = [](std::initializer_list<QCheckBox*> groupe) {
-        for (QCheckBox* c : groupe)
-            if (c->isChecked()) return true;
-        return false;
-    };
-    const std::pair<bool, const char*> groupes[] = {
-        {coche({ui->cbRegular, ui->cbAller, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER, ui->cbGER,
-                ui->cbELER, ui->cbAYER}),
-         "les verbes!"},
-        {coche({ui->cbActif, ui->cbPassif, ui->cbPron}), "les voix!"},
-        {coche({ui->cbInd, ui->cbSubj, ui->cbMOthers}), "les modes!"},
-        {coche({ui->cbFAff, ui->cbFNeg, ui->cbFInt, ui->cbFIntNeg}), "les formes!"},
-        {coche({ui->cbTSimp, ui->cbTComp}), "les temps!"},
-        {coche({ui->cbMasc, ui->cbFem}), "les genres!"},
-    };
-    for (const auto& [ok, mot] : groupes) {
-        if (ok) continue;
+    if (const char* groupe = GroupeVide()) {
         MessageDlg(QStringLiteral("Sélection invalide"),
-                   QStringLiteral("Vous avez oublié de choisir ") + QString::fromUtf8(mot),
+                   QStringLiteral("Vous avez oublié de choisir ") + QString::fromUtf8(groupe),
                    TypeMessage::Erreur, this);
         return;
     }
     const bool allerSeul =
-        ui->cbAller->isChecked() && !coche({ui->cbRegular, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER,
-                                            ui->cbGER, ui->cbELER, ui->cbAYER});
+        ui->cbAller->isChecked() && !UneCochee({ui->cbRegular, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER,
+                                                ui->cbGER, ui->cbELER, ui->cbAYER});
     if (allerSeul && ui->cbPassif->isChecked()) {
         MessageDlg(QStringLiteral("Sélection invalide"),
                    QStringLiteral("Aller ne se conjugue pas avec la voix passive! Voix passive "
@@ -135,14 +127,12 @@ void TfSelectEx::btOKClick() {
         ui->cbPassif->setChecked(false);
         return;
     }
-    Resultat = "ok";
     QDialog::accept();
 }
 
 void TfSelectEx::btCancelClick() {
     const auto cases = Cases();
     for (size_t i = 0; i < cases.size(); ++i) cases[i]->setChecked(CasesInitiales[i]);
-    Resultat = "cancel";
     QDialog::reject();
 }
 
@@ -183,6 +173,7 @@ void TfSelectEx::laExceptClick() {
 void TfSelectEx::stVoixClick() { Basculer(VoixCoches, {ui->cbActif, ui->cbPassif, ui->cbPron}); }
 void TfSelectEx::stModesClick() { Basculer(ModesCoches, {ui->cbInd, ui->cbSubj, ui->cbMOthers}); }
 void TfSelectEx::stTempsClick() { Basculer(TempsCoches, {ui->cbTSimp, ui->cbTComp}); }
+// The sentence forms are not offered yet: the heading is disabled and its click does nothing.
 void TfSelectEx::stFormesClick() {}
 void TfSelectEx::stGenresClick() { Basculer(GenresCoches, {ui->cbMasc, ui->cbFem}); }
 

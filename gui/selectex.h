@@ -3,16 +3,19 @@
 
 #include <QDialog>
 #include <array>
-#include <string>
+#include <initializer_list>
+#include <memory>
 
-#include "drill/exercice.h"
+#include "drill/reglages.h"
+#include "drill/typeexercice.h"
 
 namespace Ui {
 class TfSelectEx;
 }
 class QCheckBox;
-class QLabel;
 
+// exec() returns Accepted after a valid OK, Rejected after Cancel (the boxes back as they were
+// at the opening); either way the boxes hold a valid selection.
 class TfSelectEx : public QDialog {
     Q_OBJECT
 
@@ -20,18 +23,19 @@ class TfSelectEx : public QDialog {
     explicit TfSelectEx(QWidget* parent = nullptr);
     ~TfSelectEx() override;
 
-    Ui::TfSelectEx* ui;
-    // "ok" or "cancel": how the dialog was left.
-    std::string Resultat;
-
     // The live states of the eight verb boxes, read by the drill at every draw.
     VerbKinds CasesVerbesCochees() const;
     // The ten category boxes copied into the drill settings (the options keep their values).
     ReglagesExercice ReglagesCoches(ReglagesExercice options) const;
 
-    void SelectionnerCases(bool Tout, bool Defauts);
+    // Escape and the window manager's close act as Cancel.
+    void reject() override;
 
-  public slots:
+  protected:
+    void showEvent(QShowEvent* evenement) override;
+    bool eventFilter(QObject* objet, QEvent* evenement) override;
+
+  private:
     void FormCreate();
     void FormActivate();
     void btOKClick();
@@ -47,17 +51,13 @@ class TfSelectEx : public QDialog {
     void stFormesClick();
     void stGenresClick();
 
-    // Escape and the window manager's close act as Cancel.
-    void reject() override;
-
-  protected:
-    void showEvent(QShowEvent* evenement) override;
-    bool eventFilter(QObject* objet, QEvent* evenement) override;
-
-  private:
+    void SelectionnerCases(bool Tout, bool Defauts);
+    // The name of the first group of boxes left empty ("les verbes!" ...), or nullptr.
+    const char* GroupeVide() const;
     std::array<QCheckBox*, 22> Cases() const;
     void Basculer(bool& coches, std::initializer_list<QCheckBox*> groupe);
 
+    std::unique_ptr<Ui::TfSelectEx> ui;
     bool IrregCoches = true;
     bool ExceptCoches = true;
     bool VoixCoches = false;
@@ -67,5 +67,3 @@ class TfSelectEx : public QDialog {
     bool GenresCoches = true;
     std::array<bool, 22> CasesInitiales{};
 };
-
-extern TfSelectEx* fSelectEx;

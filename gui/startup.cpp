@@ -16,34 +16,17 @@ bool ApplicationConjER::notify(QObject* destinataire, QEvent* evenement) {
     return traite;
 }
 
-void CreerFenetres(const std::filesystem::path& dossierDonnees) {
-    CreerFenetres(EmplacementDonnees{dossierDonnees, {dossierDonnees}});
-}
+Fenetres::Fenetres(const EmplacementDonnees& donnees, std::optional<std::uint64_t> graine)
+    : conjER_(std::make_unique<TfConjER>(donnees, *this, graine)),
+      conj_(std::make_unique<TfConj>()),
+      selectEx_(std::make_unique<TfSelectEx>()),
+      selectConj_(std::make_unique<TfSelectConj>()),
+      unknown_(std::make_unique<TfUnknown>()),
+      help_(std::make_unique<TfHelp>()) {}
 
-void CreerFenetres(const EmplacementDonnees& donnees) {
-    fConjER = new TfConjER(donnees.dossier, donnees.cherches);
-    fConj = new TfConj;
-    fSelectEx = new TfSelectEx;
-    fSelectConj = new TfSelectConj;
-    fUnknown = new TfUnknown;
-    fHelp = new TfHelp;
-    fConjER->show();
-    fConjER->SignalerProblemesDonnees();
-}
+Fenetres::~Fenetres() = default;
 
-namespace {
-template <typename Fenetre>
-void Detruire(Fenetre*& fenetre) {
-    delete fenetre;
-    fenetre = nullptr;
-}
-}  // namespace
-
-void DetruireFenetres() {
-    Detruire(fHelp);
-    Detruire(fUnknown);
-    Detruire(fSelectConj);
-    Detruire(fSelectEx);
-    Detruire(fConj);
-    Detruire(fConjER);
+void Fenetres::Montrer() {
+    conjER_->show();
+    conjER_->SignalerProblemesDonnees();
 }

@@ -2,9 +2,18 @@
 #pragma once
 
 #include <QApplication>
-#include <filesystem>
+#include <cstdint>
+#include <memory>
+#include <optional>
 
 #include "data/datadir.h"
+
+class TfConjER;
+class TfConj;
+class TfSelectEx;
+class TfSelectConj;
+class TfUnknown;
+class TfHelp;
 
 // The application object. Its notify is the last resort of the error report: an exception
 // that escapes an event handler connected without protection is reported there.
@@ -14,12 +23,35 @@ class ApplicationConjER : public QApplication {
     bool notify(QObject* destinataire, QEvent* evenement) override;
 };
 
-// Creates fConjER, fConj, fSelectEx, fSelectConj, fUnknown and fHelp in this order, the main
-// window loading its data from `dossierDonnees`, then shows the main window. Problems with the
-// data files are reported in a box once the event loop runs.
-void CreerFenetres(const std::filesystem::path& dossierDonnees);
-// The same with the folder found by the search, whose folders a data problem names.
-void CreerFenetres(const EmplacementDonnees& donnees);
+// The six windows of the program, created in this order: fConjER (which loads the data from the
+// folder found), fConj, fSelectEx, fSelectConj, fUnknown, fHelp; destroyed in the reverse order.
+// Each window that needs another one is given this owner and asks it for the window.
+class Fenetres {
+  public:
+    // `graine` seeds the drill's random generator; without it the clock seeds it.
+    explicit Fenetres(const EmplacementDonnees& donnees,
+                      std::optional<std::uint64_t> graine = std::nullopt);
+    ~Fenetres();
+    Fenetres(const Fenetres&) = delete;
+    Fenetres& operator=(const Fenetres&) = delete;
 
-// Destroys the six windows in the reverse order and empties their globals.
-void DetruireFenetres();
+    TfConjER& ConjER() const { return *conjER_; }
+    TfConj& Conj() const { return *conj_; }
+    TfSelectEx& SelectEx() const { return *selectEx_; }
+    TfSelectConj& SelectConj() const { return *selectConj_; }
+    TfUnknown& Unknown() const { return *unknown_; }
+    TfHelp& Help() const { return *help_; }
+
+    // Shows the main window; problems with the data files are reported in a box once the
+    // event loop runs.
+    void Montrer();
+
+  private:
+    // Declared in the order of creation: members are destroyed in the reverse order.
+    std::unique_ptr<TfConjER> conjER_;
+    std::unique_ptr<TfConj> conj_;
+    std::unique_ptr<TfSelectEx> selectEx_;
+    std::unique_ptr<TfSelectConj> selectConj_;
+    std::unique_ptr<TfUnknown> unknown_;
+    std::unique_ptr<TfHelp> help_;
+};

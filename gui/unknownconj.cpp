@@ -7,8 +7,6 @@
 #include "messagedlg.h"
 #include "ui_unknownconj.h"
 
-TfUnknown* fUnknown = nullptr;
-
 namespace {
 
 using enum UnknownVerbChoice;
@@ -18,7 +16,7 @@ constexpr std::array<UnknownVerbChoice, 6> ToutesLesCases{
 
 }  // namespace
 
-TfUnknown::TfUnknown(QWidget* parent) : QDialog(parent), ui(new Ui::TfUnknown) {
+TfUnknown::TfUnknown(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::TfUnknown>()) {
     ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -41,7 +39,12 @@ TfUnknown::TfUnknown(QWidget* parent) : QDialog(parent), ui(new Ui::TfUnknown) {
     connecterProtege(ui->btCancel, &QPushButton::clicked, this, &TfUnknown::btCancelClick);
 }
 
-TfUnknown::~TfUnknown() { delete ui; }
+TfUnknown::~TfUnknown() = default;
+
+void TfUnknown::DefinirVerbe(const TVerbe& verbe) {
+    Modele.VerbeSaisi = verbe;
+    Modele.Resultat.clear();
+}
 
 QCheckBox* TfUnknown::Case(UnknownVerbChoice c) const {
     switch (c) {

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <QDialog>
-#include <string>
+#include <memory>
 
 #include "data/verbe.h"
 #include "verbchoice/verbeinconnu.h"
@@ -14,6 +14,7 @@ namespace Ui {
 class TfUnknown;
 }
 
+// exec() returns Accepted when OK accepted the choices, Rejected when the dialog was cancelled.
 class TfUnknown : public QDialog {
     Q_OBJECT
 
@@ -21,22 +22,11 @@ class TfUnknown : public QDialog {
     explicit TfUnknown(QWidget* parent = nullptr);
     ~TfUnknown() override;
 
-    Ui::TfUnknown* ui;
+    // The verb to complete, set before the dialog is shown.
+    void DefinirVerbe(const TVerbe& verbe);
+    // The verb, completed by a successful OK.
+    const TVerbe& VerbeSaisi() const { return Modele.VerbeSaisi; }
 
-    // The choices, their rules and the initial states live in the model; each check box shows
-    // one choice and follows it.
-    ModeleVerbeInconnu Modele;
-    // Set by the caller before the dialog is shown; completed by a successful OK.
-    TVerbe& VerbeSaisi = Modele.VerbeSaisi;
-    // "ok" after a successful OK, "cancel" after Cancel; the caller empties it beforehand.
-    std::string& Resultat = Modele.Resultat;
-
-  public slots:
-    void FormActivate();
-    void cbVImpersonnelChange(bool coche);
-    void cbVPronominalChange(bool coche);
-    void btOKClick();
-    void btCancelClick();
     // Any other way of closing the dialog (title bar, Escape) cancels it.
     void reject() override;
 
@@ -44,8 +34,16 @@ class TfUnknown : public QDialog {
     void showEvent(QShowEvent* e) override;
 
   private:
+    void FormActivate();
+    void cbVImpersonnelChange(bool coche);
+    void cbVPronominalChange(bool coche);
+    void btOKClick();
+    void btCancelClick();
     QCheckBox* Case(UnknownVerbChoice c) const;
     void Synchroniser();
-};
 
-extern TfUnknown* fUnknown;
+    std::unique_ptr<Ui::TfUnknown> ui;
+    // The choices, their rules and the initial states live in the model; each check box shows
+    // one choice and follows it.
+    ModeleVerbeInconnu Modele;
+};

@@ -36,11 +36,22 @@ void AjouterProblemeAuxiliaire(std::vector<std::string>& problemes,
 }  // namespace
 
 DonneesDemarrage ChargerDonnees(const std::filesystem::path& dossier) {
-    DonneesDemarrage d{
-        dossier, ChargerVerbes(dossier / NomFichierVerbes), {}, FichiersModeles(dossier), {}, {}};
+    DonneesDemarrage d{.dossier = dossier,
+                       .cherches = {dossier},
+                       .verbes = ChargerVerbes(dossier / NomFichierVerbes),
+                       .modele = {},
+                       .modeles = FichiersModeles(dossier),
+                       .avoir = {},
+                       .etre = {}};
     d.modele = VerbeModele(d.verbes.verbes);
     d.avoir = Verifier(*d.modeles.IniAvoir());
     d.etre = Verifier(*d.modeles.IniEtre());
+    return d;
+}
+
+DonneesDemarrage ChargerDonnees(const EmplacementDonnees& emplacement) {
+    DonneesDemarrage d = ChargerDonnees(emplacement.dossier);
+    if (!emplacement.cherches.empty()) d.cherches = emplacement.cherches;
     return d;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "data/datadir.h"
 #include "data/modelfile.h"
 #include "data/verbe.h"
 
@@ -16,6 +17,7 @@ struct EtatFichierAuxiliaire {
 
 struct DonneesDemarrage {
     std::filesystem::path dossier;
+    std::vector<std::filesystem::path> cherches;  // every folder searched for the data, in order
     ChargementVerbes verbes;  // the list, whether its file was read, the problems of its lines
     TVerbe modele;            // the model verb of the regular conjugation
     FichiersModeles modeles;  // avoir.txt, être.txt and the aspirated-h list read, no model file
@@ -34,3 +36,5 @@ struct DonneesDemarrage {
 };
 
 DonneesDemarrage ChargerDonnees(const std::filesystem::path& dossier);
+// The same from the folder chosen by the search, keeping the folders searched.
+DonneesDemarrage ChargerDonnees(const EmplacementDonnees& emplacement);

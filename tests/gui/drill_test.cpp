@@ -1,4 +1,5 @@
 // The drill in the main window: questions, answers, score, end of drill, drill files.
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -13,17 +14,35 @@
 
 #include "conjER.h"
 #include "harness.h"
-#include "ui_conjER.h"
 
 namespace {
 
-Ui::TfConjER* F() { return fConjER->ui; }
+QString Attendue() { return QString::fromStdString(fConjER().Exercice().correctAnswer); }
 
-QString Attendue() { return QString::fromStdString(fConjER->correctAnswer); }
+// Ticks and unticks boxes of the selection dialog, then leaves it with OK.
+void Selectionner(const QList<QPair<QString, bool>>& cases) {
+    const auto vus = RepondreModaux([] { Declencher("mConjER"); }, {[cases](QWidget* d) {
+                                        for (const auto& [nom, coche] : cases)
+                                            Enfant<QCheckBox>(d, nom)->setChecked(coche);
+                                        CliquerDans(d, "btOK");
+                                    }});
+    QCOMPARE(vus.size(), 1);
+}
 
-// Asks questions until the expected answer fits `critere` (skipped questions count wrong).
-bool QuestionAvec(const std::function<bool(const QString&)>& critere) {
-    for (int i = 0; i < 2000; ++i) {
+// A selection that admits no question: envoyer alone, which has no pronominal voice, in the
+// pronominal voice alone.
+void SelectionnerEnvoyerPronominal() {
+    QList<QPair<QString, bool>> cases{{"cbActif", false}, {"cbPron", true}};
+    for (const char* nom : {"cbRegular", "cbAller", "cbCER", "cbE_ER", "cbGER", "cbELER", "cbAYER"})
+        cases.append({nom, false});
+    Selectionner(cases);
+    QCOMPARE(fConjER().Exercice().exerciseType, std::string("envoyer"));
+}
+
+// Asks questions, at most `essais`, until the expected answer fits `critere` (skipped questions
+// count wrong). The generator is seeded, so the draws are the same on every run.
+bool QuestionAvec(const std::function<bool(const QString&)>& critere, int essais) {
+    for (int i = 0; i < essais; ++i) {
         Cliquer("btQuestion");
         if (critere(Attendue())) return true;
     }
@@ -31,7 +50,7 @@ bool QuestionAvec(const std::function<bool(const QString&)>& critere) {
 }
 
 void Repondre(const QString& texte) {
-    F()->edAnswer->setText(texte);
+    Edit("edAnswer")->setText(texte);
     Cliquer("btAnswer");
 }
 
@@ -50,6 +69,27 @@ Reponse Enregistrer(const QString& dossier, const QString& nom) {
 QColor Fond(QLineEdit* e) { return e->palette().color(QPalette::Base); }
 QColor Encre(QLineEdit* e) { return e->palette().color(QPalette::Text); }
 
+// A home folder of the test's own, the program's HOME while it lives.
+struct Maison {
+    QTemporaryDir dossier;
+    explicit Maison(bool documents = true) {
+        if (documents) QDir(dossier.path()).mkdir("Documents");
+        qputenv("HOME", dossier.path().toUtf8());
+    }
+    QString Chemin() const { return dossier.path(); }
+    QString Documents() const { return dossier.path() + "/Documents/"; }
+    QStringList Fichiers() const {
+        return QDir(Documents()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+// "Fichier exercices" for `nombre` questions, the dialogs answered as given.
+QList<ModalVu> FichierExercices(const QString& nombre, const QList<Reponse>& reponses,
+                                int delaiMs = 5000) {
+    Edit("edQuestions")->setText(nombre);
+    return RepondreModaux([] { Declencher("mConjFile"); }, reponses, delaiMs);
+}
+
 QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
@@ -57,34 +97,32 @@ QByteArray Lire(const QString& chemin) {
 
 }  // namespace
 
-class DrillTest : public QObject {
+class DrillTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void questionAndRightAnswer() {
-        F()->edQuestions->setText("3");
+        Edit("edQuestions")->setText("3");
         Cliquer("btQuestion");
-        QCOMPARE(F()->laExercice->text(), QString("Exercice 1 / 3"));
-        QCOMPARE(F()->edExercise->text(), QString::fromStdString(fConjER->questionText));
+        QCOMPARE(Libelle("laExercice")->text(), QString("Exercice 1 / 3"));
+        QCOMPARE(Edit("edExercise")->text(),
+                 QString::fromStdString(fConjER().Exercice().questionText));
         QVERIFY(!Attendue().isEmpty());
         QVERIFY(!Attendue().contains("--"));
-        QVERIFY(F()->btAnswer->isEnabled());
-        QVERIFY(!F()->edQuestions->isEnabled());
-        QVERIFY(fConjER->questionShown);
+        QVERIFY(Bouton("btAnswer")->isEnabled());
+        QVERIFY(!Edit("edQuestions")->isEnabled());
+        QVERIFY(fConjER().Exercice().questionShown);
 
         Repondre(Attendue());
-        QCOMPARE(F()->edEvaluation->text(), QString("Bonne réponse!"));
-        QCOMPARE(Encre(F()->edEvaluation), QColor(0, 255, 0));
-        QCOMPARE(F()->edQuestion->text(), QString("1"));
-        QCOMPARE(F()->edCorrect->text(), QString("1"));
-        QCOMPARE(F()->edFalse->text(), QString("0"));
-        QCOMPARE(F()->edSuccess->text(), QString("100%"));
-        QCOMPARE(Fond(F()->edSuccess), QColor(0, 255, 0));
-        QVERIFY(!F()->btAnswer->isEnabled());
-        QVERIFY(F()->btQuestion->isEnabled());
+        QCOMPARE(Edit("edEvaluation")->text(), QString("Bonne réponse!"));
+        QCOMPARE(Encre(Edit("edEvaluation")), QColor(0, 255, 0));
+        QCOMPARE(Edit("edQuestion")->text(), QString("1"));
+        QCOMPARE(Edit("edCorrect")->text(), QString("1"));
+        QCOMPARE(Edit("edFalse")->text(), QString("0"));
+        QCOMPARE(Edit("edSuccess")->text(), QString("100%"));
+        QCOMPARE(Fond(Edit("edSuccess")), QColor(0, 255, 0));
+        QVERIFY(!Bouton("btAnswer")->isEnabled());
+        QVERIFY(Bouton("btQuestion")->isEnabled());
     }
 
     void wrongAnswersAreByteExact_data() {
@@ -96,46 +134,50 @@ class DrillTest : public QObject {
     }
     void wrongAnswersAreByteExact() {
         QFETCH(QString, quoi);
-        Declencher("mConjEtre");
-        F()->edQuestions->setText("100000");
         QString faute;
-        if (quoi == "blanc" || quoi == "majuscule") {
-            QVERIFY(QuestionAvec([](const QString& r) { return !r.isEmpty(); }));
-            faute = quoi == "blanc" ? Attendue() + " "
-                                    : Attendue().left(1).toUpper() + Attendue().mid(1);
-        } else if (quoi == "accent") {
-            QVERIFY(QuestionAvec([](const QString& r) { return r.contains("é"); }));
-            faute = Attendue().replace("é", "e");
-        } else {
-            QVERIFY(QuestionAvec([](const QString& r) { return r.contains("'"); }));
+        if (quoi == "apostrophe") {
+            // The subjunctive of avoir has an apostrophe at every other person.
+            Selectionner({{"cbInd", false}, {"cbMOthers", false}});
+            Declencher("mConjAvoir");
+            Edit("edQuestions")->setText("20");
+            QVERIFY(QuestionAvec([](const QString& r) { return r.contains("'"); }, 10));
             faute = Attendue().replace("'", "’");
+        } else {
+            // Every compound form of être holds "été".
+            Selectionner({{"cbTSimp", false}});
+            Declencher("mConjEtre");
+            Cliquer("btQuestion");
+            QVERIFY2(Attendue().contains("é"), qPrintable(Attendue()));
+            faute = quoi == "blanc"       ? Attendue() + " "
+                    : quoi == "majuscule" ? Attendue().left(1).toUpper() + Attendue().mid(1)
+                                          : Attendue().replace("é", "e");
         }
-        const int avant = fConjER->falseCount;
+        const int avant = fConjER().Exercice().falseCount;
         Repondre(faute);
-        QCOMPARE(F()->edEvaluation->text(), "Faux! La conjugaison correcte est: " + Attendue());
-        QCOMPARE(Encre(F()->edEvaluation), QColor(255, 0, 0));
-        QCOMPARE(fConjER->falseCount, avant + 1);
-        QCOMPARE(QString::fromStdString(fConjER->userAnswer), faute);
+        QCOMPARE(Edit("edEvaluation")->text(), "Faux! La conjugaison correcte est: " + Attendue());
+        QCOMPARE(Encre(Edit("edEvaluation")), QColor(255, 0, 0));
+        QCOMPARE(fConjER().Exercice().falseCount, avant + 1);
+        QCOMPARE(QString::fromStdString(fConjER().Exercice().userAnswer), faute);
     }
 
     void skippedQuestionCountsWrong() {
-        F()->edQuestions->setText("5");
+        Edit("edQuestions")->setText("5");
         Cliquer("btQuestion");
         Cliquer("btQuestion");
-        QCOMPARE(F()->edQuestion->text(), QString("1"));
-        QCOMPARE(F()->edCorrect->text(), QString("0"));
-        QCOMPARE(F()->edFalse->text(), QString("1"));
-        QCOMPARE(F()->edSuccess->text(), QString("0%"));
-        QCOMPARE(Fond(F()->edSuccess), QColor(255, 0, 0));
-        QCOMPARE(F()->laExercice->text(), QString("Exercice 2 / 5"));
+        QCOMPARE(Edit("edQuestion")->text(), QString("1"));
+        QCOMPARE(Edit("edCorrect")->text(), QString("0"));
+        QCOMPARE(Edit("edFalse")->text(), QString("1"));
+        QCOMPARE(Edit("edSuccess")->text(), QString("0%"));
+        QCOMPARE(Fond(Edit("edSuccess")), QColor(255, 0, 0));
+        QCOMPARE(Libelle("laExercice")->text(), QString("Exercice 2 / 5"));
     }
 
     void zeroQuestionsEndsAtOnce() {
-        F()->edQuestions->setText("0");
+        Edit("edQuestions")->setText("0");
         bool boutonsCoupes = false;
         const auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {[&](QWidget* d) {
-                                            boutonsCoupes = !F()->btQuestion->isEnabled() &&
-                                                            !F()->btAnswer->isEnabled();
+                                            boutonsCoupes = !Bouton("btQuestion")->isEnabled() &&
+                                                            !Bouton("btAnswer")->isEnabled();
                                             AppuyerOK()(d);
                                         }});
         QCOMPARE(vus.size(), 1);
@@ -144,21 +186,21 @@ class DrillTest : public QObject {
                  QString("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."));
         QCOMPARE(vus[0].icone, QMessageBox::Information);
         QVERIFY(boutonsCoupes);
-        QVERIFY(fConjER->questionText.empty());
+        QVERIFY(fConjER().Exercice().questionText.empty());
     }
 
     void lastAnswerEndsTheDrillWithTheScoreShown() {
-        F()->edQuestions->setText("2");
+        Edit("edQuestions")->setText("2");
         Cliquer("btQuestion");
         Repondre(Attendue());
         Cliquer("btQuestion");
         QString score, correct;
         bool boutonsCoupes = false;
         const auto vus = RepondreModaux([] { Repondre("faux"); }, {[&](QWidget* d) {
-                                            score = F()->edSuccess->text();
-                                            correct = F()->edCorrect->text();
-                                            boutonsCoupes = !F()->btQuestion->isEnabled() &&
-                                                            !F()->btAnswer->isEnabled();
+                                            score = Edit("edSuccess")->text();
+                                            correct = Edit("edCorrect")->text();
+                                            boutonsCoupes = !Bouton("btQuestion")->isEnabled() &&
+                                                            !Bouton("btAnswer")->isEnabled();
                                             AppuyerOK()(d);
                                         }});
         QCOMPARE(vus.size(), 1);
@@ -187,9 +229,9 @@ class DrillTest : public QObject {
         QFETCH(int, correct);
         QFETCH(QString, texte);
         QFETCH(QColor, couleur);
-        fConjER->AfficherReussite(questions, correct);
-        QCOMPARE(F()->edSuccess->text(), texte.replace(".", QLocale::system().decimalPoint()));
-        QCOMPARE(Fond(F()->edSuccess), couleur);
+        fConjER().AfficherReussite(questions, correct);
+        QCOMPARE(Edit("edSuccess")->text(), texte.replace(".", QLocale::system().decimalPoint()));
+        QCOMPARE(Fond(Edit("edSuccess")), couleur);
     }
 
     void invalidCountIsReportedAndChangesNothing_data() {
@@ -203,56 +245,107 @@ class DrillTest : public QObject {
     void invalidCountIsReportedAndChangesNothing() {
         QFETCH(QString, nombre);
         QFETCH(QString, message);
-        F()->edQuestions->setText(nombre);
+        Edit("edQuestions")->setText(nombre);
         const auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].texte, message);
         QCOMPARE(vus[0].icone, QMessageBox::Critical);
-        QCOMPARE(fConjER->questionNumber, 0);
-        QCOMPARE(fConjER->questionCount, 20);
-        QVERIFY(F()->edQuestions->isEnabled());
-        QVERIFY(F()->edExercise->text().isEmpty());
-        QCOMPARE(F()->laExercice->text(), QString("Exercice"));
+        QCOMPARE(fConjER().Exercice().questionNumber, 0);
+        QCOMPARE(fConjER().Exercice().questionCount, 20);
+        QVERIFY(Edit("edQuestions")->isEnabled());
+        QVERIFY(Edit("edExercise")->text().isEmpty());
+        QCOMPARE(Libelle("laExercice")->text(), QString("Exercice"));
     }
 
     void avoirDrill() {
         Declencher("mConjAvoir");
-        QCOMPARE(F()->stTitle->text(), QString("Conjugaison: Verbe AVOIR"));
-        F()->edQuestions->setText("30");
+        QCOMPARE(Libelle("stTitle")->text(), QString("Conjugaison: Verbe AVOIR"));
+        Edit("edQuestions")->setText("30");
         for (int i = 0; i < 30; ++i) {
             Cliquer("btQuestion");
-            QVERIFY2(fConjER->questionText.starts_with("avoir, "), fConjER->questionText.c_str());
-            QCOMPARE(fConjER->currentVerb.Infinitif, std::string("avoir"));
+            QVERIFY2(fConjER().Exercice().questionText.starts_with("avoir, "),
+                     fConjER().Exercice().questionText.c_str());
+            QCOMPARE(fConjER().Exercice().currentVerb.Infinitif, std::string("avoir"));
         }
     }
 
     void infeasibleSelectionShowsInformationAndDrawsNothing() {
-        fConjER->exerciseType = "er_all";
-        fConjER->selActif = fConjER->selPassif = fConjER->selPron = false;
+        SelectionnerEnvoyerPronominal();
         const auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].icone, QMessageBox::Information);
-        QVERIFY(vus[0].texte.startsWith("Aucun verbe de la liste ne correspond à la sélection"));
-        QCOMPARE(fConjER->questionNumber, 0);
-        QVERIFY(fConjER->questionText.empty());
+        QCOMPARE(vus[0].titre, QString("Sélection invalide"));
+        QVERIFY2(vus[0].texte.contains("\"envoyer\""), qPrintable(vus[0].texte));
+        QCOMPARE(fConjER().Exercice().questionNumber, 0);
+        QVERIFY(fConjER().Exercice().questionText.empty());
+    }
+
+    // --- The keyboard ---------------------------------------------------------------------------
+
+    void enterAnswersThenAsksTheNextQuestion_data() {
+        QTest::addColumn<int>("touche");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+    }
+    void enterAnswersThenAsksTheNextQuestion() {
+        QFETCH(int, touche);
+        const auto entree = [touche] { QTest::keyClick(Edit("edAnswer"), Qt::Key(touche)); };
+        Edit("edQuestions")->setText("2");
+        entree();  // no question yet: nothing happens
+        QCOMPARE(fConjER().Exercice().questionNumber, 0);
+
+        Cliquer("btQuestion");
+        QCOMPARE(QApplication::focusWidget(), Edit("edAnswer"));
+        Saisir(Edit("edAnswer"), Attendue());
+        entree();
+        QCOMPARE(Edit("edEvaluation")->text(), QString("Bonne réponse!"));
+        QCOMPARE(Edit("edCorrect")->text(), QString("1"));
+        QVERIFY(!Bouton("btAnswer")->isEnabled());
+
+        entree();
+        QCOMPARE(Libelle("laExercice")->text(), QString("Exercice 2 / 2"));
+        QVERIFY(Edit("edEvaluation")->text().isEmpty());
+        QVERIFY(Bouton("btAnswer")->isEnabled());
+
+        Saisir(Edit("edAnswer"), "faux");
+        const auto vus = RepondreModaux(entree, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Exercice terminé"));
+        QVERIFY(Edit("edEvaluation")->text().startsWith("Faux! La conjugaison correcte est: "));
+        QCOMPARE(Edit("edFalse")->text(), QString("1"));
+        entree();  // the drill has ended: nothing happens
+        QCOMPARE(fConjER().Exercice().questionNumber, 2);
+    }
+
+    // The generator is seeded: a run with the same seed draws the same questions.
+    void sameSeedSameQuestions() {
+        const auto tirer = [] {
+            QStringList questions;
+            Edit("edQuestions")->setText("5");
+            for (int i = 0; i < 5; ++i) {
+                Cliquer("btQuestion");
+                questions << Edit("edExercise")->text();
+            }
+            return questions;
+        };
+        const QStringList premiere = tirer();
+        ArreterProgramme();
+        DemarrerProgramme(DossierDonneesTest(), GraineTest);
+        QCOMPARE(tirer(), premiere);
     }
 
     // --- Drill files -----------------------------------------------------------------------
 
     void drillFilesGoToDocumentsWithExactLines() {
-        QTemporaryDir home, ailleurs;
-        QDir(home.path()).mkdir("Documents");
-        qputenv("HOME", home.path().toUtf8());
-        F()->edQuestions->setText("3");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
-                                        {Enregistrer(ailleurs.path(), "exo1.txt")});
+        Maison maison;
+        QTemporaryDir ailleurs;
+        const auto vus = FichierExercices("3", {Enregistrer(ailleurs.path(), "exo1.txt")});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].titre, QString("Création fichier exercices"));
-        const QString docs = home.path() + "/Documents/";
-        const QByteArray questions = Lire(docs + "exo1 (Questions).txt");
-        const QByteArray reponses = Lire(docs + "exo1 (Réponses).txt");
+        const QByteArray questions = Lire(maison.Documents() + "exo1 (Questions).txt");
+        const QByteArray reponses = Lire(maison.Documents() + "exo1 (Réponses).txt");
         QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files).size(), 0);
-        QCOMPARE(QDir(docs).entryList(QDir::Files | QDir::Hidden).size(), 2);
+        QCOMPARE(maison.Fichiers().size(), 2);
         const auto lignesQ = questions.split('\n');
         const auto lignesR = reponses.split('\n');
         QCOMPARE(lignesQ.size(), 4);
@@ -266,53 +359,42 @@ class DrillTest : public QObject {
             QVERIFY(lignesR[k].endsWith('\r'));
         }
         QVERIFY(!questions.startsWith("\xEF\xBB\xBF"));
-        QVERIFY(
-            reponses.endsWith(": " + QByteArray::fromStdString(fConjER->correctAnswer) + "\r\n"));
+        QVERIFY(reponses.endsWith(
+            ": " + QByteArray::fromStdString(fConjER().Exercice().correctAnswer) + "\r\n"));
     }
 
     void drillFilesWithoutDocumentsGoToWorkingDirectory_zeroQuestions() {
-        QTemporaryDir home, travail;
-        qputenv("HOME", home.path().toUtf8());
+        Maison maison(false);
+        QTemporaryDir travail;
         const QString avant = QDir::currentPath();
         QDir::setCurrent(travail.path());
-        F()->edQuestions->setText("0");
-        RepondreModaux([] { Declencher("mConjFile"); }, {Enregistrer(home.path(), "liste")});
+        FichierExercices("0", {Enregistrer(maison.Chemin(), "liste")});
         QDir::setCurrent(avant);
         QCOMPARE(Lire(travail.path() + "/liste (Questions).txt"), QByteArray());
         QCOMPARE(Lire(travail.path() + "/liste (Réponses).txt"), QByteArray());
     }
 
     void drillFilesCancelledWritesNothing() {
-        QTemporaryDir home;
-        QDir(home.path()).mkdir("Documents");
-        qputenv("HOME", home.path().toUtf8());
-        F()->edQuestions->setText("3");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {Annuler()});
-        QCOMPARE(vus.size(), 1);
-        QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
+        Maison maison;
+        QCOMPARE(FichierExercices("3", {Annuler()}).size(), 1);
+        QCOMPARE(maison.Fichiers(), QStringList());
     }
 
     void drillFilesUnwritableFolderReported() {
-        QTemporaryDir home;
-        // "Documents" exists but the questions file name is taken by a folder holding a file.
-        QDir(home.path()).mkpath("Documents/exo (Questions).txt/dedans");
-        qputenv("HOME", home.path().toUtf8());
-        F()->edQuestions->setText("3");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
-                                        {Enregistrer(home.path(), "exo.txt"), AppuyerOK()});
+        Maison maison;
+        // The questions file name is taken by a folder holding a file.
+        QDir(maison.Documents()).mkpath("exo (Questions).txt/dedans");
+        const auto vus =
+            FichierExercices("3", {Enregistrer(maison.Chemin(), "exo.txt"), AppuyerOK()});
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[1].icone, QMessageBox::Critical);
         QVERIFY2(vus[1].texte.contains("exo (Questions).txt"), qPrintable(vus[1].texte));
-        const QStringList restes =
-            QDir(home.path() + "/Documents")
-                .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-        QCOMPARE(restes, QStringList{"exo (Questions).txt"});
+        QCOMPARE(maison.Fichiers(), QStringList{"exo (Questions).txt"});
     }
 
     void drillFilesOneFileUnderBothNamesRefused() {
-        QTemporaryDir home;
-        const QString docs = home.path() + "/Documents/";
-        QDir(home.path()).mkdir("Documents");
+        Maison maison;
+        const QString docs = maison.Documents();
         {
             QFile ancien(docs + "exo (Questions).txt");
             QVERIFY(ancien.open(QIODevice::WriteOnly));
@@ -320,10 +402,8 @@ class DrillTest : public QObject {
         }
         // The answers' name is a link to the questions file: writing both would lose one.
         QVERIFY(QFile::link("exo (Questions).txt", docs + "exo (Réponses).txt"));
-        qputenv("HOME", home.path().toUtf8());
-        F()->edQuestions->setText("3");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
-                                        {Enregistrer(home.path(), "exo.txt"), AppuyerOK()});
+        const auto vus =
+            FichierExercices("3", {Enregistrer(maison.Chemin(), "exo.txt"), AppuyerOK()});
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[1].icone, QMessageBox::Critical);
         QVERIFY2(vus[1].texte.startsWith(
@@ -333,46 +413,36 @@ class DrillTest : public QObject {
         QCOMPARE(Lire(docs + "exo (Questions).txt"), QByteArray("ancien contenu\r\n"));
         QCOMPARE(QFileInfo(docs + "exo (Réponses).txt").symLinkTarget(),
                  QFileInfo(docs + "exo (Questions).txt").absoluteFilePath());
-        QCOMPARE(QDir(docs).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-                 (QStringList{"exo (Questions).txt", "exo (Réponses).txt"}));
+        QCOMPARE(maison.Fichiers(), (QStringList{"exo (Questions).txt", "exo (Réponses).txt"}));
     }
 
     void drillFilesLongDrawShowsProgressAndCancelWritesNothing() {
-        QTemporaryDir home;
-        QDir(home.path()).mkdir("Documents");
-        qputenv("HOME", home.path().toUtf8());
-        F()->edQuestions->setText("3000000");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
-                                        {Enregistrer(home.path(), "long.txt"),
-                                         [](QWidget* d) {
-                                             auto* progression = qobject_cast<QProgressDialog*>(d);
-                                             QVERIFY(progression != nullptr);
-                                             progression->cancel();
-                                         }},
-                                        20000);
+        Maison maison;
+        const auto annuler = [](QWidget* d) {
+            auto* progression = qobject_cast<QProgressDialog*>(d);
+            QVERIFY(progression != nullptr);
+            progression->cancel();
+        };
+        const auto vus =
+            FichierExercices("3000000", {Enregistrer(maison.Chemin(), "long.txt"), annuler}, 20000);
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[1].classe, QString("QProgressDialog"));
         QCOMPARE(vus[1].titre, QString("Création fichier exercices"));
-        QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
+        QCOMPARE(maison.Fichiers(), QStringList());
     }
 
     void drillFilesInfeasibleSelectionOpensNoDialog() {
-        QTemporaryDir home;
-        QDir(home.path()).mkdir("Documents");
-        qputenv("HOME", home.path().toUtf8());
-        fConjER->exerciseType = "er_all";
-        fConjER->selMasc = fConjER->selFem = false;
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {AppuyerOK()});
+        Maison maison;
+        SelectionnerEnvoyerPronominal();
+        const auto vus = FichierExercices("20", {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].nom, QString("MessageDlg"));
         QCOMPARE(vus[0].icone, QMessageBox::Information);
-        QVERIFY(vus[0].texte.startsWith("Aucun genre n'est choisi"));
-        QCOMPARE(QDir(home.path() + "/Documents").entryList(QDir::Files | QDir::Hidden).size(), 0);
+        QCOMPARE(maison.Fichiers(), QStringList());
     }
 
     void drillFilesInvalidCountOpensNoDialog() {
-        F()->edQuestions->setText("");
-        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {AppuyerOK()});
+        const auto vus = FichierExercices("", {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].nom, QString("MessageDlg"));
         QCOMPARE(vus[0].texte, QString("Tapez un nombre de questions."));

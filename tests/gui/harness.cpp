@@ -1,14 +1,17 @@
 #include "harness.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 
@@ -35,6 +38,7 @@ void Marquer(QWidget* dialogue) {
 }
 
 QList<ModalVu> imprevus;
+Fenetres* programme = nullptr;
 QTimer* chien = nullptr;  // watchdog for dialogs nobody answers
 
 ModalVu Decrire(QWidget* dialogue) {
@@ -108,11 +112,11 @@ void CopierDonnees(const QString& dossier, const QStringList& sauf) {
     }
 }
 
-void DemarrerProgramme(const std::filesystem::path& dossierDonnees) {
-    DemarrerProgramme(EmplacementDonnees{dossierDonnees, {dossierDonnees}});
+void DemarrerProgramme(const std::filesystem::path& dossierDonnees, std::uint64_t graine) {
+    DemarrerProgramme(EmplacementDonnees{dossierDonnees, {dossierDonnees}}, graine);
 }
 
-void DemarrerProgramme(const EmplacementDonnees& donnees) {
+void DemarrerProgramme(const EmplacementDonnees& donnees, std::uint64_t graine) {
     imprevus.clear();
     if (chien == nullptr) {
         chien = new QTimer(qApp);
@@ -120,8 +124,10 @@ void DemarrerProgramme(const EmplacementDonnees& donnees) {
         QObject::connect(chien, &QTimer::timeout, &SurveillerModaux);
     }
     chien->start();
-    CreerFenetres(donnees);
-    QVERIFY(QTest::qWaitForWindowExposed(fConjER));
+    delete programme;
+    programme = new Fenetres(donnees, graine);
+    programme->Montrer();
+    QVERIFY(QTest::qWaitForWindowExposed(&programme->ConjER()));
 }
 
 void ArreterProgramme() {
@@ -131,7 +137,8 @@ void ArreterProgramme() {
         Fermer(modal);
         QCoreApplication::processEvents();
     }
-    DetruireFenetres();
+    delete programme;
+    programme = nullptr;
     QCoreApplication::processEvents();
     if (chien) chien->stop();
     const auto vus = imprevus;
@@ -141,8 +148,21 @@ void ArreterProgramme() {
                         (vus.isEmpty() ? QString() : vus[0].titre + " / " + vus[0].texte)));
 }
 
+Fenetres& Programme() {
+    if (programme == nullptr) qFatal("Programme() sans DemarrerProgramme()");
+    return *programme;
+}
+
+TfConjER& fConjER() { return Programme().ConjER(); }
+TfConj& fConj() { return Programme().Conj(); }
+TfSelectEx& fSelectEx() { return Programme().SelectEx(); }
+TfSelectConj& fSelectConj() { return Programme().SelectConj(); }
+TfUnknown& fUnknown() { return Programme().Unknown(); }
+TfHelp& fHelp() { return Programme().Help(); }
+
 QWidget* ControleNomme(const QString& nom) {
-    QList<QWidget*> fenetres = {QApplication::activeModalWidget(), fConjER};
+    QList<QWidget*> fenetres = {QApplication::activeModalWidget(),
+                                programme ? &programme->ConjER() : nullptr};
     fenetres += QApplication::topLevelWidgets();
     for (QWidget* fenetre : fenetres) {
         if (fenetre == nullptr) continue;
@@ -152,8 +172,21 @@ QWidget* ControleNomme(const QString& nom) {
     return nullptr;
 }
 
+QLineEdit* Edit(const QString& nom) { return Controle<QLineEdit>(nom); }
+QPushButton* Bouton(const QString& nom) { return Controle<QPushButton>(nom); }
+QLabel* Libelle(const QString& nom) { return Controle<QLabel>(nom); }
+
+QString Coches(QWidget* fenetre, const QStringList& noms) {
+    QString etat;
+    for (const QString& nom : noms) {
+        auto* c = Enfant<QCheckBox>(fenetre, nom);
+        etat += c == nullptr ? '?' : c->isChecked() ? 'x' : '.';
+    }
+    return etat;
+}
+
 QAction* Action(const QString& nom) {
-    QList<QWidget*> fenetres = {fConjER};
+    QList<QWidget*> fenetres = {programme ? &programme->ConjER() : nullptr};
     fenetres += QApplication::topLevelWidgets();
     for (QWidget* fenetre : fenetres)
         if (auto* trouve = fenetre ? fenetre->findChild<QAction*>(nom) : nullptr) return trouve;

@@ -1,15 +1,15 @@
 // Test harness for the program's windows (QtTest, offscreen platform).
 //
-// It starts the real windows with the program's own start-up (CreerFenetres), finds controls
+// It starts the real windows with the program's own start-up (Fenetres), finds controls
 // and menu items by object name, clicks and types, and answers the modal dialogs that the
 // program opens (message boxes, file dialogs, the program's own modal dialogs), reporting the
 // caption, icon and text of each.
 //
-//   class FenetreTest : public QObject {
+//   // Each test runs on the program started afresh (data from the source tree's data/, the
+//   // drill's generator seeded with GraineTest); cleanup fails on boxes nobody answered.
+//   class FenetreTest : public TestProgramme {
 //       Q_OBJECT
 //   private slots:
-//       void init() { DemarrerProgramme(); }             // data from the source tree's data/
-//       void cleanup() { ArreterProgramme(); }           // fails on boxes nobody answered
 //       void apropos() {
 //           const auto vus = RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
 //           QCOMPARE(vus.size(), 1);
@@ -30,6 +30,9 @@
 // A modal dialog still open after four seconds (nobody answered it, or the answer did not close
 // it) is closed by a watchdog and listed by ModauxImprevus(); ArreterProgramme() fails the test
 // if there was any. So a test fails instead of hanging.
+// The windows are reached through their owner, Programme(), or fConjER(), fHelp() ..., or by
+// object name (Controle, Enfant). The drill's generator is seeded (GraineTest unless a test
+// gives its own seed), so the questions a test draws are the same on every run.
 // The offscreen platform gives the activation back to no window when one closes; Activer(w)
 // does what a window manager would (message boxes of MessageDlg do it themselves).
 //
@@ -48,13 +51,22 @@
 #include <QString>
 #include <QStringList>
 #include <QTest>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 
 #include "data/datadir.h"
 #include "startup.h"
 
+class QLabel;
 class QLineEdit;
+class QPushButton;
+class TfConj;
+class TfConjER;
+class TfHelp;
+class TfSelectConj;
+class TfSelectEx;
+class TfUnknown;
 
 // The data folder of the source tree.
 std::filesystem::path DossierDonneesTest();
@@ -62,27 +74,46 @@ std::filesystem::path DossierDonneesTest();
 // Copies the data files of the source tree into `dossier`, except those named in `sauf`.
 void CopierDonnees(const QString& dossier, const QStringList& sauf = {});
 
+// The seed of the drill's generator in the window tests.
+inline constexpr std::uint64_t GraineTest = 1;
+
 // Creates the six windows as the program does, shows the main window and waits until it is
 // active. Boxes opened during start-up must be answered by wrapping this call in RepondreModaux.
-void DemarrerProgramme(const std::filesystem::path& dossierDonnees = DossierDonneesTest());
+void DemarrerProgramme(const std::filesystem::path& dossierDonnees = DossierDonneesTest(),
+                       std::uint64_t graine = GraineTest);
 // The same with the data folder as the search found it, among the folders it tried.
-void DemarrerProgramme(const EmplacementDonnees& donnees);
+void DemarrerProgramme(const EmplacementDonnees& donnees, std::uint64_t graine = GraineTest);
 // Closes what is still open and destroys the windows; fails the test on unexpected dialogs.
 void ArreterProgramme();
+// The windows of the program started by DemarrerProgramme, and each of them by the name of its
+// instance.
+Fenetres& Programme();
+TfConjER& fConjER();
+TfConj& fConj();
+TfSelectEx& fSelectEx();
+TfSelectConj& fSelectConj();
+TfUnknown& fUnknown();
+TfHelp& fHelp();
 
 // The control named `nom`, searched in the open modal dialog, then the main window, then the
 // other windows (nullptr if none). A name used by several windows (stTitle, btClose...) is
-// better found with Enfant(fHelp, "stTitle").
+// better found with Enfant(&fHelp(), "stTitle").
 QWidget* ControleNomme(const QString& nom);
 template <typename T = QWidget>
 T* Controle(const QString& nom) {
     return qobject_cast<T*>(ControleNomme(nom));
 }
+// The same for the kinds of controls that tests read most.
+QLineEdit* Edit(const QString& nom);
+QPushButton* Bouton(const QString& nom);
+QLabel* Libelle(const QString& nom);
 // The child `nom` of a given window or dialog.
 template <typename T = QWidget>
 T* Enfant(QWidget* fenetre, const QString& nom) {
     return fenetre ? fenetre->findChild<T*>(nom) : nullptr;
 }
+// The check boxes `noms` of a window as a string, 'x' for a ticked box and '.' for another.
+QString Coches(QWidget* fenetre, const QStringList& noms);
 // The menu item `nom` of any window (nullptr if none).
 QAction* Action(const QString& nom);
 
@@ -121,6 +152,16 @@ QList<ModalVu> ModauxImprevus();
 void Activer(QWidget* fenetre);
 // The program loses the activation to another application.
 void PerdreActivation();
+
+// Base of the window test classes whose every test runs on the program started afresh, with the
+// data of the source tree.
+class TestProgramme : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { DemarrerProgramme(); }
+    void cleanup() { ArreterProgramme(); }
+};
 
 // main() for a test class, with the program's application object.
 #define CONJER_TEST_MAIN(Classe)                         \

@@ -23,11 +23,11 @@ const QStringList NomsRadios{"rbAvoir",  "rbEtre",    "rbAller", "rbEnAller",
 // The checked radio button of the dialog.
 QString RadioCoche() {
     for (const QString& nom : NomsRadios)
-        if (Enfant<QRadioButton>(fSelectConj, nom)->isChecked()) return nom;
+        if (Enfant<QRadioButton>(&fSelectConj(), nom)->isChecked()) return nom;
     return {};
 }
 
-QString TexteEdit() { return Enfant<QLineEdit>(fSelectConj, "edVerbe")->text(); }
+QString TexteEdit() { return Enfant<QLineEdit>(&fSelectConj(), "edVerbe")->text(); }
 
 QString Decrire(const ModalVu& vu) {
     if (vu.nom != NomBoiteMessage) return vu.classe;
@@ -39,7 +39,7 @@ QString Decrire(const ModalVu& vu) {
 // with OK (message boxes) or cancelled (the unknown-verb dialog), unless `suite` says otherwise.
 // Returns what was shown after the verb-choice dialog.
 QStringList Commande(const Reponse& reponse, const QList<Reponse>& suite = {}) {
-    Activer(fConjER);
+    Activer(&fConjER());
     const auto vus =
         RepondreModaux([] { Declencher("mConjConj"); }, QList<Reponse>{reponse} + suite);
     QStringList suivants;
@@ -56,28 +56,25 @@ Reponse TaperEtOK(const QString& verbe) {
     };
 }
 
-QString Titre() { return Enfant<QLabel>(fConj, "stTitle")->text(); }
+QString Titre() { return Enfant<QLabel>(&fConj(), "stTitle")->text(); }
 
 }  // namespace
 
-class SelectConjTest : public QObject {
+class SelectConjTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void formulaire() {
-        QCOMPARE(fSelectConj->windowTitle(), QString("Conjugaison des verbes en -er"));
-        QCOMPARE(Enfant<QLabel>(fSelectConj, "Label1")->text(),
+        QCOMPARE(fSelectConj().windowTitle(), QString("Conjugaison des verbes en -er"));
+        QCOMPARE(Enfant<QLabel>(&fSelectConj(), "Label1")->text(),
                  QString("Choisissez le verbe à conjuguer:"));
         const QStringList legendes{" Verbe AVOIR",       " Verbe ETRE",    " Verbe ALLER",
                                    " Verbe S'EN ALLER",  " Verbe Y ALLER", " Verbe ENVOYER",
                                    " Autre verbe en -ER"};
         for (int i = 0; i < NomsRadios.size(); ++i)
-            QCOMPARE(Enfant<QRadioButton>(fSelectConj, NomsRadios[i])->text(), legendes[i]);
+            QCOMPARE(Enfant<QRadioButton>(&fSelectConj(), NomsRadios[i])->text(), legendes[i]);
         QCOMPARE(RadioCoche(), QString("rbER"));
-        QVERIFY(!(fSelectConj->windowFlags() & Qt::WindowCloseButtonHint));
+        QVERIFY(!(fSelectConj().windowFlags() & Qt::WindowCloseButtonHint));
     }
 
     void refus_data() {
@@ -111,8 +108,8 @@ class SelectConjTest : public QObject {
         QFETCH(QStringList, suite);
         QFETCH(QString, verbeCourant);
         QCOMPARE(Commande(TaperEtOK(saisi)), suite);
-        QVERIFY(!fConj->isVisible());
-        QCOMPARE(QString::fromStdString(fConjER->currentVerb.Infinitif), verbeCourant);
+        QVERIFY(!fConj().isVisible());
+        QCOMPARE(QString::fromStdString(fConjER().Exercice().currentVerb.Infinitif), verbeCourant);
     }
 
     void editVide() {
@@ -126,8 +123,7 @@ class SelectConjTest : public QObject {
         QCOMPARE(suite, QStringList{"erreur|Sélection invalide|Choisissez un verbe, "
                                     "s'il-vous-plaît!"});
         QVERIFY(resteOuvert);
-        QCOMPARE(fSelectConj->Resultat, std::string("cancel"));
-        QVERIFY(!fConj->isVisible());
+        QVERIFY(!fConj().isVisible());
     }
 
     void radios_data() {
@@ -164,10 +160,10 @@ class SelectConjTest : public QObject {
             CliquerDans(d, "btOK");
         });
         QCOMPARE(suite, QStringList{});
-        QCOMPARE(QString::fromStdString(fSelectConj->VerbeChoisi), verbe);
-        QCOMPARE(QString::fromStdString(fConjER->currentVerb.Infinitif), verbe);
-        QVERIFY(fConj->isVisible());
-        Activer(fConj);
+        QCOMPARE(QString::fromStdString(fSelectConj().VerbeChoisi()), verbe);
+        QCOMPARE(QString::fromStdString(fConjER().Exercice().currentVerb.Infinitif), verbe);
+        QVERIFY(fConj().isVisible());
+        Activer(&fConj());
         QCOMPARE(Titre(), titre);
         // The dialog keeps the radio choice and the text for the next use.
         QCOMPARE(RadioCoche(), radio);
@@ -176,9 +172,9 @@ class SelectConjTest : public QObject {
 
     void sEnAllerTape() {
         QCOMPARE(Commande(TaperEtOK("s'en aller")), QStringList{});
-        QCOMPARE(fConjER->currentVerb.Infinitif, std::string("en aller"));
-        QCOMPARE(fConjER->currentVerb.Nature, VerbNature::Pronominal);
-        Activer(fConj);
+        QCOMPARE(fConjER().Exercice().currentVerb.Infinitif, std::string("en aller"));
+        QCOMPARE(fConjER().Exercice().currentVerb.Nature, VerbNature::Pronominal);
+        Activer(&fConj());
         QCOMPARE(Titre(), QString("Conjugaison du verbe \"s'en aller\""));
     }
 
@@ -210,7 +206,7 @@ class SelectConjTest : public QObject {
             CliquerDans(d, "rbAller");
             CliquerDans(d, "btOK");
         });
-        QCOMPARE(fConj->VerbeAffiche.Infinitif, std::string("aller"));
+        QCOMPARE(fConj().Etat().VerbeAffiche.Infinitif, std::string("aller"));
 
         const auto suite = Commande([maniere](QWidget* d) {
             CliquerDans(d, "rbEnvoyer");
@@ -223,10 +219,9 @@ class SelectConjTest : public QObject {
                 d->close();
         });
         QCOMPARE(suite, QStringList{});
-        QCOMPARE(fSelectConj->Resultat, std::string("cancel"));
         QCOMPARE(RadioCoche(), QString("rbAller"));
         QCOMPARE(TexteEdit(), QString("manger"));
-        QCOMPARE(fConj->VerbeAffiche.Infinitif, std::string("aller"));
+        QCOMPARE(fConj().Etat().VerbeAffiche.Infinitif, std::string("aller"));
     }
 
     // A pronoun before a verb that is not in the list: the unknown-verb dialog sees it and
@@ -235,27 +230,26 @@ class SelectConjTest : public QObject {
         Declencher("mOptionsDisplaySep");
         QString memo;
         QString cases;
-        const auto suite =
-            Commande(TaperEtOK("se bidouiller"), {[&](QWidget* d) {
-                         memo = Enfant<QPlainTextEdit>(d, "Memo1")->toPlainText();
-                         for (const char* nom : {"cbVPronominal", "cbAuxEtre", "cbPronominal",
-                                                 "cbAuxAvoir", "cbPassif"})
-                             cases += Enfant<QCheckBox>(d, nom)->isChecked() ? '1' : '0';
-                         CliquerDans(d, "btOK");
-                     }});
+        const auto suite = Commande(
+            TaperEtOK("se bidouiller"), {[&](QWidget* d) {
+                memo = Enfant<QPlainTextEdit>(d, "Memo1")->toPlainText();
+                cases = Coches(
+                    d, {"cbVPronominal", "cbAuxEtre", "cbPronominal", "cbAuxAvoir", "cbPassif"});
+                CliquerDans(d, "btOK");
+            }});
         QCOMPARE(suite, QStringList{"TfUnknown"});
         QVERIFY(memo.startsWith("Le verbe \"se bidouiller\" n'est pas connu"));
-        QCOMPARE(cases, QString("11100"));
-        const TVerbe& v = fConjER->currentVerb;
+        QCOMPARE(cases, QString("xxx.."));
+        const TVerbe& v = fConjER().Exercice().currentVerb;
         QCOMPARE(v.Infinitif, std::string("bidouiller"));
         QCOMPARE(v.Nature, VerbNature::Pronominal);
         QCOMPARE(v.Classe, VerbClass::Unknown);
-        QVERIFY(fConj->isVisible());
-        Activer(fConj);
+        QVERIFY(fConj().isVisible());
+        Activer(&fConj());
         QCOMPARE(Titre(), QString("Conjugaison du verbe \"se bidouiller\""));
-        QVERIFY(!Enfant<QPushButton>(fConj, "btPronominal")->isVisible());
-        QCOMPARE(Enfant<QLineEdit>(fConj, "edIndPres11")->text(), QString("je me bidouille"));
-        QCOMPARE(Enfant<QLineEdit>(fConj, "edIndPres13")->text(), QString("il se bidouille"));
+        QVERIFY(!Enfant<QPushButton>(&fConj(), "btPronominal")->isVisible());
+        QCOMPARE(Enfant<QLineEdit>(&fConj(), "edIndPres11")->text(), QString("je me bidouille"));
+        QCOMPARE(Enfant<QLineEdit>(&fConj(), "edIndPres13")->text(), QString("il se bidouille"));
     }
 
     void inconnuOrdinaire() {
@@ -263,16 +257,16 @@ class SelectConjTest : public QObject {
         const auto suite =
             Commande(TaperEtOK("bidouiller"), {[](QWidget* d) { CliquerDans(d, "btOK"); }});
         QCOMPARE(suite, QStringList{"TfUnknown"});
-        const TVerbe& v = fConjER->currentVerb;
+        const TVerbe& v = fConjER().Exercice().currentVerb;
         QCOMPARE(v.Nature, VerbNature::Ordinary);
         QCOMPARE(v.Auxiliaire, Auxiliary::Avoir);
         QVERIFY(v.Passif && v.Pronominal);
-        Activer(fConj);
+        Activer(&fConj());
         QCOMPARE(Titre(), QString("Conjugaison du verbe \"bidouiller\""));
-        QCOMPARE(Enfant<QLineEdit>(fConj, "edIndPres11")->text(), QString("je bidouille"));
-        QCOMPARE(Enfant<QLineEdit>(fConj, "edIndFut21")->text(), QString("nous bidouillerons"));
-        QVERIFY(Enfant<QPushButton>(fConj, "btPassif")->isEnabled());
-        QVERIFY(Enfant<QPushButton>(fConj, "btPronominal")->isEnabled());
+        QCOMPARE(Enfant<QLineEdit>(&fConj(), "edIndPres11")->text(), QString("je bidouille"));
+        QCOMPARE(Enfant<QLineEdit>(&fConj(), "edIndFut21")->text(), QString("nous bidouillerons"));
+        QVERIFY(Enfant<QPushButton>(&fConj(), "btPassif")->isEnabled());
+        QVERIFY(Enfant<QPushButton>(&fConj(), "btPronominal")->isEnabled());
     }
 
     // The options in force when the verb is chosen are copied into the table.
@@ -280,15 +274,15 @@ class SelectConjTest : public QObject {
         Declencher("mOptionsDisplayIrreg");
         Declencher("mOptionsConjKeepY");
         QCOMPARE(Commande(TaperEtOK("aimer")), QStringList{});
-        QVERIFY(fConj->SepTerminaison && fConj->SepRacine);
-        QVERIFY(!fConj->CouleurIrregularites && fConj->CouleurExceptions);
-        QVERIFY(fConj->Reforme1990 && fConj->GarderY);
-        QCOMPARE(fConj->ModeleAffiche, fConjER->modelVerb);
-        QCOMPARE(fConjER->modeles->FichierModele(), std::string("aimer.txt"));
-        QVERIFY(fConj->RefIniModele == fConjER->modeles->IniModele());
+        QVERIFY(fConj().Etat().SepTerminaison && fConj().Etat().SepRacine);
+        QVERIFY(!fConj().Etat().CouleurIrregularites && fConj().Etat().CouleurExceptions);
+        QVERIFY(fConj().Etat().Reforme1990 && fConj().Etat().GarderY);
+        QCOMPARE(fConj().Etat().ModeleAffiche, fConjER().ModelVerb());
+        QCOMPARE(fConjER().Modeles().FichierModele(), std::string("aimer.txt"));
+        QVERIFY(fConj().Etat().RefIniModele == fConjER().Modeles().IniModele());
         // A later change of an option does not touch the open table.
         Declencher("mOptionsDisplaySep");
-        QVERIFY(fConj->SepTerminaison);
+        QVERIFY(fConj().Etat().SepTerminaison);
     }
 };
 

@@ -3,16 +3,16 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMouseEvent>
+#include <QPushButton>
 
 #include "conjER.h"
 #include "harness.h"
-#include "ui_conjER.h"
-#include "ui_selectex.h"
 
 namespace {
 
-Ui::TfSelectEx* S() { return fSelectEx->ui; }
+QCheckBox* Case(const QString& nom) { return Enfant<QCheckBox>(&fSelectEx(), nom); }
 
 const QStringList NomsCases = {
     "cbRegular", "cbAller",  "cbEnvoyer", "cbCER",     "cbE_ER", "cbGER",     "cbELER",  "cbAYER",
@@ -23,20 +23,15 @@ const QStringList NomsCases = {
 QString E(QString etat) { return etat.remove(' '); }
 
 // The ticked boxes as a string of 'x' and '.', in the order of NomsCases.
-QString Etat() {
-    QString s;
-    for (const QString& nom : NomsCases)
-        s += Enfant<QCheckBox>(fSelectEx, nom)->isChecked() ? 'x' : '.';
-    return s;
-}
+QString Etat() { return Coches(&fSelectEx(), NomsCases); }
 
 void Poser(const QString& etat) {
     for (int i = 0; i < NomsCases.size(); ++i)
-        Enfant<QCheckBox>(fSelectEx, NomsCases[i])->setChecked(etat[i] == 'x');
+        Enfant<QCheckBox>(&fSelectEx(), NomsCases[i])->setChecked(etat[i] == 'x');
 }
 
 void CliquerTitre(const QString& nom) {
-    auto* titre = Enfant<QLabel>(fSelectEx, nom);
+    auto* titre = Enfant<QLabel>(&fSelectEx(), nom);
     QVERIFY(titre != nullptr);
     QMouseEvent appui(QEvent::MouseButtonPress, QPointF(5, 5), titre->mapToGlobal(QPointF(5, 5)),
                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
@@ -51,7 +46,7 @@ void CliquerTitre(const QString& nom) {
 QList<ModalVu> AvecDialogue(const std::function<void()>& dans, QList<Reponse> suite = {}) {
     QList<Reponse> reponses{[dans](QWidget*) {
         dans();
-        CliquerDans(fSelectEx, "btOK");
+        CliquerDans(&fSelectEx(), "btOK");
     }};
     reponses += suite;
     return RepondreModaux([] { Declencher("mConjER"); }, reponses);
@@ -59,23 +54,62 @@ QList<ModalVu> AvecDialogue(const std::function<void()>& dans, QList<Reponse> su
 
 }  // namespace
 
-class SelectExTest : public QObject {
+class SelectExTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void startStateAndCaptions() {
-        QCOMPARE(fSelectEx->windowTitle(), QString("Conjugaison des verbes en -er"));
+        QCOMPARE(fSelectEx().windowTitle(), QString("Conjugaison des verbes en -er"));
         QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));
-        QCOMPARE(S()->cbAller->text(), QString(" Verbes ALLER/Y ALLER/S'EN ALLER"));
-        QCOMPARE(S()->cbFIntNeg->text(), QString(" Forme intérrogative-négative"));
-        QVERIFY(!S()->cbFAff->isEnabled() && !S()->stFormes->isEnabled());
-        QCOMPARE(S()->stFormes->toolTip(),
+        QCOMPARE(Case("cbAller")->text(), QString(" Verbes ALLER/Y ALLER/S'EN ALLER"));
+        QCOMPARE(Case("cbFIntNeg")->text(), QString(" Forme intérrogative-négative"));
+        QVERIFY(!Case("cbFAff")->isEnabled() &&
+                !Enfant<QLabel>(&fSelectEx(), "stFormes")->isEnabled());
+        QCOMPARE(Enfant<QLabel>(&fSelectEx(), "stFormes")->toolTip(),
                  QString("La forme du verbe n'est pas implémentée dans cette version!"));
-        QCOMPARE(S()->btDefaults->text(), QString("Sélectionnez défauts"));
-        QVERIFY(S()->btOK->font().bold());
+        QCOMPARE(Enfant<QPushButton>(&fSelectEx(), "btDefaults")->text(),
+                 QString("Sélectionnez défauts"));
+        QVERIFY(Enfant<QPushButton>(&fSelectEx(), "btOK")->font().bold());
+        QCOMPARE(Case("cbELER")->text(), QString(" Verbes en -ELER/-ETER"));
+    }
+
+    // Three columns in the design's order, 17-pixel boxes, bold and underlined headings, the
+    // buttons in a row below.
+    void disposition() {
+        fSelectEx().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fSelectEx()));
+        const auto pos = [](const char* nom) {
+            QWidget* w = Enfant<QWidget>(&fSelectEx(), nom);
+            return w->mapTo(&fSelectEx(), QPoint(0, 0));
+        };
+        const QList<QStringList> colonnes{
+            {"StaticText1", "cbRegular", "laIrreg", "cbAller", "cbEnvoyer", "laExcept", "cbCER",
+             "cbE_ER", "cbGER", "cbELER", "cbAYER"},
+            {"stVoix", "cbActif", "cbPassif", "cbPron", "stModes", "cbInd", "cbSubj", "cbMOthers",
+             "stTemps", "cbTSimp", "cbTComp"},
+            {"stFormes", "cbFAff", "cbFNeg", "cbFInt", "cbFIntNeg", "stGenres", "cbMasc", "cbFem"}};
+        for (qsizetype c = 0; c < colonnes.size(); ++c)
+            for (qsizetype i = 1; i < colonnes[c].size(); ++i) {
+                const QByteArray nom = colonnes[c][i].toLatin1(),
+                                 avant = colonnes[c][i - 1].toLatin1();
+                QCOMPARE(pos(nom).x(), pos(avant).x());
+                QVERIFY2(pos(nom).y() > pos(avant).y(), nom.constData());
+                if (c > 0) QVERIFY(pos(nom).x() > pos(colonnes[c - 1][0].toLatin1()).x());
+            }
+        const QStringList boutons{"btDefaults", "btAll", "btNone", "btCancel", "btOK"};
+        for (qsizetype i = 1; i < boutons.size(); ++i) {
+            QCOMPARE(pos(boutons[i].toLatin1()).y(), pos("btDefaults").y());
+            QVERIFY(pos(boutons[i].toLatin1()).x() > pos(boutons[i - 1].toLatin1()).x());
+        }
+        QVERIFY(pos("btDefaults").y() > pos("cbAYER").y());
+        for (QCheckBox* c : fSelectEx().findChildren<QCheckBox*>())
+            QCOMPARE(c->font().pixelSize(), 17);
+        for (const char* titre :
+             {"StaticText1", "stVoix", "stModes", "stTemps", "stFormes", "stGenres"})
+            QVERIFY(Enfant<QLabel>(&fSelectEx(), titre)->font().bold());
+        for (const char* titre : {"laIrreg", "laExcept"})
+            QVERIFY(Enfant<QLabel>(&fSelectEx(), titre)->font().underline());
+        fSelectEx().hide();
     }
 
     void okMessagesInOrder_data() {
@@ -93,7 +127,7 @@ class SelectExTest : public QObject {
         QFETCH(QString, mot);
         etat.remove(' ');
         Poser(etat);
-        const auto vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {AppuyerOK()});
+        const auto vus = RepondreModaux([] { CliquerDans(&fSelectEx(), "btOK"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].titre, QString("Sélection invalide"));
         QCOMPARE(vus[0].icone, QMessageBox::Critical);
@@ -103,28 +137,29 @@ class SelectExTest : public QObject {
 
     void allerWithPassiveIsWarnedThenVoicesReported() {
         Poser(E(".x...... .x. xxx xx x... x."));
-        QList<ModalVu> vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {AppuyerOK()});
+        QList<ModalVu> vus =
+            RepondreModaux([] { CliquerDans(&fSelectEx(), "btOK"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].icone, QMessageBox::Warning);
         QCOMPARE(vus[0].texte, QString("Aller ne se conjugue pas avec la voix passive! Voix "
                                        "passive désélectionnée."));
-        QVERIFY(!S()->cbPassif->isChecked());
-        vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {AppuyerOK()});
+        QVERIFY(!Case("cbPassif")->isChecked());
+        vus = RepondreModaux([] { CliquerDans(&fSelectEx(), "btOK"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].texte, QString("Vous avez oublié de choisir les voix!"));
         // envoyer alone with the passive voice is accepted.
         Poser(E("..x..... .x. xxx xx x... x."));
-        vus = RepondreModaux([] { CliquerDans(fSelectEx, "btOK"); }, {});
+        vus = RepondreModaux([] { CliquerDans(&fSelectEx(), "btOK"); }, {});
         QCOMPARE(vus.size(), 0);
-        QCOMPARE(fSelectEx->Resultat, std::string("ok"));
+        QCOMPARE(fSelectEx().result(), int(QDialog::Accepted));
     }
 
     void selectionButtonsAndHeadings() {
-        CliquerDans(fSelectEx, "btNone");
+        CliquerDans(&fSelectEx(), "btNone");
         QCOMPARE(Etat(), E("........ ... ... .. x... .."));
-        CliquerDans(fSelectEx, "btAll");
+        CliquerDans(&fSelectEx(), "btAll");
         QCOMPARE(Etat(), E("xxxxxxxx xxx xxx xx x... xx"));
-        CliquerDans(fSelectEx, "btDefaults");
+        CliquerDans(&fSelectEx(), "btDefaults");
         QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... xx"));
         // First click on "Voix:" ticks the three voices, on "Genre:" unticks both genders.
         CliquerTitre("stVoix");
@@ -147,35 +182,35 @@ class SelectExTest : public QObject {
 
     void cancelRestoresTheOpeningStateAndStartsADrill() {
         QString pendant;
-        const auto vus =
-            RepondreModaux([] { Declencher("mConjER"); }, {[&](QWidget*) {
-                                                               CliquerDans(fSelectEx, "btNone");
-                                                               // Closing the dialog's own message
-                                                               // box does not record the states
-                                                               // again.
-                                                               CliquerDans(fSelectEx, "btOK");
-                                                               CliquerDans(fSelectEx, "btAll");
-                                                               pendant = Etat();
-                                                               CliquerDans(fSelectEx, "btCancel");
-                                                           },
-                                                           AppuyerOK()});
+        const auto vus = RepondreModaux([] { Declencher("mConjER"); },
+                                        {[&](QWidget*) {
+                                             CliquerDans(&fSelectEx(), "btNone");
+                                             // Closing the dialog's own message
+                                             // box does not record the states
+                                             // again.
+                                             CliquerDans(&fSelectEx(), "btOK");
+                                             CliquerDans(&fSelectEx(), "btAll");
+                                             pendant = Etat();
+                                             CliquerDans(&fSelectEx(), "btCancel");
+                                         },
+                                         AppuyerOK()});
         QCOMPARE(pendant, E("xxxxxxxx xxx xxx xx x... xx"));
         QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));
-        QCOMPARE(fSelectEx->Resultat, std::string("cancel"));
-        QCOMPARE(fConjER->exerciseType, std::string("er_all"));
-        QVERIFY(!fConjER->selFem);  // copied from the dialog even after Cancel
-        QCOMPARE(fConjER->questionNumber, 0);
+        QCOMPARE(fSelectEx().result(), int(QDialog::Rejected));
+        QCOMPARE(fConjER().Exercice().exerciseType, std::string("er_all"));
+        QVERIFY(!fConjER().Reglages().selFem);  // copied from the dialog even after Cancel
+        QCOMPARE(fConjER().Exercice().questionNumber, 0);
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[1].texte, QString("Vous avez oublié de choisir les verbes!"));
     }
 
     void escapeActsAsCancel() {
         RepondreModaux([] { Declencher("mConjER"); }, {[](QWidget*) {
-                           CliquerDans(fSelectEx, "btNone");
-                           QTest::keyClick(fSelectEx, Qt::Key_Escape);
+                           CliquerDans(&fSelectEx(), "btNone");
+                           QTest::keyClick(&fSelectEx(), Qt::Key_Escape);
                        }});
         QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));
-        QVERIFY(!fSelectEx->isVisible());
+        QVERIFY(!fSelectEx().isVisible());
     }
 
     void okSetsTypeCodeSettingsAndTitle_data() {
@@ -195,26 +230,27 @@ class SelectExTest : public QObject {
         QFETCH(QString, titre);
         etat.remove(' ');
         AvecDialogue([etat] { Poser(etat); });
-        QCOMPARE(QString::fromStdString(fConjER->exerciseType), code);
-        QCOMPARE(fConjER->ui->stTitle->text(), titre);
+        QCOMPARE(QString::fromStdString(fConjER().Exercice().exerciseType), code);
+        QCOMPARE(Libelle("stTitle")->text(), titre);
         const bool attendus[] = {etat[8] == 'x',  etat[9] == 'x',  etat[10] == 'x', etat[11] == 'x',
                                  etat[12] == 'x', etat[13] == 'x', etat[14] == 'x', etat[15] == 'x',
                                  etat[20] == 'x', etat[21] == 'x'};
-        const bool lus[] = {fConjER->selActif, fConjER->selPassif, fConjER->selPron,
-                            fConjER->selInd,   fConjER->selSubj,   fConjER->selMOthers,
-                            fConjER->selTSimp, fConjER->selTComp,  fConjER->selMasc,
-                            fConjER->selFem};
+        const bool lus[] = {fConjER().Reglages().selActif, fConjER().Reglages().selPassif,
+                            fConjER().Reglages().selPron,  fConjER().Reglages().selInd,
+                            fConjER().Reglages().selSubj,  fConjER().Reglages().selMOthers,
+                            fConjER().Reglages().selTSimp, fConjER().Reglages().selTComp,
+                            fConjER().Reglages().selMasc,  fConjER().Reglages().selFem};
         for (int i = 0; i < 10; ++i) QCOMPARE(lus[i], attendus[i]);
         // The drill then draws within the selection.
-        fConjER->ui->edQuestions->setText("20");
+        Edit("edQuestions")->setText("20");
         for (int i = 0; i < 20; ++i) {
             Cliquer("btQuestion");
-            const std::string& inf = fConjER->currentVerb.Infinitif;
+            const std::string& inf = fConjER().Exercice().currentVerb.Infinitif;
             if (code == "aller") QVERIFY(inf == "aller" || inf == "en aller" || inf == "y aller");
             if (code == "envoyer") QVERIFY(inf == "envoyer" || inf == "renvoyer");
             if (code.startsWith("er_"))
-                QVERIFY(fConjER->currentVerb.Classe == VerbClass::Regular ||
-                        fConjER->currentVerb.Classe == VerbClass::Model);
+                QVERIFY(fConjER().Exercice().currentVerb.Classe == VerbClass::Regular ||
+                        fConjER().Exercice().currentVerb.Classe == VerbClass::Model);
         }
     }
 };

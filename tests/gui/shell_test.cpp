@@ -22,8 +22,6 @@
 #include "messagedlg.h"
 #include "selectconj.h"
 #include "selectex.h"
-#include "ui_conjER.h"
-#include "ui_help.h"
 #include "unknownconj.h"
 
 namespace {
@@ -40,43 +38,37 @@ void EcrireFichier(const QString& chemin, const QByteArray& contenu) {
     f.write(contenu);
 }
 
-// Puts the main window in the middle of a drill, as the drill handlers leave it.
+// Puts the main window in the middle of a drill: a question answered wrong, the next one asked
+// and partly typed.
 void SimulerExerciceEnCours() {
-    auto* ui = fConjER->ui;
-    fConjER->questionNumber = 3;
-    fConjER->correctCount = 2;
-    fConjER->falseCount = 1;
-    fConjER->questionShown = true;
-    ui->laExercice->setText("Exercice 3");
-    ui->edExercise->setText("aimer, indicatif présent, 1ère pers sg");
-    ui->edAnswer->setText("j'aime");
-    ui->edEvaluation->setText("Correct");
-    QPalette rouge = ui->edEvaluation->palette();
-    rouge.setColor(QPalette::Text, Qt::red);
-    ui->edEvaluation->setPalette(rouge);
-    ui->edQuestion->setText("3");
-    ui->edCorrect->setText("2");
-    ui->edFalse->setText("1");
-    ui->edSuccess->setText("67 %");
-    ui->edSuccess->setStyleSheet("background-color: rgb(0, 255, 0);");
-    ui->edQuestions->setEnabled(false);
-    ui->btQuestion->setEnabled(false);
-    ui->btAnswer->setEnabled(true);
+    Edit("edQuestions")->setText("5");
+    Cliquer("btQuestion");
+    Edit("edAnswer")->setText("faux");
+    Cliquer("btAnswer");
+    Cliquer("btQuestion");
+    Edit("edAnswer")->setText("j'aime");
+    QCOMPARE(fConjER().Exercice().questionNumber, 2);
 }
 
 bool ExerciceReinitialise() {
-    auto* ui = fConjER->ui;
-    return fConjER->questionNumber == 0 && fConjER->correctCount == 0 && fConjER->falseCount == 0 &&
-           !fConjER->questionShown && ui->laExercice->text() == "Exercice" &&
-           ui->edExercise->text().isEmpty() && ui->edAnswer->text().isEmpty() &&
-           ui->edEvaluation->text().isEmpty() && ui->edQuestion->text().isEmpty() &&
-           ui->edCorrect->text().isEmpty() && ui->edFalse->text().isEmpty() &&
-           ui->edSuccess->text().isEmpty() && ui->edSuccess->styleSheet().isEmpty() &&
-           ui->edEvaluation->palette().color(QPalette::Text) ==
-               QApplication::palette(ui->edEvaluation).color(QPalette::Text) &&
-           ui->edQuestions->isEnabled() && ui->btQuestion->isEnabled() &&
-           !ui->btAnswer->isEnabled();
+    const EtatExercice& e = fConjER().Exercice();
+    QLineEdit* evaluation = Edit("edEvaluation");
+    bool vides = true;
+    for (const char* nom : {"edExercise", "edAnswer", "edEvaluation", "edQuestion", "edCorrect",
+                            "edFalse", "edSuccess"})
+        vides = vides && Edit(nom)->text().isEmpty();
+    return e.questionNumber == 0 && e.correctCount == 0 && e.falseCount == 0 && !e.questionShown &&
+           Libelle("laExercice")->text() == "Exercice" && vides &&
+           Edit("edSuccess")->palette().color(QPalette::Base) ==
+               QApplication::palette(Edit("edSuccess")).color(QPalette::Base) &&
+           evaluation->palette().color(QPalette::Text) ==
+               QApplication::palette(evaluation).color(QPalette::Text) &&
+           Edit("edQuestions")->isEnabled() && Bouton("btQuestion")->isEnabled() &&
+           !Bouton("btAnswer")->isEnabled();
 }
+
+QLabel* TitreAide() { return Enfant<QLabel>(&fHelp(), "stTitle"); }
+QPlainTextEdit* MemoAide() { return Enfant<QPlainTextEdit>(&fHelp(), "memoHelp"); }
 
 class Lanceur : public QObject {
     Q_OBJECT
@@ -94,42 +86,43 @@ class EvenementFautif : public QObject {
 
 }  // namespace
 
-class ShellTest : public QObject {
+class ShellTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void sixFenetresCreeesSeulePrincipaleVisible() {
         const QList<QPair<QWidget*, QString>> fenetres = {
-            {fConjER, "fConjER"},         {fConj, "fConj"},       {fSelectEx, "fSelectEx"},
-            {fSelectConj, "fSelectConj"}, {fUnknown, "fUnknown"}, {fHelp, "fHelp"}};
+            {&fConjER(), "fConjER"},         {&fConj(), "fConj"},       {&fSelectEx(), "fSelectEx"},
+            {&fSelectConj(), "fSelectConj"}, {&fUnknown(), "fUnknown"}, {&fHelp(), "fHelp"}};
         for (const auto& [fenetre, nom] : fenetres) {
-            QVERIFY2(fenetre != nullptr, qPrintable(nom));
             QCOMPARE(fenetre->objectName(), nom);
-            QCOMPARE(fenetre->isVisible(), fenetre == fConjER);
+            QCOMPARE(fenetre->isVisible(), fenetre == &fConjER());
         }
-        QCOMPARE(fConjER->windowTitle(), QString("Conjugaison des verbes en -er"));
-        QVERIFY(!(fConjER->windowFlags() & Qt::WindowMaximizeButtonHint));
-        QVERIFY(fConjER->windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(fConjER->centralWidget()->size(), QSize(879, 353));
+        QCOMPARE(fConjER().windowTitle(), QString("Conjugaison des verbes en -er"));
+        QVERIFY(!(fConjER().windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(fConjER().windowFlags() & Qt::WindowMinimizeButtonHint);
+        QCOMPARE(fConjER().centralWidget()->size(), QSize(879, 353));
     }
 
     void champsInitiaux() {
-        QCOMPARE(fConjER->questionCount, 20);
-        QCOMPARE(fConjER->correctCount, 0);
-        QCOMPARE(fConjER->falseCount, 0);
-        QCOMPARE(fConjER->questionNumber, 0);
-        QCOMPARE(fConjER->exerciseType, std::string("er_all"));
-        QVERIFY(fConjER->questionText.empty() && fConjER->correctAnswer.empty() &&
-                fConjER->userAnswer.empty());
-        QVERIFY(fConjER->selActif && !fConjER->selPassif && !fConjER->selPron);
-        QVERIFY(fConjER->selInd && fConjER->selSubj && fConjER->selMOthers);
-        QVERIFY(fConjER->selTSimp && fConjER->selTComp && fConjER->selMasc && fConjER->selFem);
-        QVERIFY(fConjER->optReforme && !fConjER->optKeepY && !fConjER->questionShown);
-        QVERIFY(fConjER->modeles != nullptr);
-        QVERIFY(fConjER->problemesDonnees.empty());
+        QCOMPARE(fConjER().Exercice().questionCount, 20);
+        QCOMPARE(fConjER().Exercice().correctCount, 0);
+        QCOMPARE(fConjER().Exercice().falseCount, 0);
+        QCOMPARE(fConjER().Exercice().questionNumber, 0);
+        QCOMPARE(fConjER().Exercice().exerciseType, std::string("er_all"));
+        QVERIFY(fConjER().Exercice().questionText.empty() &&
+                fConjER().Exercice().correctAnswer.empty() &&
+                fConjER().Exercice().userAnswer.empty());
+        QVERIFY(fConjER().Reglages().selActif && !fConjER().Reglages().selPassif &&
+                !fConjER().Reglages().selPron);
+        QVERIFY(fConjER().Reglages().selInd && fConjER().Reglages().selSubj &&
+                fConjER().Reglages().selMOthers);
+        QVERIFY(fConjER().Reglages().selTSimp && fConjER().Reglages().selTComp &&
+                fConjER().Reglages().selMasc && fConjER().Reglages().selFem);
+        QVERIFY(fConjER().Reglages().optReforme && !fConjER().Reglages().optKeepY &&
+                !fConjER().Exercice().questionShown);
+        QCOMPARE(fConjER().ModelVerb().Infinitif, std::string("aimer"));
+        QVERIFY(fConjER().ProblemesDonnees().empty());
     }
 
     void controlesInitiaux_data() {
@@ -157,7 +150,7 @@ class ShellTest : public QObject {
         QFETCH(bool, arretTabulation);
         QFETCH(bool, aDroite);
         QFETCH(bool, actif);
-        auto* edit = Controle<QLineEdit>(nom);
+        auto* edit = Edit(nom);
         QVERIFY(edit != nullptr);
         QCOMPARE(edit->text(), texte);
         QCOMPARE(edit->isReadOnly(), lectureSeule);
@@ -191,7 +184,7 @@ class ShellTest : public QObject {
         QFETCH(QString, nom);
         QFETCH(QString, texte);
         QFETCH(bool, gras);
-        auto* libelle = Controle<QLabel>(nom);
+        auto* libelle = Libelle(nom);
         QVERIFY(libelle != nullptr);
         QCOMPARE(libelle->text(), texte);
         QCOMPARE(libelle->font().bold(), gras);
@@ -199,13 +192,13 @@ class ShellTest : public QObject {
     }
 
     void boutonsInitiaux() {
-        QCOMPARE(Controle<QPushButton>("btQuestion")->text(), QString("Question"));
-        QCOMPARE(Controle<QPushButton>("btAnswer")->text(), QString("Réponse"));
-        QVERIFY(Controle<QPushButton>("btQuestion")->isEnabled());
-        QVERIFY(!Controle<QPushButton>("btAnswer")->isEnabled());  // the first activation resets
+        QCOMPARE(Bouton("btQuestion")->text(), QString("Question"));
+        QCOMPARE(Bouton("btAnswer")->text(), QString("Réponse"));
+        QVERIFY(Bouton("btQuestion")->isEnabled());
+        QVERIFY(!Bouton("btAnswer")->isEnabled());  // the first activation resets
         const QStringList lettres = {"à", "â", "é", "è", "ê", "ë", "î", "ô", "ù", "û", "ç"};
         for (int n = 1; n <= 11; ++n) {
-            auto* bouton = Controle<QPushButton>(QString("btLetter%1").arg(n));
+            auto* bouton = Bouton(QString("btLetter%1").arg(n));
             QVERIFY(bouton != nullptr);
             QCOMPARE(bouton->text(), lettres[n - 1]);
             QVERIFY(bouton->font().bold());
@@ -249,7 +242,8 @@ class ShellTest : public QObject {
         QTest::newRow("Except") << "mOptionsDisplayExcept"
                                 << "Afficher les exceptions en couleur" << true << true << true;
         QTest::newRow("Reforme") << "mOptionsConjReforme"
-                                 << "-eler/eter: selon la réforme de 1990" << true << true << false;
+                                 << "-eler/-eter: selon la réforme de 1990" << true << true
+                                 << false;
         QTest::newRow("KeepY") << "mOptionsConjKeepY"
                                << "-ayer: garder le y dans tous les cas" << true << false << true;
         QTest::newRow("Aux2") << "mOptionsAux2"
@@ -284,7 +278,7 @@ class ShellTest : public QObject {
             for (QAction* a : actions) n << (a->menu() ? a->menu()->objectName() : a->objectName());
             return n;
         };
-        auto* barre = fConjER->menuBar();
+        auto* barre = fConjER().menuBar();
         QCOMPARE(noms(barre->actions()), QStringList({"mMenuConj", "mOptions", "mHelp"}));
         const auto titre = [](const char* menu) { return Controle<QMenu>(menu)->title(); };
         QCOMPARE(titre("mMenuConj"), QString("Conjugaison"));
@@ -309,37 +303,37 @@ class ShellTest : public QObject {
     }
 
     void premiereActivationReinitialise() {
-        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        QVERIFY(QTest::qWaitForWindowActive(&fConjER()));
         QVERIFY(ExerciceReinitialise());
-        QVERIFY(!Controle<QPushButton>("btAnswer")->isEnabled());
+        QVERIFY(!Bouton("btAnswer")->isEnabled());
     }
 
     void retourDUneAutreFenetreReinitialise() {
-        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        QVERIFY(QTest::qWaitForWindowActive(&fConjER()));
         SimulerExerciceEnCours();
-        fHelp->show();
-        Activer(fHelp);
+        fHelp().show();
+        Activer(&fHelp());
         QVERIFY(!ExerciceReinitialise());  // the main window is not active
-        Activer(fConjER);
+        Activer(&fConjER());
         QVERIFY(ExerciceReinitialise());
     }
 
     void retourDUneBoiteReinitialise() {
-        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        QVERIFY(QTest::qWaitForWindowActive(&fConjER()));
         SimulerExerciceEnCours();
         RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
         QTRY_VERIFY(ExerciceReinitialise());
     }
 
     void retourDUneAutreApplicationGardeLExercice() {
-        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        QVERIFY(QTest::qWaitForWindowActive(&fConjER()));
         SimulerExerciceEnCours();
         PerdreActivation();
-        emit qGuiApp->focusWindowChanged(fConjER->windowHandle());
+        emit qGuiApp->focusWindowChanged(fConjER().windowHandle());
         QCoreApplication::processEvents();
-        QCOMPARE(fConjER->questionNumber, 3);
-        QCOMPARE(fConjER->ui->edAnswer->text(), QString("j'aime"));
-        QVERIFY(fConjER->questionShown);
+        QCOMPARE(fConjER().Exercice().questionNumber, 2);
+        QCOMPARE(Edit("edAnswer")->text(), QString("j'aime"));
+        QVERIFY(fConjER().Exercice().questionShown);
     }
 
     void suiviActivation_data() {
@@ -372,15 +366,13 @@ class ShellTest : public QObject {
     }
 
     void ReinitialiserExerciceRemetToutAZero() {
+        Declencher("mConjAvoir");
         SimulerExerciceEnCours();
-        fConjER->exerciseType = "avoir";
-        fConjER->selPassif = true;
-        fConjER->ReinitialiserExercice(fConjER->questionNumber, fConjER->correctCount,
-                                       fConjER->falseCount);
+        fConjER().ReinitialiserExercice();
         QVERIFY(ExerciceReinitialise());
         // The kind of drill survives the reset.
-        QCOMPARE(fConjER->exerciseType, std::string("avoir"));
-        QVERIFY(fConjER->selPassif);
+        QCOMPARE(fConjER().Exercice().exerciseType, std::string("avoir"));
+        QCOMPARE(Libelle("stTitle")->text(), QString("Conjugaison: Verbe AVOIR"));
     }
 
     void separationRadicalEtRacine() {
@@ -418,33 +410,33 @@ class ShellTest : public QObject {
 
     void optKeepYSuitSaCoche() {
         Declencher("mOptionsConjKeepY");
-        QVERIFY(fConjER->optKeepY);
+        QVERIFY(fConjER().Reglages().optKeepY);
         Declencher("mOptionsConjKeepY");
-        QVERIFY(!fConjER->optKeepY);
+        QVERIFY(!fConjER().Reglages().optKeepY);
     }
 
     void reformeNeChangeJamais() {
         Declencher("mOptionsConjReforme");
         Declencher("mOptionsAux2");
         QVERIFY(Action("mOptionsConjReforme")->isChecked());
-        QVERIFY(fConjER->optReforme);
+        QVERIFY(fConjER().Reglages().optReforme);
     }
 
     void optionsSurviventALActivation() {
         Declencher("mOptionsConjKeepY");
         Declencher("mOptionsDisplayIrreg");
-        fHelp->show();
-        Activer(fHelp);
-        Activer(fConjER);
-        QVERIFY(fConjER->optKeepY);
+        fHelp().show();
+        Activer(&fHelp());
+        Activer(&fConjER());
+        QVERIFY(fConjER().Reglages().optKeepY);
         QVERIFY(!Action("mOptionsDisplayIrreg")->isChecked());
     }
 
     void lettresSansQuestionNeFontRien() {
-        QVERIFY(QTest::qWaitForWindowActive(fConjER));
+        QVERIFY(QTest::qWaitForWindowActive(&fConjER()));
         Taper("edAnswer", "aim");
         for (int n = 1; n <= 11; ++n) Cliquer(QString("btLetter%1").arg(n));
-        QCOMPARE(Controle<QLineEdit>("edAnswer")->text(), QString("aim"));
+        QCOMPARE(Edit("edAnswer")->text(), QString("aim"));
     }
 
     void lettresAjouteesALaFin_data() {
@@ -456,9 +448,9 @@ class ShellTest : public QObject {
     void lettresAjouteesALaFin() {
         QFETCH(int, n);
         QFETCH(QString, lettre);
-        QVERIFY(QTest::qWaitForWindowActive(fConjER));
-        fConjER->questionShown = true;
-        auto* reponse = Controle<QLineEdit>("edAnswer");
+        QVERIFY(QTest::qWaitForWindowActive(&fConjER()));
+        Cliquer("btQuestion");
+        auto* reponse = Edit("edAnswer");
         reponse->setText("nous pr");
         reponse->setFocus();
         reponse->setSelection(0, 4);  // caret and selection at the start
@@ -468,50 +460,50 @@ class ShellTest : public QObject {
     }
 
     void lettresNePrennentPasLeFocus() {
-        QVERIFY(QTest::qWaitForWindowActive(fConjER));
-        fConjER->questionShown = true;
-        auto* nombre = Controle<QLineEdit>("edQuestions");
-        nombre->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), nombre);
+        QVERIFY(QTest::qWaitForWindowActive(&fConjER()));
+        Cliquer("btQuestion");
+        auto* question = Edit("edExercise");
+        question->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), question);
         Cliquer("btLetter3");
-        QCOMPARE(QApplication::focusWidget(), nombre);
-        QCOMPARE(Controle<QLineEdit>("edAnswer")->text(), QString("é"));
+        QCOMPARE(QApplication::focusWidget(), question);
+        QCOMPARE(Edit("edAnswer")->text(), QString("é"));
     }
 
     void aideProgramme() {
         Declencher("mHelpHelp");
-        QVERIFY(fHelp->isVisible());
-        QCOMPARE(fHelp->ui->stTitle->text(), QString("Talvenor aide programme."));
+        QVERIFY(fHelp().isVisible());
+        QCOMPARE(TitreAide()->text(), QString("Talvenor aide programme."));
         const QString attendu =
             LireFichier(QString::fromStdString((DossierDonneesTest() / "help.txt").string()));
         QVERIFY(!attendu.isEmpty());
-        QCOMPARE(fHelp->ui->memoHelp->toPlainText().remove('\n'),
+        QCOMPARE(MemoAide()->toPlainText().remove('\n'),
                  QString(attendu).remove('\r').remove('\n'));
     }
 
     void aideRemplaceeDansLaMemeFenetre() {
         Declencher("mHelpConj");
-        QCOMPARE(fHelp->ui->stTitle->text(), QString("Grammaire française: Conjugaison."));
-        const QString conj = fHelp->ui->memoHelp->toPlainText();
+        QCOMPARE(TitreAide()->text(), QString("Grammaire française: Conjugaison."));
+        const QString conj = MemoAide()->toPlainText();
         Declencher("mHelpConjER");
-        QCOMPARE(fHelp->ui->stTitle->text(), QString("Conjugaison des verbes en -er."));
-        QVERIFY(fHelp->ui->memoHelp->toPlainText() != conj);
-        QVERIFY(fHelp->isVisible());
-        CliquerDans(fHelp, "btClose");
-        QVERIFY(!fHelp->isVisible());
-        QCOMPARE(fHelp->ui->stTitle->text(), QString("Conjugaison des verbes en -er."));
+        QCOMPARE(TitreAide()->text(), QString("Conjugaison des verbes en -er."));
+        QVERIFY(MemoAide()->toPlainText() != conj);
+        QVERIFY(fHelp().isVisible());
+        CliquerDans(&fHelp(), "btClose");
+        QVERIFY(!fHelp().isVisible());
+        QCOMPARE(TitreAide()->text(), QString("Conjugaison des verbes en -er."));
     }
 
     void fenetreAideAuDepart() {
-        QVERIFY(!fHelp->isVisible());
-        QCOMPARE(fHelp->ui->stTitle->text(), QString("Grammaire française: Conjugaison."));
-        QVERIFY(fHelp->ui->memoHelp->isReadOnly());
-        QVERIFY(!(fHelp->ui->memoHelp->focusPolicy() & Qt::TabFocus));
-        QVERIFY(fHelp->ui->stTitle->font().bold());
-        QCOMPARE(fHelp->ui->stTitle->font().pixelSize(), 20);
-        QVERIFY(fHelp->ui->memoHelp->font().fixedPitch());
-        QCOMPARE(fHelp->ui->btClose->text(), QString("Fermer"));
-        QCOMPARE(fHelp->windowTitle(), QString("Conjugaison des verbes en -er"));
+        QVERIFY(!fHelp().isVisible());
+        QCOMPARE(TitreAide()->text(), QString("Grammaire française: Conjugaison."));
+        QVERIFY(MemoAide()->isReadOnly());
+        QVERIFY(!(MemoAide()->focusPolicy() & Qt::TabFocus));
+        QVERIFY(TitreAide()->font().bold());
+        QCOMPARE(TitreAide()->font().pixelSize(), 20);
+        QVERIFY(MemoAide()->font().fixedPitch());
+        QCOMPARE(Enfant<QPushButton>(&fHelp(), "btClose")->text(), QString("Fermer"));
+        QCOMPARE(fHelp().windowTitle(), QString("Conjugaison des verbes en -er"));
     }
 };
 
@@ -531,8 +523,8 @@ class AideFichiersTest : public QObject {
     void finsDeLigne() {
         EcrireFichier(chemin("help.txt"), "un\r\ndeux\rtrois\nquatre   colonne\n");
         Declencher("mHelpHelp");
-        QCOMPARE(fHelp->ui->memoHelp->toPlainText(), QString("un\ndeux\ntrois\nquatre   colonne"));
-        QCOMPARE(fHelp->ui->memoHelp->document()->blockCount(), 4);
+        QCOMPARE(MemoAide()->toPlainText(), QString("un\ndeux\ntrois\nquatre   colonne"));
+        QCOMPARE(MemoAide()->document()->blockCount(), 4);
     }
 
     void fichierModifieRelu() {
@@ -540,21 +532,21 @@ class AideFichiersTest : public QObject {
         Declencher("mHelpConj");
         EcrireFichier(chemin("conj.txt"), "deuxième version\n");
         Declencher("mHelpConj");
-        QCOMPARE(fHelp->ui->memoHelp->toPlainText(), QString("deuxième version"));
+        QCOMPARE(MemoAide()->toPlainText(), QString("deuxième version"));
     }
 
     void barreDeDefilementSeulementSiUtile() {
         EcrireFichier(chemin("help.txt"), "court\n");
         Declencher("mHelpHelp");
-        QTRY_VERIFY(fHelp->isVisible());
+        QTRY_VERIFY(fHelp().isVisible());
         QCoreApplication::processEvents();
-        QCOMPARE(fHelp->ui->memoHelp->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(MemoAide()->verticalScrollBar()->maximum(), 0);
         QByteArray long_;
         for (int i = 0; i < 300; ++i) long_ += "ligne " + QByteArray::number(i) + "\n";
         EcrireFichier(chemin("help.txt"), long_);
         Declencher("mHelpHelp");
-        QTRY_VERIFY(fHelp->ui->memoHelp->verticalScrollBar()->maximum() > 0);
-        QTRY_VERIFY(fHelp->ui->memoHelp->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(MemoAide()->verticalScrollBar()->maximum() > 0);
+        QTRY_VERIFY(MemoAide()->verticalScrollBar()->isVisible());
     }
 
     void fichierManquantSignaleFenetreCachee() {
@@ -564,31 +556,28 @@ class AideFichiersTest : public QObject {
         QCOMPARE(vus[0].titre, QString("Erreur"));
         QCOMPARE(vus[0].icone, QMessageBox::Critical);
         QVERIFY2(vus[0].texte.contains("conjER.txt"), qPrintable(vus[0].texte));
-        QVERIFY(!fHelp->isVisible());
-        QCOMPARE(fHelp->ui->stTitle->text(), QString("Conjugaison des verbes en -er."));
-        QVERIFY(fHelp->ui->memoHelp->toPlainText().isEmpty());
+        QVERIFY(!fHelp().isVisible());
+        QCOMPARE(TitreAide()->text(), QString("Conjugaison des verbes en -er."));
+        QVERIFY(MemoAide()->toPlainText().isEmpty());
         // The program goes on.
         Declencher("mHelpHelp");
-        QVERIFY(fHelp->isVisible());
+        QVERIFY(fHelp().isVisible());
     }
 
     void fichierManquantFenetreOuverteResteOuverte() {
         Declencher("mHelpConj");
         QFile::remove(chemin("conjER.txt"));
         RepondreModaux([] { Declencher("mHelpConjER"); }, {AppuyerOK()});
-        QVERIFY(fHelp->isVisible());
-        QCOMPARE(fHelp->ui->stTitle->text(), QString("Conjugaison des verbes en -er."));
-        QVERIFY(fHelp->ui->memoHelp->toPlainText().isEmpty());
+        QVERIFY(fHelp().isVisible());
+        QCOMPARE(TitreAide()->text(), QString("Conjugaison des verbes en -er."));
+        QVERIFY(MemoAide()->toPlainText().isEmpty());
     }
 };
 
-class AProposEtErreursTest : public QObject {
+class AProposEtErreursTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
     void aPropos() {
         const auto vus = RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
@@ -622,7 +611,7 @@ class AProposEtErreursTest : public QObject {
         }
         QCOMPARE(appels, 2);
         QVERIFY(!suiteExecutee);
-        QVERIFY(fConjER->isVisible());
+        QVERIFY(fConjER().isVisible());
     }
 
     void gestionnaireMembreAvecArguments() {
@@ -671,7 +660,7 @@ class AProposEtErreursTest : public QObject {
         int resultat = -1;
         const auto vus = RepondreModaux(
             [&] {
-                QFileDialog dialogue(fConjER, "Création fichier exercices", dossier.path());
+                QFileDialog dialogue(&fConjER(), "Création fichier exercices", dossier.path());
                 dialogue.setAcceptMode(QFileDialog::AcceptSave);
                 dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
                 resultat = dialogue.exec();
@@ -688,7 +677,7 @@ class AProposEtErreursTest : public QObject {
         int resultat = -1;
         RepondreModaux(
             [&] {
-                QDialog dialogue(fConjER);
+                QDialog dialogue(&fConjER());
                 resultat = dialogue.exec();
             },
             {Annuler()});
@@ -696,14 +685,14 @@ class AProposEtErreursTest : public QObject {
     }
 
     void quitterFermeLaFenetrePrincipale() {
-        QSignalSpy fermee(fConjER, &TfConjER::Fermee);
+        QSignalSpy fermee(&fConjER(), &TfConjER::Fermee);
         Declencher("mConjExit");
         QCOMPARE(fermee.count(), 1);
-        QVERIFY(!fConjER->isVisible());
+        QVERIFY(!fConjER().isVisible());
     }
 
     void nombreDeQuestionsChiffresSeulement() {
-        auto* nombre = Controle<QLineEdit>("edQuestions");
+        auto* nombre = Edit("edQuestions");
         nombre->selectAll();
         Taper("edQuestions", "1a2-b");
         QCOMPARE(nombre->text(), QString("12"));
@@ -734,13 +723,13 @@ class DemarrageTest : public QObject {
         QCOMPARE(vus[0].titre, QString("Fichiers de données"));
         QVERIFY2(vus[0].texte.contains("\"" + fichier + "\""), qPrintable(vus[0].texte));
         QVERIFY2(vus[0].texte.contains(dossier.path()), qPrintable(vus[0].texte));
-        QVERIFY(fConjER->isVisible());
-        if (fichier == "verbesER.txt") QCOMPARE(fConjER->verbCount, 0);
+        QVERIFY(fConjER().isVisible());
+        if (fichier == "verbesER.txt") QCOMPARE(fConjER().ListeVerbes().count(), 0);
         // What does not need the file still works.
         const auto apropos = RepondreModaux([] { Declencher("mHelpAbout"); }, {AppuyerOK()});
         QCOMPARE(apropos.size(), 1);
         Declencher("mHelpHelp");
-        QVERIFY(fHelp->isVisible());
+        QVERIFY(fHelp().isVisible());
         // Drills and tables that need the file end with a message at worst, never a hang.
         for (const char* commande : {"mConjAvoir", "mConjEtre"}) {
             RepondreModaux([&] { Declencher(commande); }, {}, 0);
@@ -749,7 +738,7 @@ class DemarrageTest : public QObject {
         RepondreModaux([] { Declencher("mConjER"); }, {[](QWidget* d) { CliquerDans(d, "btOK"); }},
                        2000);
         RepondreModaux([] { Cliquer("btQuestion"); }, {}, 0);
-        QVERIFY(fConjER->isVisible());
+        QVERIFY(fConjER().isVisible());
     }
 
     void lignesInvalidesResumees() {
@@ -761,7 +750,7 @@ class DemarrageTest : public QObject {
         liste.close();
         const auto vus =
             RepondreModaux([&] { DemarrerProgramme(dossier.path().toStdString()); }, {AppuyerOK()});
-        if (fConjER->problemesDonnees.empty()) QSKIP("the verb list reader reports no problem");
+        if (fConjER().ProblemesDonnees().empty()) QSKIP("the verb list reader reports no problem");
         QCOMPARE(vus.size(), 1);
         QVERIFY2(vus[0].texte.contains("verbesER.txt"), qPrintable(vus[0].texte));
         QVERIFY(vus[0].texte.count("\n- ") <= 5);

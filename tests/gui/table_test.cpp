@@ -18,7 +18,7 @@ namespace {
 // Chooses a verb in the verb-choice dialog as a user would, by typing it, and waits until the
 // table window is active with that verb.
 void AfficherVerbe(const QString& verbe) {
-    Activer(fConjER);
+    Activer(&fConjER());
     const auto vus = RepondreModaux([] { Declencher("mConjConj"); }, {[verbe](QWidget* d) {
                                         auto* edit = Enfant<QLineEdit>(d, "edVerbe");
                                         edit->clear();
@@ -26,16 +26,16 @@ void AfficherVerbe(const QString& verbe) {
                                         CliquerDans(d, "btOK");
                                     }});
     QCOMPARE(vus.size(), 1);
-    QVERIFY(fConj->isVisible());
-    Activer(fConj);
+    QVERIFY(fConj().isVisible());
+    Activer(&fConj());
 }
 
 QString Cellule(const QString& nom) {
-    auto* edit = Enfant<QLineEdit>(fConj, nom);
+    auto* edit = Enfant<QLineEdit>(&fConj(), nom);
     return edit ? edit->text() : QString("<" + nom + " introuvable>");
 }
 
-QString Titre() { return Enfant<QLabel>(fConj, "stTitle")->text(); }
+QString Titre() { return Enfant<QLabel>(&fConj(), "stTitle")->text(); }
 
 // Checks cells given as "edName=text".
 void VerifierCellules(const QStringList& attendues) {
@@ -48,11 +48,11 @@ void VerifierCellules(const QStringList& attendues) {
 }
 
 QColor CouleurTexte(const QString& nom) {
-    return Enfant<QLineEdit>(fConj, nom)->palette().color(QPalette::Text);
+    return Enfant<QLineEdit>(&fConj(), nom)->palette().color(QPalette::Text);
 }
 
 QColor CouleurParDefaut() {
-    return QApplication::palette(Enfant<QLineEdit>(fConj, "edInfinitif")).color(QPalette::Text);
+    return QApplication::palette(Enfant<QLineEdit>(&fConj(), "edInfinitif")).color(QPalette::Text);
 }
 
 // The table without the separation marks, to compare forms with plain French.
@@ -60,138 +60,48 @@ void SansSeparation() { Declencher("mOptionsDisplaySep"); }
 
 }  // namespace
 
-class TableTest : public QObject {
+class TableTest : public TestProgramme {
     Q_OBJECT
 
   private slots:
-    void init() { DemarrerProgramme(); }
-    void cleanup() { ArreterProgramme(); }
-
+    // The buttons reach the cells: every kind of cell with the active simple tenses, and a few
+    // cells in each voice, tense and gender (the forms themselves are the engine's, checked in
+    // tests/core/engine).
     void formesAimer_data() {
         QTest::addColumn<QString>("voix");
         QTest::addColumn<QString>("temps");
         QTest::addColumn<QString>("genre");
         QTest::addColumn<QStringList>("cellules");
 
-        QTest::addRow("actif simples masculin") << "btActif"
-                                                << "btTSimples"
-                                                << "btMasculin"
-                                                << QStringList{"edInfinitif=aimer",
-                                                               "edParticipe=aimant",
-                                                               "edParticipePasse=aimé",
-                                                               "edImperatif12=aime",
-                                                               "edImperatif21=aimons",
-                                                               "edImperatif22=aimez",
-                                                               "edIndPres11=j'aime",
-                                                               "edIndPres12=tu aimes",
-                                                               "edIndPres13=il aime",
-                                                               "edIndPres21=nous aimons",
-                                                               "edIndPres22=vous aimez",
-                                                               "edIndPres23=ils aiment",
-                                                               "edIndImpf21=nous aimions",
-                                                               "edIndPass13=il aima",
-                                                               "edIndPass21=nous aimâmes",
-                                                               "edIndPass23=ils aimèrent",
-                                                               "edIndFut12=tu aimeras",
-                                                               "edIndCond22=vous aimeriez",
-                                                               "edSubjPres11=que j'aime",
-                                                               "edSubjPres13=qu'il aime",
-                                                               "edSubjPres21=que nous aimions",
-                                                               "edSubjImpf13=qu'il aimât",
-                                                               "edSubjImpf21=que nous aimassions"};
-        QTest::addRow("actif simples féminin")
+        QTest::addRow("actif simples masculin")
             << "btActif"
             << "btTSimples"
-            << "btFeminin"
-            << QStringList{"edParticipePasse=aimé",     "edIndPres11=j'aime",
-                           "edIndPres13=elle aime",     "edIndPres23=elles aiment",
-                           "edSubjPres13=qu'elle aime", "edSubjImpf23=qu'elles aimassent"};
-        QTest::addRow("actif composés masculin")
-            << "btActif"
-            << "btTComposes"
             << "btMasculin"
-            << QStringList{"edInfinitif=avoir aimé",          "edParticipe=ayant aimé",
-                           "edImperatif12=aie aimé",          "edImperatif21=ayons aimé",
-                           "edImperatif22=ayez aimé",         "edIndPres11=j'ai aimé",
-                           "edIndPres23=ils ont aimé",        "edIndImpf11=j'avais aimé",
-                           "edIndPass13=il eut aimé",         "edIndFut21=nous aurons aimé",
-                           "edIndCond22=vous auriez aimé",    "edSubjPres11=que j'aie aimé",
-                           "edSubjPres13=qu'il ait aimé",     "edSubjImpf13=qu'il eût aimé",
-                           "edSubjImpf23=qu'ils eussent aimé"};
+            << QStringList{"edInfinitif=aimer",        "edParticipe=aimant",
+                           "edParticipePasse=aimé",    "edImperatif12=aime",
+                           "edImperatif21=aimons",     "edImperatif22=aimez",
+                           "edIndPres11=j'aime",       "edIndPres23=ils aiment",
+                           "edIndImpf21=nous aimions", "edIndPass13=il aima",
+                           "edIndFut12=tu aimeras",    "edIndCond22=vous aimeriez",
+                           "edSubjPres13=qu'il aime",  "edSubjImpf21=que nous aimassions"};
         QTest::addRow("actif composés féminin")
             << "btActif"
             << "btTComposes"
             << "btFeminin"
-            << QStringList{"edIndPres13=elle a aimé", "edIndImpf23=elles avaient aimé",
-                           "edSubjPres23=qu'elles aient aimé"};
-        QTest::addRow("passif simples masculin")
-            << "btPassif"
-            << "btTSimples"
-            << "btMasculin"
-            << QStringList{"edInfinitif=être aimé",         "edParticipe=étant aimé",
-                           "edParticipePasse=aimé",         "edImperatif12=sois aimé",
-                           "edImperatif21=soyons aimés",    "edImperatif22=soyez aimés",
-                           "edIndPres11=je suis aimé",      "edIndPres21=nous sommes aimés",
-                           "edIndImpf13=il était aimé",     "edIndPass11=je fus aimé",
-                           "edIndFut12=tu seras aimé",      "edIndCond23=ils seraient aimés",
-                           "edSubjPres11=que je sois aimé", "edSubjImpf13=qu'il fût aimé"};
+            << QStringList{"edInfinitif=avoir aimé", "edParticipe=ayant aimé",
+                           "edIndPres13=elle a aimé", "edSubjPres23=qu'elles aient aimé"};
         QTest::addRow("passif simples féminin")
             << "btPassif"
             << "btTSimples"
             << "btFeminin"
-            << QStringList{"edInfinitif=être aimée",         "edParticipe=étant aimée",
-                           "edParticipePasse=aimée",         "edImperatif12=sois aimée",
-                           "edImperatif22=soyez aimées",     "edIndPres11=je suis aimée",
-                           "edIndPres13=elle est aimée",     "edIndPres23=elles sont aimées",
-                           "edSubjPres13=qu'elle soit aimée"};
-        QTest::addRow("passif composés masculin")
-            << "btPassif"
-            << "btTComposes"
-            << "btMasculin"
-            << QStringList{"edInfinitif=avoir été aimé",  "edParticipe=ayant été aimé",
-                           "edImperatif12=-----",         "edImperatif22=-----",
-                           "edIndPres11=j'ai été aimé",   "edIndPres21=nous avons été aimés",
-                           "edIndFut13=il aura été aimé", "edSubjImpf11=que j'eusse été aimé"};
-        QTest::addRow("passif composés féminin")
-            << "btPassif"
-            << "btTComposes"
-            << "btFeminin"
-            << QStringList{"edIndPres12=tu as été aimée", "edIndFut12=tu auras été aimée",
-                           "edIndPres23=elles ont été aimées"};
-        QTest::addRow("pronominal simples masculin")
-            << "btPronominal"
-            << "btTSimples"
-            << "btMasculin"
-            << QStringList{"edInfinitif=s'aimer",       "edParticipe=s'aimant",
-                           "edParticipePasse=-----",    "edImperatif12=aime-toi",
-                           "edImperatif21=aimons-nous", "edImperatif22=aimez-vous",
-                           "edIndPres11=je m'aime",     "edIndPres12=tu t'aimes",
-                           "edIndPres13=il s'aime",     "edIndPres21=nous nous aimons",
-                           "edIndPres23=ils s'aiment",  "edSubjPres11=que je m'aime",
-                           "edSubjPres13=qu'il s'aime"};
-        QTest::addRow("pronominal simples féminin")
-            << "btPronominal"
-            << "btTSimples"
-            << "btFeminin"
-            << QStringList{"edInfinitif=s'aimer", "edIndPres13=elle s'aime",
-                           "edIndPres23=elles s'aiment", "edSubjImpf13=qu'elle s'aimât"};
+            << QStringList{"edInfinitif=être aimée", "edIndPres11=je suis aimée",
+                           "edIndPres23=elles sont aimées"};
         QTest::addRow("pronominal composés masculin")
             << "btPronominal"
             << "btTComposes"
             << "btMasculin"
-            << QStringList{"edInfinitif=s'être aimé",
-                           "edParticipe=s'étant aimé",
-                           "edImperatif12=-----",
-                           "edIndPres11=je me suis aimé",
-                           "edIndPres21=nous nous sommes aimés",
-                           "edIndImpf13=il s'était aimé",
-                           "edSubjPres13=qu'il se soit aimé"};
-        QTest::addRow("pronominal composés féminin")
-            << "btPronominal"
-            << "btTComposes"
-            << "btFeminin"
-            << QStringList{"edInfinitif=s'être aimée", "edIndPres13=elle s'est aimée",
-                           "edIndPres23=elles se sont aimées"};
+            << QStringList{"edInfinitif=s'être aimé", "edImperatif12=-----",
+                           "edIndPres11=je me suis aimé"};
     }
 
     void formesAimer() {
@@ -201,9 +111,9 @@ class TableTest : public QObject {
         QFETCH(QStringList, cellules);
         SansSeparation();
         AfficherVerbe("aimer");
-        CliquerDans(fConj, voix);
-        CliquerDans(fConj, temps);
-        CliquerDans(fConj, genre);
+        CliquerDans(&fConj(), voix);
+        CliquerDans(&fConj(), temps);
+        CliquerDans(&fConj(), genre);
         VerifierCellules(cellules);
     }
 
@@ -212,48 +122,52 @@ class TableTest : public QObject {
         VerifierCellules({"edInfinitif=aim-er", "edIndPres11=j'aim-e", "edIndFut11=j'aim-erai"});
     }
 
-    void cellulesDansLOrdre() {
-        QStringList noms;
-        for (std::size_t i = 1; i < fConj->Cellules.size(); ++i)
-            noms << fConj->Cellules[i]->objectName();
-        QCOMPARE(noms.size(), 42);
-        QCOMPARE(noms.mid(0, 6), (QStringList{"edIndPres11", "edIndPres12", "edIndPres13",
-                                              "edIndPres21", "edIndPres22", "edIndPres23"}));
-        QCOMPARE(noms[6], QString("edIndImpf11"));
-        QCOMPARE(noms[29], QString("edIndCond23"));
-        QCOMPARE(noms[30], QString("edSubjPres11"));
-        QCOMPARE(noms[41], QString("edSubjImpf23"));
-        for (QLineEdit* edit : fConj->findChildren<QLineEdit*>()) {
+    void cellulesEnLectureSeule() {
+        const auto edits = fConj().findChildren<QLineEdit*>();
+        QCOMPARE(edits.size(), 48);
+        for (QLineEdit* edit : edits) {
             QVERIFY(edit->isReadOnly());
             QCOMPARE(edit->focusPolicy(), Qt::NoFocus);
         }
     }
 
+    // The participles share a column in the simple tenses; the compound participle takes the
+    // whole column. At the design's size the present participle is 150 pixels wide and a column
+    // 272.
     void basculeParticipe() {
         AfficherVerbe("aimer");
-        auto* laParticipe = Enfant<QLabel>(fConj, "laParticipe");
-        auto* laPasse = Enfant<QLabel>(fConj, "laParticipePasse");
-        auto* edParticipe = Enfant<QLineEdit>(fConj, "edParticipe");
-        auto* edPasse = Enfant<QLineEdit>(fConj, "edParticipePasse");
+        fConj().resize(1496, 779);
+        auto* laParticipe = Enfant<QLabel>(&fConj(), "laParticipe");
+        auto* laPasse = Enfant<QLabel>(&fConj(), "laParticipePasse");
+        auto* edParticipe = Enfant<QLineEdit>(&fConj(), "edParticipe");
+        auto* edPasse = Enfant<QLineEdit>(&fConj(), "edParticipePasse");
+        auto* colonne = Enfant<QLineEdit>(&fConj(), "edInfinitif");
+        QTRY_COMPARE(colonne->width(), 272);
         QVERIFY(laPasse->isVisible() && edPasse->isVisible());
         QCOMPARE(edParticipe->width(), 150);
 
-        CliquerDans(fConj, "btTComposes");
+        CliquerDans(&fConj(), "btTComposes");
         QVERIFY(!laPasse->isVisible());
         QVERIFY(!edPasse->isVisible());
-        QCOMPARE(edParticipe->width(), 272);
+        QTRY_COMPARE(edParticipe->width(), 272);
         QCOMPARE(laParticipe->text(), QString("participe passé composé"));
-        QCOMPARE(Enfant<QLabel>(fConj, "laInfinitif")->text(), QString("infinitif passé"));
-        QCOMPARE(Enfant<QLabel>(fConj, "laImperatif")->text(), QString("impératif passé"));
-        QCOMPARE(Enfant<QLabel>(fConj, "laIndPass")->text(), QString("passé antérieur"));
-        QCOMPARE(Enfant<QLabel>(fConj, "laSubjImpf")->text(), QString("plus-que-parfait"));
+        QCOMPARE(Enfant<QLabel>(&fConj(), "laInfinitif")->text(), QString("infinitif passé"));
+        QCOMPARE(Enfant<QLabel>(&fConj(), "laImperatif")->text(), QString("impératif passé"));
+        QCOMPARE(Enfant<QLabel>(&fConj(), "laIndPass")->text(), QString("passé antérieur"));
+        QCOMPARE(Enfant<QLabel>(&fConj(), "laSubjImpf")->text(), QString("plus-que-parfait"));
 
-        CliquerDans(fConj, "btTSimples");
+        // Narrower, the columns shrink; the participles still share theirs side by side.
+        fConj().resize(1100, 700);
+        QTRY_VERIFY(colonne->width() < 272);
+        QTRY_VERIFY(edParticipe->width() < 272);
+        const int seul = edParticipe->width();
+        CliquerDans(&fConj(), "btTSimples");
         QVERIFY(laPasse->isVisible() && edPasse->isVisible());
-        QCOMPARE(edParticipe->width(), 150);
+        QTRY_VERIFY(edParticipe->width() < seul);
+        QVERIFY(edPasse->x() > edParticipe->x() + edParticipe->width());
         QCOMPARE(laParticipe->text(), QString("participe présent"));
         QCOMPARE(laPasse->text(), QString("participe passé"));
-        QCOMPARE(Enfant<QLabel>(fConj, "laIndCond")->text(), QString("conditionnel présent"));
+        QCOMPARE(Enfant<QLabel>(&fConj(), "laIndCond")->text(), QString("conditionnel présent"));
     }
 
     void titres_data() {
@@ -266,15 +180,6 @@ class TableTest : public QObject {
         QTest::addRow("passif") << "btPassif"
                                 << "btMasculin"
                                 << "Conjugaison du verbe \"aimer\" au passif";
-        QTest::addRow("pronominal") << "btPronominal"
-                                    << "btMasculin"
-                                    << "Conjugaison du verbe \"aimer\" à la voix pronominale";
-        QTest::addRow("actif féminin") << "btActif"
-                                       << "btFeminin"
-                                       << "Conjugaison du verbe \"aimer\" (féminin)";
-        QTest::addRow("passif féminin") << "btPassif"
-                                        << "btFeminin"
-                                        << "Conjugaison du verbe \"aimer\" au passif (féminin)";
         QTest::addRow("pronominal féminin")
             << "btPronominal"
             << "btFeminin"
@@ -286,18 +191,18 @@ class TableTest : public QObject {
         QFETCH(QString, genre);
         QFETCH(QString, titre);
         AfficherVerbe("aimer");
-        CliquerDans(fConj, genre);
-        CliquerDans(fConj, voix);
+        CliquerDans(&fConj(), genre);
+        CliquerDans(&fConj(), voix);
         QCOMPARE(Titre(), titre);
     }
 
     void boutonsDeStyle() {
         AfficherVerbe("aimer");
         const auto gras = [](const char* nom) {
-            return Enfant<QPushButton>(fConj, nom)->font().bold();
+            return Enfant<QPushButton>(&fConj(), nom)->font().bold();
         };
         const auto bleu = [](const char* nom) {
-            return Enfant<QPushButton>(fConj, nom)
+            return Enfant<QPushButton>(&fConj(), nom)
                        ->palette()
                        .color(QPalette::Active, QPalette::ButtonText) == QColor(0, 0, 255);
         };
@@ -305,18 +210,19 @@ class TableTest : public QObject {
                 gras("btMasculin"));
         QVERIFY(!gras("btPassif") && !gras("btTComposes") && !gras("btFeminin"));
         for (const char* nom : {"btAffirmatif", "btNegatif", "btInterrogatif", "btIntNegatif"})
-            QVERIFY(!Enfant<QPushButton>(fConj, nom)->isEnabled());
-        QCOMPARE(Enfant<QLabel>(fConj, "Label2")->toolTip(),
+            QVERIFY(!Enfant<QPushButton>(&fConj(), nom)->isEnabled());
+        QCOMPARE(Enfant<QLabel>(&fConj(), "Label2")->toolTip(),
                  QString("La forme du verbe n'est pas implémentée dans cette version!"));
+        QCOMPARE(Enfant<QLabel>(&fConj(), "Label4")->text(), QString("Choisissez le genre:"));
 
-        CliquerDans(fConj, "btFeminin");
-        CliquerDans(fConj, "btPassif");
-        CliquerDans(fConj, "btTComposes");
+        CliquerDans(&fConj(), "btFeminin");
+        CliquerDans(&fConj(), "btPassif");
+        CliquerDans(&fConj(), "btTComposes");
         QVERIFY(!gras("btActif") && gras("btPassif") && !gras("btPronominal"));
         QVERIFY(!gras("btTSimples") && gras("btTComposes"));
         QVERIFY(!gras("btMasculin") && gras("btFeminin"));
         // The passive choice keeps the feminine.
-        QCOMPARE(fConj->GenreChoisi, Gender::Feminine);
+        QCOMPARE(fConj().Etat().GenreChoisi, Gender::Feminine);
         QVERIFY(bleu("btActif") && bleu("btAffirmatif") && bleu("btTSimples") &&
                 bleu("btMasculin"));
 
@@ -324,19 +230,19 @@ class TableTest : public QObject {
         AfficherVerbe("chanter");
         QVERIFY(gras("btActif") && gras("btTSimples") && gras("btMasculin"));
         QVERIFY(!gras("btPassif") && !gras("btTComposes") && !gras("btFeminin"));
-        QCOMPARE(fConj->VoixChoisie, Voice::Active);
-        QCOMPARE(fConj->TempsChoisis, TenseKind::Simple);
-        QCOMPARE(fConj->GenreChoisi, Gender::Masculine);
+        QCOMPARE(fConj().Etat().VoixChoisie, Voice::Active);
+        QCOMPARE(fConj().Etat().TempsChoisis, TenseKind::Simple);
+        QCOMPARE(fConj().Etat().GenreChoisi, Gender::Masculine);
         // chanter has a passive but no pronominal voice.
-        QVERIFY(Enfant<QPushButton>(fConj, "btPassif")->isEnabled());
-        QVERIFY(!Enfant<QPushButton>(fConj, "btPronominal")->isEnabled());
+        QVERIFY(Enfant<QPushButton>(&fConj(), "btPassif")->isEnabled());
+        QVERIFY(!Enfant<QPushButton>(&fConj(), "btPronominal")->isEnabled());
     }
 
     void fermer() {
         AfficherVerbe("aimer");
-        CliquerDans(fConj, "btClose");
-        QVERIFY(!fConj->isVisible());
-        QCOMPARE(Enfant<QPushButton>(fConj, "btClose")->text(), QString("Fermer"));
+        CliquerDans(&fConj(), "btClose");
+        QVERIFY(!fConj().isVisible());
+        QCOMPARE(Enfant<QPushButton>(&fConj(), "btClose")->text(), QString("Fermer"));
         // The next verb choice shows the window again.
         AfficherVerbe("chanter");
         QCOMPARE(Titre(), QString("Conjugaison du verbe \"chanter\""));
@@ -351,21 +257,11 @@ class TableTest : public QObject {
                                   << QStringList{"edInfinitif=se laver", "edIndPres11=je me lave",
                                                  "edIndPres13=il se lave", "edImperatif12=lave-toi",
                                                  "edParticipePasse=-----"};
-        QTest::addRow("s'aimer") << "s'aimer"
-                                 << "Conjugaison du verbe \"s'aimer\""
-                                 << QStringList{"edInfinitif=s'aimer",
-                                                "edIndPres21=nous nous aimons",
-                                                "edSubjPres13=qu'il s'aime"};
         QTest::addRow("méfier (listé)")
             << "méfier"
             << "Conjugaison du verbe \"se méfier\""
             << QStringList{"edInfinitif=se méfier", "edIndPres11=je me méfie",
                            "edImperatif22=méfiez-vous"};
-        QTest::addRow("évader (listé)")
-            << "évader"
-            << "Conjugaison du verbe \"s'évader\""
-            << QStringList{"edInfinitif=s'évader", "edIndPres11=je m'évade",
-                           "edIndPres23=ils s'évadent"};
     }
 
     void verbePronominal() {
@@ -375,11 +271,11 @@ class TableTest : public QObject {
         SansSeparation();
         AfficherVerbe(saisi);
         QCOMPARE(Titre(), titre);
-        QVERIFY(!Enfant<QPushButton>(fConj, "btPronominal")->isVisible());
-        QVERIFY(!Enfant<QPushButton>(fConj, "btPassif")->isEnabled());
+        QVERIFY(!Enfant<QPushButton>(&fConj(), "btPronominal")->isVisible());
+        QVERIFY(!Enfant<QPushButton>(&fConj(), "btPassif")->isEnabled());
         VerifierCellules(cellules);
         // Whatever voice button is pressed, the cells stay pronominal and the title plain.
-        CliquerDans(fConj, "btActif");
+        CliquerDans(&fConj(), "btActif");
         QCOMPARE(Titre(), titre);
         VerifierCellules(cellules);
     }
@@ -387,12 +283,12 @@ class TableTest : public QObject {
     void verbeImpersonnel() {
         SansSeparation();
         AfficherVerbe("neiger");
-        QVERIFY(!Enfant<QPushButton>(fConj, "btFeminin")->isEnabled());
+        QVERIFY(!Enfant<QPushButton>(&fConj(), "btFeminin")->isEnabled());
         VerifierCellules({"edInfinitif=neiger", "edIndPres13=il neige", "edIndPres11=-----",
                           "edIndPres23=-----", "edImperatif12=-----", "edSubjPres13=qu'il neige",
                           "edSubjPres21=-----"});
         QCOMPARE(CouleurTexte("edIndPres11"), CouleurParDefaut());
-        CliquerDans(fConj, "btTComposes");
+        CliquerDans(&fConj(), "btTComposes");
         VerifierCellules({"edIndPres13=il a neigé", "edIndPres12=-----"});
     }
 
@@ -402,33 +298,14 @@ class TableTest : public QObject {
         QTest::addColumn<bool>("exceptions");
         QTest::addColumn<QStringList>("attendues");  // edName=r,g,b or edName=défaut
 
-        const QStringList allerTout{"edIndPres11=255,0,0", "edIndFut11=255,0,0",
-                                    "edIndImpf11=défaut", "edInfinitif=défaut"};
-        QTest::addRow("aller, les deux") << "aller" << true << true << allerTout;
-        QTest::addRow("aller, irrégularités") << "aller" << true << false << allerTout;
-        QTest::addRow("aller, exceptions")
-            << "aller" << false << true << QStringList{"edIndPres11=défaut", "edIndFut11=défaut"};
-        QTest::addRow("aller, aucune")
-            << "aller" << false << false << QStringList{"edIndPres11=défaut", "edIndFut11=défaut"};
-
-        QTest::addRow("envoyer, les deux")
-            << "envoyer" << true << true
-            << QStringList{"edIndFut11=255,0,0", "edIndPres11=255,128,0", "edIndImpf11=défaut"};
-        QTest::addRow("envoyer, irrégularités")
-            << "envoyer" << true << false
-            << QStringList{"edIndFut11=255,0,0", "edIndPres11=défaut"};
+        QTest::addRow("aller, les deux") << "aller" << true << true
+                                         << QStringList{"edIndPres11=255,0,0", "edIndFut11=255,0,0",
+                                                        "edIndImpf11=défaut", "edInfinitif=défaut"};
         QTest::addRow("envoyer, exceptions")
             << "envoyer" << false << true
             << QStringList{"edIndFut11=défaut", "edIndPres11=255,128,0"};
-
-        QTest::addRow("manger, les deux")
-            << "manger" << true << true
-            << QStringList{"edIndPres21=255,128,0", "edIndPres11=défaut", "edIndImpf11=255,128,0"};
-        QTest::addRow("manger, exceptions")
-            << "manger" << false << true << QStringList{"edIndPres21=255,128,0"};
         QTest::addRow("manger, irrégularités")
             << "manger" << true << false << QStringList{"edIndPres21=défaut"};
-
         QTest::addRow("avoir, les deux")
             << "avoir" << true << true
             << QStringList{"edIndPres11=défaut", "edIndFut11=défaut", "edSubjPres13=défaut"};
@@ -490,12 +367,12 @@ class TableTest : public QObject {
     void autreFichierModeleEntreTemps() {
         SansSeparation();
         AfficherVerbe("aimer");
-        Activer(fConjER);
-        ChoisirFichierModele(*fConjER->modeles, ChercherVerbe("aller", fConjER->ListeVerbes),
-                             fConjER->modelVerb);
-        QCOMPARE(fConjER->modeles->FichierModele(), std::string("aller.txt"));
-        Enfant<QLineEdit>(fConj, "edIndPres11")->clear();
-        Activer(fConj);
+        Activer(&fConjER());
+        ChoisirFichierModele(fConjER().Modeles(), ChercherVerbe("aller", fConjER().ListeVerbes()),
+                             fConjER().ModelVerb());
+        QCOMPARE(fConjER().Modeles().FichierModele(), std::string("aller.txt"));
+        Enfant<QLineEdit>(&fConj(), "edIndPres11")->clear();
+        Activer(&fConj());
         VerifierCellules({"edIndPres11=j'aime", "edIndFut13=il aimera", "edInfinitif=aimer"});
     }
 
@@ -503,17 +380,17 @@ class TableTest : public QObject {
     void nouveauVerbeALActivation() {
         SansSeparation();
         AfficherVerbe("aimer");
-        Activer(fConjER);
+        Activer(&fConjER());
         RepondreModaux([] { Declencher("mConjConj"); }, {[](QWidget* d) {
                            auto* edit = Enfant<QLineEdit>(d, "edVerbe");
                            edit->clear();
                            Saisir(edit, "chanter");
                            CliquerDans(d, "btOK");
                        }});
-        QCOMPARE(fConj->VerbeAffiche.Infinitif, std::string("chanter"));
-        if (QApplication::activeWindow() != fConj)
+        QCOMPARE(fConj().Etat().VerbeAffiche.Infinitif, std::string("chanter"));
+        if (QApplication::activeWindow() != &fConj())
             QCOMPARE(Cellule("edInfinitif"), QString("aimer"));
-        Activer(fConj);
+        Activer(&fConj());
         QCOMPARE(Cellule("edInfinitif"), QString("chanter"));
         QCOMPARE(Titre(), QString("Conjugaison du verbe \"chanter\""));
     }

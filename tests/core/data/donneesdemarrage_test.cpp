@@ -94,4 +94,13 @@ TEST(ChargerDonnees, AnAuxiliaryFileWithoutItsFormsIsReported) {
         << problemes[0];
 }
 
+TEST(ChargerDonnees, TheFoldersSearchedComeWithTheData) {
+    const std::filesystem::path absent = Fixtures / "absent";
+    const DonneesDemarrage d = ChargerDonnees(EmplacementDonnees{Fixtures, {absent, Fixtures}});
+    EXPECT_EQ(d.dossier, Fixtures);
+    EXPECT_EQ(d.cherches, (std::vector<std::filesystem::path>{absent, Fixtures}));
+    EXPECT_TRUE(d.verbes.fichierLu);
+    EXPECT_EQ(ChargerDonnees(Fixtures).cherches, std::vector<std::filesystem::path>{Fixtures});
+}
+
 }  // namespace

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots from the real windows: builds the capture program of the window
+# tests, runs it on Qt's offscreen platform (a 1920 x 1080 screen, where the windows take their
+# design sizes; a fixed seed for the drill) and writes docs/tableau.png and docs/exercice.png.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh captures
+mkdir -p docs
+CONJER_CAPTURES="$PWD/docs" \
+    QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/gui/ecran_captures.json" \
+    build/tests/gui/captures -silent </dev/null
+echo "docs/tableau.png docs/exercice.png"

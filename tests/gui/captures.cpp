@@ -1,0 +1,56 @@
+// The screenshots of the README, taken from the real windows: the conjugation table of a verb
+// and a drill question answered. Run by scripts/screenshots.sh, which gives the folder to write
+// to in CONJER_CAPTURES; not one of the tests.
+#include <QDir>
+#include <QLineEdit>
+
+#include "conj.h"
+#include "conjER.h"
+#include "harness.h"
+
+namespace {
+
+// The seed of the drill shown.
+constexpr std::uint64_t GraineCaptures = 7;
+
+void Enregistrer(QWidget* fenetre, const QString& nom) {
+    const QDir dossier(qEnvironmentVariable("CONJER_CAPTURES", QStringLiteral("docs")));
+    const QString chemin = dossier.filePath(nom);
+    QVERIFY2(fenetre->grab().save(chemin), qPrintable(chemin));
+    qInfo("%s", qPrintable(chemin));
+}
+
+}  // namespace
+
+class Captures : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() { DemarrerProgramme(DossierDonneesTest(), GraineCaptures); }
+    void cleanup() { ArreterProgramme(); }
+
+    // appeler: the marks between stem and ending, and its spelling changes in orange.
+    void tableau() {
+        RepondreModaux([] { Declencher("mConjConj"); }, {[](QWidget* d) {
+                           Enfant<QLineEdit>(d, "edVerbe")->setText("appeler");
+                           CliquerDans(d, "btOK");
+                       }});
+        Activer(&fConj());
+        QCOMPARE(fConj().size(), QSize(1496, 779));
+        Enregistrer(&fConj(), "tableau.png");
+    }
+
+    // A second question answered right after a first one answered wrong.
+    void exercice() {
+        Cliquer("btQuestion");
+        Saisir(Edit("edAnswer"), "je ne sais pas");
+        QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
+        QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
+        Saisir(Edit("edAnswer"), QString::fromStdString(fConjER().Exercice().correctAnswer));
+        QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
+        Enregistrer(&fConjER(), "exercice.png");
+    }
+};
+
+CONJER_TEST_MAIN(Captures)
+#include "captures.moc"
