@@ -34,6 +34,32 @@ bool PersonneDuMode(const FormRequest& d) {
     return d.person == Person::Second || (d.person == Person::First && d.number == Number::Plural);
 }
 
+// A name made of letters only (lower-case ASCII letters, or any character beyond ASCII), as a
+// real verb is: its forms must read as words.
+bool NomDeLettres(std::string_view nom) {
+    if (nom.empty() || !utf8::Valide(nom)) return false;
+    for (char c : nom)
+        if (static_cast<unsigned char>(c) < 0x80 && (c < 'a' || c > 'z')) return false;
+    return true;
+}
+
+// Words separated by single blanks, each with at most the two marks of a model value.
+bool FormeEnMots(std::string_view forme) {
+    if (forme.empty() || forme.front() == ' ' || forme.back() == ' ') return false;
+    if (forme.find("  ") != std::string_view::npos) return false;
+    std::size_t debut = 0;
+    while (debut <= forme.size()) {
+        const std::size_t fin = std::min(forme.find(' ', debut), forme.size());
+        const std::string_view mot = forme.substr(debut, fin - debut);
+        int marques = 0;
+        for (std::size_t p = mot.find("--"); p != std::string_view::npos; p = mot.find("--", p + 2))
+            ++marques;
+        if (marques > 2) return false;
+        debut = fin + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t taille) {
@@ -64,6 +90,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     ChoisirFichierModele(fichiers, verbe, programme.modele);
     const ModelReaders lecteurs = LecteursDe(fichiers);
     const bool valide = utf8::Valide(saisi);
+    const bool lettres = NomDeLettres(verbe.Infinitif);
     const ConjugationOptions choixOptions{(options & 1u) != 0, (options & 2u) != 0};
     fuzz::PourChaqueDemande(verbe, programme.modele, choixOptions, true,
                             [&](const FormRequest& demande) {
@@ -71,6 +98,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
                                 if (PersonneDuMode(demande))
                                     VERIFIER(forme == "n/a" || !forme.empty());
                                 if (valide) VERIFIER(utf8::Valide(forme));
+                                if (lettres && PersonneDuMode(demande) && forme != "n/a")
+                                    VERIFIER(FormeEnMots(forme));
                             });
     return 0;
 }
