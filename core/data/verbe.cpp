@@ -114,10 +114,6 @@ void LireLigne(std::string_view ligne, int numero, ChargementVerbes& resultat) {
     resultat.verbes.add(std::move(verbe));
 }
 
-}  // namespace
-
-namespace {
-
 ChargementVerbes Lire(std::istream& flux) {
     ChargementVerbes resultat;
     resultat.fichierLu = true;
