@@ -1,16 +1,21 @@
 #!/usr/bin/env bash
 # Sets up and builds the project, then runs the whole test suite headless: every test of the
-# main build, then the core and command-line tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# main build; the fuzz targets for a bounded time each (scripts/fuzz.sh); then every test again,
+# the window tests included, under AddressSanitizer and UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-# Both builds treat warnings as errors; the set-up script's build reads this from the environment.
+# Every build treats warnings as errors; the set-up script's build reads this from the environment.
 export CONJER_WERROR=ON
 scripts/setup.sh
 export QT_QPA_PLATFORM=offscreen
 ctest --test-dir build --output-on-failure -j"$(nproc)" </dev/null
 
-cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCONJER_GUI=OFF -DCONJER_BENCHMARKS=OFF \
+scripts/fuzz.sh "${CONJER_FUZZ_SECONDS:-45}" </dev/null
+
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=Debug -DCONJER_GUI=ON -DCONJER_BENCHMARKS=OFF \
     -DCONJER_SANITIZE=ON -DCONJER_WERROR=ON >/dev/null
 cmake --build build-sanitize -j"$(nproc)"
+# Leaks inside the platform's libraries (Qt, fontconfig, glib) are not ours to fix; every entry
+# of the file names a library.
+export LSAN_OPTIONS="suppressions=$PWD/tests/gui/lsan.supp:print_suppressions=0"
 ctest --test-dir build-sanitize --output-on-failure -j"$(nproc)" </dev/null

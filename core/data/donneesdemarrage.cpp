@@ -10,10 +10,11 @@ EtatFichierAuxiliaire Verifier(const TIniFile& lecteur) {
         !lecteur.Valeur(SimpleTense::IndicativePresent, Number::Singular, Person::First).empty()};
 }
 
-std::string ProblemesDeLaListe(const std::vector<std::string>& problemes,
+// The problems of one file, the first few of them, under a heading naming the file and folder.
+std::string ProblemesDuFichier(const char* fichier, const std::vector<std::string>& problemes,
                                const std::string& dossier) {
-    std::string texte = std::string("Problèmes dans le fichier \"") + NomFichierVerbes +
-                        "\" (dossier \"" + dossier + "\") :";
+    std::string texte = std::string("Problèmes dans le fichier \"") + fichier + "\" (dossier \"" +
+                        dossier + "\") :";
     for (std::size_t i = 0; i < problemes.size() && i < LignesMontrees; ++i)
         texte += "\n- " + problemes[i];
     if (problemes.size() > LignesMontrees)
@@ -21,9 +22,12 @@ std::string ProblemesDeLaListe(const std::vector<std::string>& problemes,
     return texte;
 }
 
-void AjouterProblemeAuxiliaire(std::vector<std::string>& problemes,
-                               const EtatFichierAuxiliaire& etat, const char* fichier,
-                               const char* verbe, const std::string& dossier) {
+void AjouterProblemesAuxiliaire(std::vector<std::string>& problemes,
+                                const EtatFichierAuxiliaire& etat, const TIniFile& lecteur,
+                                const char* fichier, const char* verbe,
+                                const std::string& dossier) {
+    if (!lecteur.Problemes().empty())
+        problemes.push_back(ProblemesDuFichier(fichier, lecteur.Problemes(), dossier));
     if (etat.existe && etat.formesAttendues) return;
     problemes.push_back(
         std::string("Le fichier \"") + fichier + "\"" +
@@ -64,9 +68,11 @@ std::vector<std::string> DonneesDemarrage::Problemes() const {
                             "\" : la liste des verbes est vide. Les exercices et les tableaux "
                             "des verbes en -er ne sont pas disponibles.");
     if (!verbes.problemes.empty())
-        problemes.push_back(ProblemesDeLaListe(verbes.problemes, nomDossier));
-    AjouterProblemeAuxiliaire(problemes, avoir, NomFichierAvoir, "avoir", nomDossier);
-    AjouterProblemeAuxiliaire(problemes, etre, NomFichierEtre, "être", nomDossier);
+        problemes.push_back(ProblemesDuFichier(NomFichierVerbes, verbes.problemes, nomDossier));
+    AjouterProblemesAuxiliaire(problemes, avoir, *modeles.IniAvoir(), NomFichierAvoir, "avoir",
+                               nomDossier);
+    AjouterProblemesAuxiliaire(problemes, etre, *modeles.IniEtre(), NomFichierEtre, "être",
+                               nomDossier);
     if (std::string hAspires = ProblemeHAspires(); !hAspires.empty())
         problemes.push_back(std::move(hAspires));
     return problemes;

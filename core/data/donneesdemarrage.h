@@ -25,10 +25,10 @@ struct DonneesDemarrage {
     EtatFichierAuxiliaire avoir;
     EtatFichierAuxiliaire etre;
 
-    // The problems found, as French texts for the user, one per file, naming the file and the
-    // folder: an unreadable verb list, the lines of the list that were skipped (the first five),
-    // a missing or incomplete avoir.txt or être.txt, an unreadable list of the verbs with an
-    // aspirated h. Empty when all is well.
+    // The problems found, as French texts for the user, naming the file and the folder: an
+    // unreadable verb list, the lines of the list that were skipped (the first five), what was
+    // skipped of an overlong avoir.txt or être.txt, a missing or incomplete avoir.txt or
+    // être.txt, an unreadable list of the verbs with an aspirated h. Empty when all is well.
     std::vector<std::string> Problemes() const;
     // The problem of the aspirated-h list alone, "" when it was read. The program goes on
     // without it.

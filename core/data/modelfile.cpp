@@ -3,8 +3,8 @@
 #include <ini.h>
 
 #include <fstream>
-#include <iterator>
 
+#include "data/lignes.h"
 #include "vocabulary/conversions.h"
 
 namespace {
@@ -18,31 +18,35 @@ bool EstCommentaire(std::string_view ligne) {
     return ligne.starts_with(';') || ligne.starts_with('#');
 }
 
-// Prepares a model file's text for inih: every line loses its leading blanks, so that none is
-// taken as the continuation of the previous value; a line too long for inih, or holding a NUL
-// or the semicolon mask, is dropped (its key then reads as missing instead of as a fragment);
-// semicolons inside entries are masked so that values are read whole.
-std::string PreparerTexte(std::string_view contenu) {
-    std::string texte;
-    texte.reserve(contenu.size() + 1);
-    while (!contenu.empty()) {
-        const auto fin = contenu.find('\n');
-        std::string_view ligne = contenu.substr(0, fin);
-        contenu = fin == std::string_view::npos ? std::string_view{} : contenu.substr(fin + 1);
-        const auto debut = ligne.find_first_not_of(" \t");
-        ligne = debut == std::string_view::npos ? std::string_view{} : ligne.substr(debut);
-        if (ligne.size() > LongueurMaxLigne) continue;
-        if (ligne.find('\0') != std::string_view::npos) continue;
-        if (ligne.find(PointVirguleMasque) != std::string_view::npos) continue;
-        const std::size_t debutLigne = texte.size();
-        texte.append(ligne);
-        if (!EstCommentaire(ligne)) {
-            for (std::size_t i = debutLigne; i < texte.size(); ++i)
-                if (texte[i] == ';') texte[i] = PointVirguleMasque;
-        }
-        texte.push_back('\n');
+// Lines longer than this are skipped without being held; they are far past inih's limit anyway.
+constexpr std::size_t LongueurMaxLigneLue = 4096;
+// Generous bounds for a file of a few dozen keys: what lies beyond is skipped and reported.
+constexpr std::size_t OctetsMaxModele = 1024 * 1024;
+constexpr std::size_t ClesMax = 10000;
+
+// Prepares one line of a model file for inih and appends it to `texte`: the line loses its
+// leading blanks, so that it is not taken as the continuation of the previous value; semicolons
+// inside entries are masked so that values are read whole. A line too long for inih, or holding
+// a NUL or the semicolon mask, is dropped (its key then reads as missing instead of as a
+// fragment). Returns false when the line was dropped for its length.
+bool AjouterLigne(std::string& texte, std::string_view ligne) {
+    const auto debut = ligne.find_first_not_of(" \t");
+    ligne = debut == std::string_view::npos ? std::string_view{} : ligne.substr(debut);
+    if (ligne.size() > LongueurMaxLigne) return false;
+    if (ligne.find('\0') != std::string_view::npos) return true;
+    if (ligne.find(PointVirguleMasque) != std::string_view::npos) return true;
+    const std::size_t debutLigne = texte.size();
+    texte.append(ligne);
+    if (!EstCommentaire(ligne)) {
+        for (std::size_t i = debutLigne; i < texte.size(); ++i)
+            if (texte[i] == ';') texte[i] = PointVirguleMasque;
     }
-    return texte;
+    texte.push_back('\n');
+    return true;
+}
+
+std::string Pluriel(std::size_t n, std::string_view singulier, std::string_view pluriel) {
+    return std::to_string(n) + " " + std::string(n == 1 ? singulier : pluriel);
 }
 
 std::string Demasquer(const char* texte) {
@@ -71,7 +75,8 @@ std::string NomCle(int codeNombre, int codePersonne) {
     return cle;
 }
 
-TIniFile::TIniFile(const TIniFile& autre) : existe_(autre.existe_), sections_(autre.sections_) {
+TIniFile::TIniFile(const TIniFile& autre)
+    : existe_(autre.existe_), sections_(autre.sections_), problemes_(autre.problemes_) {
     indexer();
 }
 
@@ -79,6 +84,7 @@ TIniFile& TIniFile::operator=(const TIniFile& autre) {
     if (this != &autre) {
         existe_ = autre.existe_;
         sections_ = autre.sections_;
+        problemes_ = autre.problemes_;
         indexer();
     }
     return *this;
@@ -87,24 +93,66 @@ TIniFile& TIniFile::operator=(const TIniFile& autre) {
 std::shared_ptr<const TIniFile> TIniFile::Ouvrir(const std::filesystem::path& fichier) {
     std::ifstream flux(fichier, std::ios::binary);
     if (!flux) return Absent();
-    const std::string contenu{std::istreambuf_iterator<char>(flux),
-                              std::istreambuf_iterator<char>()};
-    return DepuisTexte(contenu);
+    return Lire(flux);
 }
 
 std::shared_ptr<const TIniFile> TIniFile::DepuisTexte(std::string_view contenu) {
+    FluxMemoire flux(contenu);
+    return Lire(flux);
+}
+
+std::shared_ptr<const TIniFile> TIniFile::Lire(std::istream& flux) {
     auto fichier = std::make_shared<TIniFile>();
     fichier->existe_ = true;
-    const std::string texte = PreparerTexte(contenu);
+    LecteurLignes lecteur(flux, LongueurMaxLigneLue, OctetsMaxModele);
+    std::string texte;
+    std::string ligne;
+    std::size_t lignesLongues = 0;
+    bool tronque = false;
+    for (bool suite = true; suite;) {
+        switch (lecteur.Suivante(ligne)) {
+            case LecteurLignes::Lecture::Ligne:
+                if (!AjouterLigne(texte, ligne)) ++lignesLongues;
+                break;
+            case LecteurLignes::Lecture::TropLongue:
+                ++lignesLongues;
+                break;
+            case LecteurLignes::Lecture::Limite:
+                tronque = true;
+                suite = false;
+                break;
+            case LecteurLignes::Lecture::Fin:
+                suite = false;
+                break;
+        }
+    }
+
+    struct Lecture {
+        TIniFile& fichier;
+        std::size_t cles = 0;
+    } lecture{*fichier};
     const auto ajouter = [](void* utilisateur, const char* section, const char* cle,
                             const char* valeur) -> int {
-        auto& sections = static_cast<TIniFile*>(utilisateur)->sections_;
+        auto& l = *static_cast<Lecture*>(utilisateur);
+        if (++l.cles > ClesMax) return 1;
         // The first of several equal keys wins, as when the file is searched from the top.
-        sections[Demasquer(section)].try_emplace(Demasquer(cle), Demasquer(valeur));
+        l.fichier.sections_[Demasquer(section)].try_emplace(Demasquer(cle), Demasquer(valeur));
         return 1;
     };
-    ini_parse_string(texte.c_str(), ajouter, fichier.get());
+    ini_parse_string(texte.c_str(), ajouter, &lecture);
     fichier->indexer();
+
+    auto& problemes = fichier->problemes_;
+    if (tronque)
+        problemes.push_back("le fichier dépasse 1 Mo : ce qui suit le premier Mo est ignoré");
+    if (lignesLongues > 0)
+        problemes.push_back(Pluriel(lignesLongues, "ligne", "lignes") + " de plus de " +
+                            std::to_string(LongueurMaxLigne) + " octets " +
+                            (lignesLongues == 1 ? "ignorée" : "ignorées"));
+    if (lecture.cles > ClesMax)
+        problemes.push_back(Pluriel(lecture.cles - ClesMax, "clé", "clés") + " au-delà des " +
+                            std::to_string(ClesMax) + " premières " +
+                            (lecture.cles - ClesMax == 1 ? "ignorée" : "ignorées"));
     return fichier;
 }
 

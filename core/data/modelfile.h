@@ -3,15 +3,19 @@
 
 #include <array>
 #include <filesystem>
+#include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/verbeshaspires.h"
 #include "vocabulary/categories.h"
 
 // A read-only model file, read once when opened. A missing file, section or key reads as "".
+// Reading is bounded whatever the file holds: lines too long for the reader are skipped unread,
+// and what lies beyond the first MiB or the first 10,000 keys is skipped; Problemes() tells.
 class TIniFile {
   public:
     // The reader of a file that could not be opened is Absent().
@@ -37,13 +41,17 @@ class TIniFile {
     std::string_view Valeur(SimpleTense temps, Number nombre, Person personne) const;
 
     bool Existe() const { return existe_; }
+    // What reading skipped, as French texts without the file's name; empty for a sound file.
+    const std::vector<std::string>& Problemes() const { return problemes_; }
 
   private:
+    static std::shared_ptr<const TIniFile> Lire(std::istream& flux);
     static constexpr std::size_t NombreCles = 7;  // P00, P11..P13, P21..P23
     void indexer();
     bool existe_ = false;
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections_;
     std::array<std::array<const std::string*, NombreCles>, SimpleTenseCount> index_{};
+    std::vector<std::string> problemes_;
 };
 
 inline constexpr const char* NomFichierAvoir = "avoir.txt";

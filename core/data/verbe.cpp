@@ -1,8 +1,8 @@
 #include "data/verbe.h"
 
 #include <fstream>
-#include <iterator>
 
+#include "data/lignes.h"
 #include "text/utf8.h"
 
 const TVerbe VerbeAvoir{
@@ -37,6 +37,11 @@ namespace {
 constexpr std::size_t OctetsNom = 20;
 constexpr std::size_t CaracteresObligatoires = 23;
 constexpr std::string_view Bom = "\xEF\xBB\xBF";
+// A verb line needs 25 characters; a longer one only carries notes after them.
+constexpr std::size_t LongueurMaxLigneVerbes = 1024;
+// Reading stops there whatever the file holds; 300 lines of the longest kept fit in it, so only
+// a file whose overlong lines were skipped can reach it.
+constexpr std::size_t OctetsMaxVerbes = 1024 * 1024;
 
 std::string Probleme(int ligne, std::string_view raison) {
     return "Ligne " + std::to_string(ligne) + " de " + NomFichierVerbes +
@@ -109,28 +114,40 @@ void LireLigne(std::string_view ligne, int numero, ChargementVerbes& resultat) {
     resultat.verbes.add(std::move(verbe));
 }
 
-}  // namespace
-
-ChargementVerbes ChargerVerbesTexte(std::string_view contenu) {
+ChargementVerbes Lire(std::istream& flux) {
     ChargementVerbes resultat;
     resultat.fichierLu = true;
-    if (contenu.starts_with(Bom)) contenu.remove_prefix(Bom.size());
+    LecteurLignes lecteur(flux, LongueurMaxLigneVerbes, OctetsMaxVerbes);
+    std::string ligne;
     int numero = 0;
-    while (!contenu.empty()) {
-        const auto fin = contenu.find('\n');
-        std::string_view ligne = contenu.substr(0, fin);
-        contenu = fin == std::string_view::npos ? std::string_view{} : contenu.substr(fin + 1);
-        if (ligne.ends_with('\r')) ligne.remove_suffix(1);
+    while (true) {
         if (numero == MaxVerbes) {
-            if (!EstBlanche(ligne) ||
-                contenu.find_first_not_of(" \t\r\n") != std::string_view::npos) {
+            if (!lecteur.ResteBlanc()) {
                 resultat.problemes.push_back(std::string(NomFichierVerbes) +
                                              " a plus de 300 lignes : les lignes après la "
                                              "300e sont ignorées");
             }
             break;
         }
-        LireLigne(ligne, ++numero, resultat);
+        const LecteurLignes::Lecture lecture = lecteur.Suivante(ligne);
+        if (lecture == LecteurLignes::Lecture::Fin) break;
+        if (lecture == LecteurLignes::Lecture::Limite) {
+            resultat.problemes.push_back(std::string(NomFichierVerbes) +
+                                         " est trop grand : la lecture s'arrête au premier Mo, "
+                                         "après la ligne " +
+                                         std::to_string(numero) + ", et la suite est ignorée");
+            break;
+        }
+        ++numero;
+        if (lecture == LecteurLignes::Lecture::TropLongue) {
+            resultat.problemes.push_back(Probleme(
+                numero, "ligne de plus de " + std::to_string(LongueurMaxLigneVerbes) + " octets"));
+            continue;
+        }
+        std::string_view vue = ligne;
+        if (numero == 1 && vue.starts_with(Bom)) vue.remove_prefix(Bom.size());
+        if (vue.ends_with('\r')) vue.remove_suffix(1);
+        LireLigne(vue, numero, resultat);
     }
     bool modeleTrouve = false;
     for (const TVerbe& v : resultat.verbes)
@@ -143,6 +160,13 @@ ChargementVerbes ChargerVerbesTexte(std::string_view contenu) {
     return resultat;
 }
 
+}  // namespace
+
+ChargementVerbes ChargerVerbesTexte(std::string_view contenu) {
+    FluxMemoire flux(contenu);
+    return Lire(flux);
+}
+
 ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
     std::ifstream flux(fichier, std::ios::binary);
     if (!flux) {
@@ -152,9 +176,7 @@ ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
                                      " : la liste des verbes est vide");
         return resultat;
     }
-    const std::string contenu{std::istreambuf_iterator<char>(flux),
-                              std::istreambuf_iterator<char>()};
-    return ChargerVerbesTexte(contenu);
+    return Lire(flux);
 }
 
 TVerbe ChercherVerbe(std::string_view nom, const TVerbes& liste) {

@@ -56,7 +56,9 @@ struct ChargementVerbes {
 inline constexpr const char* NomFichierVerbes = "verbesER.txt";
 
 // Reads the verb list file (fixed columns). Lines that do not fit the format are skipped and
-// reported in `problemes`; at most MaxVerbes lines are read.
+// reported in `problemes`; at most MaxVerbes lines are read. Whatever the file holds, reading
+// stays bounded: a line of more than 1024 bytes is skipped unread, and reading stops after the
+// first MiB (both reported).
 ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier);
 // Parses the same format from memory (one verb per line).
 ChargementVerbes ChargerVerbesTexte(std::string_view contenu);

@@ -213,6 +213,12 @@ QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, Voix
     q.verbe = verbe;
     q.texte = TexteQuestion(verbe, demande, masquerIndicatif, *modeles.HAspires());
     q.reponse = SansMarques(Conjuguer(demande, LecteursDe(modeles)));
+    q.voix = demande.voice;
+    q.temps = demande.tense;
+    q.nombre = demande.number;
+    q.personne = demande.person;
+    q.genre = demande.gender;
+    q.forme = demande.form;
     return q;
 }
 

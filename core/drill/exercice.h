@@ -22,6 +22,13 @@ struct QuestionTiree {
     TVerbe verbe;
     std::string texte;
     std::string reponse;
+    // The form asked for, as drawn.
+    Voice voix = Voice::Active;
+    Tense temps{};
+    Number nombre = Number::None;
+    Person personne = Person::None;
+    Gender genre = Gender::Masculine;
+    SentenceForm forme = SentenceForm::Affirmative;
 };
 
 // Raised by the generator when no question can be drawn with the settings in force.

@@ -1,5 +1,6 @@
 // What the program asks of the operating system beyond the C++ standard library: file states and
-// identities, files written to disk for good, the process number, terminals and broken pipes.
+// identities, files written to disk for good, the process number and its peak memory, terminals
+// and broken pipes.
 // This header is portable; one source file per system implements it (system_posix.cpp).
 #pragma once
 
@@ -72,6 +73,9 @@ class OutputFile {
 void SyncFolder(const std::filesystem::path& folder);
 
 unsigned long ProcessId();
+
+// The most memory the process has held at once so far (its peak resident set), in bytes.
+std::uint64_t PeakMemoryBytes();
 
 bool IsTerminal(std::FILE* stream);
 

@@ -250,6 +250,11 @@ TEST(GenererQuestion, DrawsOnlyWhatTheSettingsAndTheVerbAllow) {
         ASSERT_NE(mode, 0);
         bool compose = false;
         ASSERT_TRUE(TempsDuMode(mode, a.temps, compose));
+        // The form drawn, as the question carries it, is the one its text names.
+        EXPECT_EQ(Label(q.temps.mood()), a.mode);
+        EXPECT_EQ(Label(q.temps), a.temps);
+        EXPECT_EQ(Label(q.voix), a.voix);
+        EXPECT_EQ(q.genre == Gender::Feminine, a.feminin);
 
         if (a.voix == "passif") {
             EXPECT_TRUE(v.Passif);
