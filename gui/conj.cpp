@@ -1,23 +1,28 @@
 #include "conj.h"
 
 #include <QEvent>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <vector>
 
-#include "engine/specialverbs.h"
 #include "apparence.h"
+#include "engine/specialverbs.h"
 #include "errorreport.h"
 #include "ui_conj.h"
 
 namespace {
 
-// The design: the window's size, a column's width, and the present participle's width beside the
-// past participle's.
+// The design: the window's size, a column's width, and the widths of the present and the past
+// participle side by side. A cell grows past its design width when its form needs it (the longest
+// negative and interrogative forms); the gaps between the columns, 24 pixels in the design, give
+// way down to 8 before the table scrolls.
 constexpr QSize TailleDesign(1496, 779);
 constexpr int LargeurColonne = 272;
 constexpr int LargeurParticipe = 150;
+constexpr int LargeurParticipePasse = 100;
 
 QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
@@ -155,8 +160,12 @@ void TfConj::RemplirTableau() {
         QLineEdit* edit = EditCellule(cellule.position);
         if (!edit) continue;
         edit->setText(Texte(cellule.texte));
-        // A column narrows down to what its forms need, no further.
-        edit->setMinimumWidth(std::min(LargeurPourTexte(edit), edit->maximumWidth()));
+        // A column narrows down to what its forms need, no further, and widens past its design
+        // width for a form that needs more (the whole column with it): a cell shows its whole
+        // form.
+        const int largeur = LargeurPourTexte(edit);
+        edit->setMaximumWidth(std::max(LargeurPrevue(edit), largeur));
+        edit->setMinimumWidth(largeur);
         QPalette palette;
         if (cellule.couleur != CouleurCellule::Defaut) {
             const CouleurRvb rvb = ValeurCouleur(cellule.couleur);
@@ -165,6 +174,31 @@ void TfConj::RemplirTableau() {
         }
         edit->setPalette(palette);
     }
+    AlignerColonnes();
+}
+
+void TfConj::AlignerColonnes() {
+    // The edits of the grid by column; the participle standing alone in the compound tenses
+    // belongs to the column of the imperfect.
+    std::vector<std::pair<QLineEdit*, int>> edits;
+    int ligne = 0, colonne = 0, lignes = 0, colonnes = 0;
+    for (int i = 0; i < ui->grille->count(); ++i)
+        if (auto* edit = qobject_cast<QLineEdit*>(ui->grille->itemAt(i)->widget())) {
+            ui->grille->getItemPosition(i, &ligne, &colonne, &lignes, &colonnes);
+            edits.emplace_back(edit, colonne);
+        }
+    if (etat_.TempsChoisis == TenseKind::Compound) {
+        ui->grille->getItemPosition(ui->grille->indexOf(ui->edIndImpf11), &ligne, &colonne, &lignes,
+                                    &colonnes);
+        edits.emplace_back(ui->edParticipe, colonne);
+    }
+    std::vector<int> largeurs(static_cast<std::size_t>(ui->grille->columnCount()), LargeurColonne);
+    for (const auto& [edit, c] : edits) {
+        int& largeur = largeurs[static_cast<std::size_t>(c)];
+        largeur = std::max(largeur, edit->minimumWidth());
+    }
+    for (const auto& [edit, c] : edits)
+        edit->setMaximumWidth(largeurs[static_cast<std::size_t>(c)]);
 }
 
 void TfConj::LibellesTemps() {
@@ -175,7 +209,7 @@ void TfConj::LibellesTemps() {
     if (passe) ui->laParticipePasse->setText(Texte(l.pastParticiple));
     ui->laParticipePasse->setVisible(passe);
     // The participle edit takes the width of a column when it stands alone.
-    ui->edParticipe->setMaximumWidth(passe ? LargeurParticipe : LargeurColonne);
+    ui->edParticipe->setMaximumWidth(LargeurPrevue(ui->edParticipe));
     ui->edParticipePasse->setVisible(passe);
     ui->laImperatif->setText(Texte(l.imperative));
     const std::array<QLabel*, 5> indicatif{ui->laIndPres, ui->laIndImpf, ui->laIndPass,
@@ -184,6 +218,12 @@ void TfConj::LibellesTemps() {
         indicatif[i]->setText(Texte(l.indicative[i]));
     ui->laSubjPres->setText(Texte(l.subjunctive[0]));
     ui->laSubjImpf->setText(Texte(l.subjunctive[1]));
+}
+
+int TfConj::LargeurPrevue(const QLineEdit* edit) const {
+    if (edit == ui->edParticipePasse) return LargeurParticipePasse;
+    if (edit == ui->edParticipe && etat_.TempsChoisis == TenseKind::Simple) return LargeurParticipe;
+    return LargeurColonne;
 }
 
 void TfConj::FormActivate() { RemplirTableau(); }
@@ -210,6 +250,13 @@ void TfConj::ChoisirVoix(Voice voix, QPushButton* bouton) {
     RemplirTableau();
 }
 
+void TfConj::ChoisirForme(SentenceForm forme, QPushButton* bouton) {
+    etat_.FormeChoisie = forme;
+    for (QPushButton* b : {ui->btAffirmatif, ui->btNegatif, ui->btInterrogatif, ui->btIntNegatif})
+        Gras(b, b == bouton);
+    RemplirTableau();
+}
+
 void TfConj::ChoisirTemps(TenseKind temps, QPushButton* bouton) {
     etat_.TempsChoisis = temps;
     for (QPushButton* b : {ui->btTSimples, ui->btTComposes}) Gras(b, b == bouton);
@@ -226,11 +273,14 @@ void TfConj::btActifClick() { ChoisirVoix(Voice::Active, ui->btActif); }
 void TfConj::btPassifClick() { ChoisirVoix(Voice::Passive, ui->btPassif); }
 void TfConj::btPronominalClick() { ChoisirVoix(Voice::Pronominal, ui->btPronominal); }
 
-// The sentence forms are not offered yet: their buttons stay disabled and do nothing.
-void TfConj::btAffirmatifClick() {}
-void TfConj::btNegatifClick() {}
-void TfConj::btInterrogatifClick() {}
-void TfConj::btIntNegatifClick() {}
+void TfConj::btAffirmatifClick() { ChoisirForme(SentenceForm::Affirmative, ui->btAffirmatif); }
+void TfConj::btNegatifClick() { ChoisirForme(SentenceForm::Negative, ui->btNegatif); }
+void TfConj::btInterrogatifClick() {
+    ChoisirForme(SentenceForm::Interrogative, ui->btInterrogatif);
+}
+void TfConj::btIntNegatifClick() {
+    ChoisirForme(SentenceForm::InterrogativeNegative, ui->btIntNegatif);
+}
 
 void TfConj::btTSimplesClick() { ChoisirTemps(TenseKind::Simple, ui->btTSimples); }
 void TfConj::btTComposesClick() { ChoisirTemps(TenseKind::Compound, ui->btTComposes); }

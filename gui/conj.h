@@ -1,5 +1,6 @@
 // The conjugation table window: the whole conjugation of one verb, in simple or compound tenses,
-// in one voice and one gender, with the marks and colours the display options ask for.
+// in one voice, one sentence form and one gender, with the marks and colours the display options
+// ask for.
 #pragma once
 
 #include <QWidget>
@@ -62,7 +63,14 @@ class TfConj : public QWidget {
     void ReinitialiserBoutons(const TVerbe& verbe);
     // The edit that shows a cell of the table.
     QLineEdit* EditCellule(const PositionCellule& position) const;
+    // The width the design gives an edit: a column's, or the participle's when the present and
+    // the past participle share a column.
+    int LargeurPrevue(const QLineEdit* edit) const;
+    // The edits of a column all take the width of the widest form it holds, at least the
+    // design's.
+    void AlignerColonnes();
     void ChoisirVoix(Voice voix, QPushButton* bouton);
+    void ChoisirForme(SentenceForm forme, QPushButton* bouton);
     void ChoisirTemps(TenseKind temps, QPushButton* bouton);
     void ChoisirGenre(Gender genre, QPushButton* bouton);
     static void Gras(QPushButton* bouton, bool gras);

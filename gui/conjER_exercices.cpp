@@ -9,6 +9,7 @@
 
 #include "conjER.h"
 #include "drill/fichiersexercice.h"
+#include "drill/reponse.h"
 #include "drill/reussite.h"
 #include "messagedlg.h"
 #include "selectex.h"
@@ -125,7 +126,7 @@ void TfConjER::btAnswerClick() {
     EtatExercice& e = exercice_;
     ui->edQuestion->setText(QString::number(e.questionNumber));
     e.userAnswer = ui->edAnswer->text().toStdString();
-    if (e.userAnswer == e.correctAnswer) {
+    if (ReponseJuste(e.userAnswer, e.correctAnswer)) {
         ++e.correctCount;
         ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
         Colorer(ui->edEvaluation, QPalette::Text, Vert);

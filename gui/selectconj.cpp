@@ -6,6 +6,7 @@
 #include "errorreport.h"
 #include "messagedlg.h"
 #include "ui_selectconj.h"
+#include "verbchoice/choixverbe.h"
 
 TfSelectConj::TfSelectConj(QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfSelectConj>()) {
@@ -46,7 +47,8 @@ void TfSelectConj::btOKClick() {
                                                                        {ui->rbEnvoyer, "envoyer"}}};
     VerbeChoisi_.clear();
     if (ui->rbER->isChecked()) {
-        if (ui->edVerbe->text().isEmpty())
+        // Blanks alone are no verb.
+        if (SansBlancsAutour(ui->edVerbe->text().toStdString()).empty())
             MessageDlg("Sélection invalide", "Choisissez un verbe, s'il-vous-plaît!",
                        TypeMessage::Erreur, this);
         else

@@ -73,6 +73,10 @@ ReglagesExercice TfSelectEx::ReglagesCoches(ReglagesExercice r) const {
     r.selTComp = ui->cbTComp->isChecked();
     r.selMasc = ui->cbMasc->isChecked();
     r.selFem = ui->cbFem->isChecked();
+    r.selFAff = ui->cbFAff->isChecked();
+    r.selFNeg = ui->cbFNeg->isChecked();
+    r.selFInt = ui->cbFInt->isChecked();
+    r.selFIntNeg = ui->cbFIntNeg->isChecked();
     return r;
 }
 
@@ -121,8 +125,7 @@ void TfSelectEx::btOKClick() {
                                                 ui->cbGER, ui->cbELER, ui->cbAYER});
     if (allerSeul && ui->cbPassif->isChecked()) {
         MessageDlg(QStringLiteral("Sélection invalide"),
-                   QStringLiteral("Aller ne se conjugue pas avec la voix passive! Voix passive "
-                                  "désélectionnée."),
+                   QStringLiteral("Aller n'a pas de voix passive! Voix passive désélectionnée."),
                    TypeMessage::Avertissement, this);
         ui->cbPassif->setChecked(false);
         return;
@@ -143,18 +146,17 @@ void TfSelectEx::reject() {
 void TfSelectEx::SelectionnerCases(bool Tout, bool Defauts) {
     const bool v = Tout || Defauts;
     for (QCheckBox* c :
-         {ui->cbRegular, ui->cbAller, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER, ui->cbGER, ui->cbELER,
-          ui->cbAYER, ui->cbActif, ui->cbPassif, ui->cbPron, ui->cbInd, ui->cbSubj, ui->cbMOthers,
-          ui->cbTSimp, ui->cbTComp, ui->cbMasc, ui->cbFem})
+         {ui->cbRegular, ui->cbAller,   ui->cbEnvoyer, ui->cbCER,    ui->cbE_ER, ui->cbGER,
+          ui->cbELER,    ui->cbAYER,    ui->cbActif,   ui->cbPassif, ui->cbPron, ui->cbInd,
+          ui->cbSubj,    ui->cbMOthers, ui->cbTSimp,   ui->cbTComp,  ui->cbFAff, ui->cbFNeg,
+          ui->cbFInt,    ui->cbFIntNeg, ui->cbMasc,    ui->cbFem})
         c->setChecked(v);
     if (Defauts && !Tout) {
         ui->cbPassif->setChecked(false);
         ui->cbPron->setChecked(false);
+        // The defaults ask in the affirmative alone.
+        for (QCheckBox* c : {ui->cbFNeg, ui->cbFInt, ui->cbFIntNeg}) c->setChecked(false);
     }
-    ui->cbFAff->setChecked(true);
-    ui->cbFNeg->setChecked(false);
-    ui->cbFInt->setChecked(false);
-    ui->cbFIntNeg->setChecked(false);
 }
 
 void TfSelectEx::btDefaultsClick() { SelectionnerCases(false, true); }
@@ -173,8 +175,9 @@ void TfSelectEx::laExceptClick() {
 void TfSelectEx::stVoixClick() { Basculer(VoixCoches, {ui->cbActif, ui->cbPassif, ui->cbPron}); }
 void TfSelectEx::stModesClick() { Basculer(ModesCoches, {ui->cbInd, ui->cbSubj, ui->cbMOthers}); }
 void TfSelectEx::stTempsClick() { Basculer(TempsCoches, {ui->cbTSimp, ui->cbTComp}); }
-// The sentence forms are not offered yet: the heading is disabled and its click does nothing.
-void TfSelectEx::stFormesClick() {}
+void TfSelectEx::stFormesClick() {
+    Basculer(FormesCoches, {ui->cbFAff, ui->cbFNeg, ui->cbFInt, ui->cbFIntNeg});
+}
 void TfSelectEx::stGenresClick() { Basculer(GenresCoches, {ui->cbMasc, ui->cbFem}); }
 
 bool TfSelectEx::eventFilter(QObject* objet, QEvent* evenement) {

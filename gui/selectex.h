@@ -25,7 +25,8 @@ class TfSelectEx : public QDialog {
 
     // The live states of the eight verb boxes, read by the drill at every draw.
     VerbKinds CasesVerbesCochees() const;
-    // The ten category boxes copied into the drill settings (the options keep their values).
+    // The category and sentence-form boxes copied into the drill settings (the options keep
+    // their values).
     ReglagesExercice ReglagesCoches(ReglagesExercice options) const;
 
     // Escape and the window manager's close act as Cancel.

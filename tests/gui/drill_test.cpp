@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 
@@ -278,6 +279,78 @@ class DrillTest : public TestProgramme {
         QVERIFY2(vus[0].texte.contains("\"envoyer\""), qPrintable(vus[0].texte));
         QCOMPARE(fConjER().Exercice().questionNumber, 0);
         QVERIFY(fConjER().Exercice().questionText.empty());
+    }
+
+    // --- Sentence forms -------------------------------------------------------------------------
+
+    // Ticked in the real dialog, the negative alone gives negative questions.
+    void negativeFormAloneAsksNegativeQuestions() {
+        Selectionner({{"cbFAff", false}, {"cbFNeg", true}});
+        QVERIFY(fConjER().Reglages().selFNeg && !fConjER().Reglages().selFAff);
+        Edit("edQuestions")->setText("20");
+        for (int i = 0; i < 10; ++i) {
+            Cliquer("btQuestion");
+            const QString question = Edit("edExercise")->text();
+            QVERIFY2(question.endsWith(", forme négative"), qPrintable(question));
+            // Negative but for the bare past participle, which stays as it is.
+            QVERIFY2(Attendue().contains(QRegularExpression("\\bpas\\b")) ||
+                         question.contains(", participe passé,"),
+                     qPrintable(question + " : " + Attendue()));
+            Repondre(Attendue());
+            QCOMPARE(Edit("edEvaluation")->text(), QString("Bonne réponse!"));
+        }
+        QCOMPARE(fConjER().Exercice().correctCount, 10);
+    }
+
+    // The question mark that ends an interrogative form may be typed with or without the blank
+    // before it, or left out; any other difference is still wrong.
+    void questionMarkOfTheInterrogative_data() {
+        QTest::addColumn<QString>("fin");  // typed in place of the final " ?"
+        QTest::addColumn<bool>("juste");
+        QTest::newRow("blanc et point") << " ?" << true;
+        QTest::newRow("point collé") << "?" << true;
+        QTest::newRow("sans point") << "" << true;
+        QTest::newRow("deux points") << " ??" << false;
+        QTest::newRow("blanc final") << " ? " << false;
+        QTest::newRow("blanc sans point") << " " << false;
+    }
+    void questionMarkOfTheInterrogative() {
+        QFETCH(QString, fin);
+        QFETCH(bool, juste);
+        Selectionner({{"cbFAff", false}, {"cbFInt", true}});
+        Cliquer("btQuestion");
+        QVERIFY2(Edit("edExercise")->text().endsWith(", forme interrogative"),
+                 qPrintable(Edit("edExercise")->text()));
+        QVERIFY2(Attendue().endsWith(" ?"), qPrintable(Attendue()));
+        Repondre(Attendue().chopped(2) + fin);
+        QCOMPARE(
+            Edit("edEvaluation")->text(),
+            juste ? QString("Bonne réponse!") : "Faux! La conjugaison correcte est: " + Attendue());
+        QCOMPARE(fConjER().Exercice().correctCount, juste ? 1 : 0);
+        QCOMPARE(fConjER().Exercice().falseCount, juste ? 0 : 1);
+    }
+
+    // The interrogative forms exist in the indicative only: without it, the selection that the
+    // dialog lets through admits no question, and neither the drill nor the drill files start.
+    void interrogativeWithoutIndicativeAdmitsNoQuestion() {
+        Maison maison;
+        Selectionner({{"cbFAff", false}, {"cbFInt", true}, {"cbInd", false}});
+        const QString raison =
+            "Les formes interrogative et interrogative-négative n'existent qu'à l'indicatif";
+        auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Sélection invalide"));
+        QCOMPARE(vus[0].icone, QMessageBox::Information);
+        QVERIFY2(vus[0].texte.startsWith(raison), qPrintable(vus[0].texte));
+        QCOMPARE(fConjER().Exercice().questionNumber, 0);
+        QVERIFY(fConjER().Exercice().questionText.empty());
+        QVERIFY(Edit("edExercise")->text().isEmpty());
+
+        vus = FichierExercices("20", {AppuyerOK()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].nom, QString("MessageDlg"));
+        QVERIFY2(vus[0].texte.startsWith(raison), qPrintable(vus[0].texte));
+        QCOMPARE(maison.Fichiers(), QStringList());
     }
 
     // --- The keyboard ---------------------------------------------------------------------------

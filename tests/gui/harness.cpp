@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 #include <QWindow>
 
@@ -173,6 +175,26 @@ QWidget* ControleNomme(const QString& nom) {
 }
 
 QLineEdit* Edit(const QString& nom) { return Controle<QLineEdit>(nom); }
+
+bool TexteEntier(const QLineEdit* edit) {
+    // The text area as QLineEdit paints it: the style's contents rectangle of the framed box,
+    // less the text margins and the box's own margin of 2 pixels on each side.
+    QStyleOptionFrame cadre;
+    cadre.initFrom(edit);
+    cadre.lineWidth = edit->hasFrame()
+                          ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &cadre, edit)
+                          : 0;
+    cadre.midLineWidth = 0;
+    cadre.state |= QStyle::State_Sunken;
+    if (edit->isReadOnly()) cadre.state |= QStyle::State_ReadOnly;
+    const QRect contenu = edit->style()
+                              ->subElementRect(QStyle::SE_LineEditContents, &cadre, edit)
+                              .marginsRemoved(edit->textMargins());
+    constexpr int MargeInterne = 2;
+    // QLineEdit scrolls its text once the text and the caret after it are wider than the area.
+    return edit->fontMetrics().horizontalAdvance(edit->text()) + 1 <=
+           contenu.width() - 2 * MargeInterne;
+}
 QPushButton* Bouton(const QString& nom) { return Controle<QPushButton>(nom); }
 QLabel* Libelle(const QString& nom) { return Controle<QLabel>(nom); }
 

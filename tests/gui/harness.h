@@ -112,6 +112,9 @@ template <typename T = QWidget>
 T* Enfant(QWidget* fenetre, const QString& nom) {
     return fenetre ? fenetre->findChild<T*>(nom) : nullptr;
 }
+// Whether an edit box shows its whole text: the text fits in the box's text area, so that the
+// box scrolls none of it out of sight.
+bool TexteEntier(const QLineEdit* edit);
 // The check boxes `noms` of a window as a string, 'x' for a ticked box and '.' for another.
 QString Coches(QWidget* fenetre, const QStringList& noms);
 // The menu item `nom` of any window (nullptr if none).

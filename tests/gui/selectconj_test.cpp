@@ -112,10 +112,20 @@ class SelectConjTest : public TestProgramme {
         QCOMPARE(QString::fromStdString(fConjER().Exercice().currentVerb.Infinitif), verbeCourant);
     }
 
+    // Blanks alone are no verb.
+    void editVide_data() {
+        QTest::addColumn<QString>("saisi");
+        QTest::newRow("vide") << "";
+        QTest::newRow("un blanc") << " ";
+        QTest::newRow("des blancs") << "    ";
+    }
     void editVide() {
+        QFETCH(QString, saisi);
         bool resteOuvert = false;
-        const auto suite = Commande([&resteOuvert](QWidget* d) {
-            Enfant<QLineEdit>(d, "edVerbe")->clear();
+        const auto suite = Commande([&resteOuvert, saisi](QWidget* d) {
+            auto* edit = Enfant<QLineEdit>(d, "edVerbe");
+            edit->clear();
+            Saisir(edit, saisi);
             CliquerDans(d, "btOK");
             resteOuvert = d->isVisible();
             CliquerDans(d, "btCancel");

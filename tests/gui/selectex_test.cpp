@@ -62,11 +62,19 @@ class SelectExTest : public TestProgramme {
         QCOMPARE(fSelectEx().windowTitle(), QString("Conjugaison des verbes en -er"));
         QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));
         QCOMPARE(Case("cbAller")->text(), QString(" Verbes ALLER/Y ALLER/S'EN ALLER"));
-        QCOMPARE(Case("cbFIntNeg")->text(), QString(" Forme intérrogative-négative"));
-        QVERIFY(!Case("cbFAff")->isEnabled() &&
-                !Enfant<QLabel>(&fSelectEx(), "stFormes")->isEnabled());
-        QCOMPARE(Enfant<QLabel>(&fSelectEx(), "stFormes")->toolTip(),
-                 QString("La forme du verbe n'est pas implémentée dans cette version!"));
+        const QStringList formes{" Forme affirmative", " Forme négative", " Forme interrogative",
+                                 " Forme interrogative-négative"};
+        const QStringList casesFormes{"cbFAff", "cbFNeg", "cbFInt", "cbFIntNeg"};
+        for (qsizetype i = 0; i < casesFormes.size(); ++i) {
+            QCOMPARE(Case(casesFormes[i])->text(), formes[i]);
+            QVERIFY(Case(casesFormes[i])->isEnabled());
+        }
+        // The form heading is offered as the other headings, without a hint.
+        auto* stFormes = Enfant<QLabel>(&fSelectEx(), "stFormes");
+        QCOMPARE(stFormes->text(), QString("Forme:"));
+        QVERIFY(stFormes->isEnabled());
+        QVERIFY(stFormes->toolTip().isEmpty());
+        QCOMPARE(stFormes->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(Enfant<QPushButton>(&fSelectEx(), "btDefaults")->text(),
                  QString("Sélectionnez défauts"));
         QVERIFY(Enfant<QPushButton>(&fSelectEx(), "btOK")->font().bold());
@@ -119,6 +127,8 @@ class SelectExTest : public TestProgramme {
                               << "les verbes!";
         QTest::newRow("voix") << E("x....... ...xxx xx x... x.") << "les voix!";
         QTest::newRow("modes") << E("x.......x.. ... xx x... x.") << "les modes!";
+        QTest::newRow("formes") << E("x.......x.. xxx xx .... x.") << "les formes!";
+        QTest::newRow("formes avant temps") << E("x.......x.. xxx .. .... x.") << "les formes!";
         QTest::newRow("temps") << E("x.......x.. xxx .. x... x.") << "les temps!";
         QTest::newRow("genres") << E("x.......x.. xxx xx x... ..") << "les genres!";
     }
@@ -141,8 +151,8 @@ class SelectExTest : public TestProgramme {
             RepondreModaux([] { CliquerDans(&fSelectEx(), "btOK"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].icone, QMessageBox::Warning);
-        QCOMPARE(vus[0].texte, QString("Aller ne se conjugue pas avec la voix passive! Voix "
-                                       "passive désélectionnée."));
+        QCOMPARE(vus[0].texte,
+                 QString("Aller n'a pas de voix passive! Voix passive désélectionnée."));
         QVERIFY(!Case("cbPassif")->isChecked());
         vus = RepondreModaux([] { CliquerDans(&fSelectEx(), "btOK"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
@@ -156,9 +166,9 @@ class SelectExTest : public TestProgramme {
 
     void selectionButtonsAndHeadings() {
         CliquerDans(&fSelectEx(), "btNone");
-        QCOMPARE(Etat(), E("........ ... ... .. x... .."));
+        QCOMPARE(Etat(), E("........ ... ... .. .... .."));
         CliquerDans(&fSelectEx(), "btAll");
-        QCOMPARE(Etat(), E("xxxxxxxx xxx xxx xx x... xx"));
+        QCOMPARE(Etat(), E("xxxxxxxx xxx xxx xx xxxx xx"));
         CliquerDans(&fSelectEx(), "btDefaults");
         QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... xx"));
         // First click on "Voix:" ticks the three voices, on "Genre:" unticks both genders.
@@ -175,9 +185,15 @@ class SelectExTest : public TestProgramme {
         CliquerTitre("stModes");
         CliquerTitre("stTemps");
         QCOMPARE(Etat().mid(11, 5), QString("....."));
-        const QString avant = Etat();
+        // First click on "Forme:" ticks the four forms, whatever they held; the second unticks
+        // them.
+        QCOMPARE(Etat().mid(16, 4), QString("x..."));
         CliquerTitre("stFormes");
-        QCOMPARE(Etat(), avant);
+        QCOMPARE(Etat().mid(16, 4), QString("xxxx"));
+        CliquerTitre("stFormes");
+        QCOMPARE(Etat().mid(16, 4), QString("...."));
+        CliquerTitre("stFormes");
+        QCOMPARE(Etat(), E("x....... ... ... .. xxxx .."));
     }
 
     void cancelRestoresTheOpeningStateAndStartsADrill() {
@@ -194,7 +210,7 @@ class SelectExTest : public TestProgramme {
                                              CliquerDans(&fSelectEx(), "btCancel");
                                          },
                                          AppuyerOK()});
-        QCOMPARE(pendant, E("xxxxxxxx xxx xxx xx x... xx"));
+        QCOMPARE(pendant, E("xxxxxxxx xxx xxx xx xxxx xx"));
         QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));
         QCOMPARE(fSelectEx().result(), int(QDialog::Rejected));
         QCOMPARE(fConjER().Exercice().exerciseType, std::string("er_all"));
@@ -223,6 +239,11 @@ class SelectExTest : public TestProgramme {
                                  << "Conjugaison: Verbe ENVOYER";
         QTest::newRow("réguliers") << E("x....... x.. x.. .x x... xx") << "er_allreg+noirr+nospec"
                                    << "Conjugaison: Verbes en -ER";
+        QTest::newRow("formes") << E("x....... x.. xxx xx .xx. x.") << "er_allreg+noirr+nospec"
+                                << "Conjugaison: Verbes en -ER";
+        QTest::newRow("interrogative-négative seule")
+            << E("x....... x.. x.. x. ...x .x") << "er_allreg+noirr+nospec"
+            << "Conjugaison: Verbes en -ER";
     }
     void okSetsTypeCodeSettingsAndTitle() {
         QFETCH(QString, etat);
@@ -232,15 +253,12 @@ class SelectExTest : public TestProgramme {
         AvecDialogue([etat] { Poser(etat); });
         QCOMPARE(QString::fromStdString(fConjER().Exercice().exerciseType), code);
         QCOMPARE(Libelle("stTitle")->text(), titre);
-        const bool attendus[] = {etat[8] == 'x',  etat[9] == 'x',  etat[10] == 'x', etat[11] == 'x',
-                                 etat[12] == 'x', etat[13] == 'x', etat[14] == 'x', etat[15] == 'x',
-                                 etat[20] == 'x', etat[21] == 'x'};
-        const bool lus[] = {fConjER().Reglages().selActif, fConjER().Reglages().selPassif,
-                            fConjER().Reglages().selPron,  fConjER().Reglages().selInd,
-                            fConjER().Reglages().selSubj,  fConjER().Reglages().selMOthers,
-                            fConjER().Reglages().selTSimp, fConjER().Reglages().selTComp,
-                            fConjER().Reglages().selMasc,  fConjER().Reglages().selFem};
-        for (int i = 0; i < 10; ++i) QCOMPARE(lus[i], attendus[i]);
+        // Every category box, the four forms included, reaches the drill settings.
+        const ReglagesExercice& r = fConjER().Reglages();
+        const bool lus[] = {r.selActif,   r.selPassif,  r.selPron,  r.selInd,  r.selSubj,
+                            r.selMOthers, r.selTSimp,   r.selTComp, r.selFAff, r.selFNeg,
+                            r.selFInt,    r.selFIntNeg, r.selMasc,  r.selFem};
+        for (int i = 0; i < 14; ++i) QCOMPARE(lus[i], etat[8 + i] == 'x');
         // The drill then draws within the selection.
         Edit("edQuestions")->setText("20");
         for (int i = 0; i < 20; ++i) {
@@ -251,6 +269,17 @@ class SelectExTest : public TestProgramme {
             if (code.startsWith("er_"))
                 QVERIFY(fConjER().Exercice().currentVerb.Classe == VerbClass::Regular ||
                         fConjER().Exercice().currentVerb.Classe == VerbClass::Model);
+            // In one of the ticked forms, named at the end of the question unless affirmative.
+            const QString question = Edit("edExercise")->text();
+            const auto finit = [&question](const char* forme) {
+                return question.endsWith(QString(", forme ") + forme);
+            };
+            QVERIFY2(finit("négative")        ? r.selFNeg
+                     : finit("interrogative") ? r.selFInt
+                     : finit("interrogative-négative")
+                         ? r.selFIntNeg
+                         : !question.contains(", forme ") && r.selFAff,
+                     qPrintable(question));
         }
     }
 };

@@ -117,6 +117,78 @@ class TableTest : public TestProgramme {
         VerifierCellules(cellules);
     }
 
+    // The form buttons reach the title and the cells: a few cells of each form (the forms
+    // themselves are the engine's, checked in tests/core/engine).
+    void formesDePhrase_data() {
+        QTest::addColumn<QString>("forme");
+        QTest::addColumn<QString>("temps");
+        QTest::addColumn<QString>("genre");
+        QTest::addColumn<QString>("titre");
+        QTest::addColumn<QStringList>("cellules");
+        QTest::addRow("négative") << "btNegatif"
+                                  << "btTSimples"
+                                  << "btMasculin"
+                                  << "Conjugaison du verbe \"aimer\" (forme négative)"
+                                  << QStringList{"edInfinitif=ne pas aimer",
+                                                 "edParticipe=n'aimant pas",
+                                                 "edParticipePasse=aimé",
+                                                 "edImperatif12=n'aime pas",
+                                                 "edIndPres11=je n'aime pas",
+                                                 "edIndCond23=ils n'aimeraient pas",
+                                                 "edSubjPres13=qu'il n'aime pas"};
+        QTest::addRow("interrogative") << "btInterrogatif"
+                                       << "btTSimples"
+                                       << "btMasculin"
+                                       << "Conjugaison du verbe \"aimer\" (forme interrogative)"
+                                       << QStringList{"edIndPres11=est-ce que j'aime ?",
+                                                      "edIndPres13=aime-t-il ?",
+                                                      "edIndFut21=aimerons-nous ?",
+                                                      "edInfinitif=-----",
+                                                      "edParticipePasse=-----",
+                                                      "edImperatif22=-----",
+                                                      "edSubjPres11=-----",
+                                                      "edSubjImpf23=-----"};
+        QTest::addRow("interrogative-négative composés féminin")
+            << "btIntNegatif"
+            << "btTComposes"
+            << "btFeminin"
+            << "Conjugaison du verbe \"aimer\" (forme interrogative-négative; féminin)"
+            << QStringList{"edIndPres13=n'a-t-elle pas aimé ?",
+                           "edIndCond23=n'auraient-elles pas aimé ?", "edSubjPres21=-----"};
+        QTest::addRow("affirmative après négative")
+            << "btAffirmatif"
+            << "btTSimples"
+            << "btMasculin"
+            << "Conjugaison du verbe \"aimer\""
+            << QStringList{"edInfinitif=aimer", "edIndPres11=j'aime", "edSubjPres13=qu'il aime"};
+    }
+
+    void formesDePhrase() {
+        QFETCH(QString, forme);
+        QFETCH(QString, temps);
+        QFETCH(QString, genre);
+        QFETCH(QString, titre);
+        QFETCH(QStringList, cellules);
+        SansSeparation();
+        AfficherVerbe("aimer");
+        CliquerDans(&fConj(), "btNegatif");
+        CliquerDans(&fConj(), genre);
+        CliquerDans(&fConj(), temps);
+        CliquerDans(&fConj(), forme);
+        QCOMPARE(Titre(), titre);
+        VerifierCellules(cellules);
+    }
+
+    // A negative cell keeps the colour of its affirmative form.
+    void couleursALaFormeNegative() {
+        SansSeparation();
+        AfficherVerbe("aller");
+        CliquerDans(&fConj(), "btNegatif");
+        VerifierCellules({"edIndPres11=je ne vais pas", "edIndImpf11=je n'allais pas"});
+        QCOMPARE(CouleurTexte("edIndPres11"), QColor(255, 0, 0));
+        QCOMPARE(CouleurTexte("edIndImpf11"), CouleurParDefaut());
+    }
+
     void marquesParDefaut() {
         AfficherVerbe("aimer");
         VerifierCellules({"edInfinitif=aim-er", "edIndPres11=j'aim-e", "edIndFut11=j'aim-erai"});
@@ -209,28 +281,44 @@ class TableTest : public TestProgramme {
         QVERIFY(gras("btActif") && gras("btAffirmatif") && gras("btTSimples") &&
                 gras("btMasculin"));
         QVERIFY(!gras("btPassif") && !gras("btTComposes") && !gras("btFeminin"));
-        for (const char* nom : {"btAffirmatif", "btNegatif", "btInterrogatif", "btIntNegatif"})
-            QVERIFY(!Enfant<QPushButton>(&fConj(), nom)->isEnabled());
-        QCOMPARE(Enfant<QLabel>(&fConj(), "Label2")->toolTip(),
-                 QString("La forme du verbe n'est pas implémentée dans cette version!"));
+        QVERIFY(!gras("btNegatif") && !gras("btInterrogatif") && !gras("btIntNegatif"));
+        // The four form buttons are offered as the other choices, without a hint.
+        for (const char* nom : {"btAffirmatif", "btNegatif", "btInterrogatif", "btIntNegatif"}) {
+            QVERIFY(Enfant<QPushButton>(&fConj(), nom)->isEnabled());
+            QVERIFY(Enfant<QPushButton>(&fConj(), nom)->toolTip().isEmpty());
+        }
+        QCOMPARE(Enfant<QLabel>(&fConj(), "Label2")->text(), QString("Choisissez la forme:"));
+        QVERIFY(Enfant<QLabel>(&fConj(), "Label2")->toolTip().isEmpty());
         QCOMPARE(Enfant<QLabel>(&fConj(), "Label4")->text(), QString("Choisissez le genre:"));
 
         CliquerDans(&fConj(), "btFeminin");
         CliquerDans(&fConj(), "btPassif");
+        CliquerDans(&fConj(), "btIntNegatif");
         CliquerDans(&fConj(), "btTComposes");
         QVERIFY(!gras("btActif") && gras("btPassif") && !gras("btPronominal"));
+        QVERIFY(!gras("btAffirmatif") && !gras("btNegatif") && !gras("btInterrogatif") &&
+                gras("btIntNegatif"));
         QVERIFY(!gras("btTSimples") && gras("btTComposes"));
         QVERIFY(!gras("btMasculin") && gras("btFeminin"));
-        // The passive choice keeps the feminine.
+        // The passive and form choices keep the feminine; the tenses keep the form.
         QCOMPARE(fConj().Etat().GenreChoisi, Gender::Feminine);
+        QCOMPARE(fConj().Etat().FormeChoisie, SentenceForm::InterrogativeNegative);
+        // The blue stays on the design's four buttons whatever is chosen.
         QVERIFY(bleu("btActif") && bleu("btAffirmatif") && bleu("btTSimples") &&
                 bleu("btMasculin"));
+        QVERIFY(!bleu("btNegatif") && !bleu("btIntNegatif"));
 
-        // A new verb starts again from the active voice, simple tenses, masculine.
+        // A new verb starts again from the active voice, the affirmative, simple tenses,
+        // masculine.
         AfficherVerbe("chanter");
-        QVERIFY(gras("btActif") && gras("btTSimples") && gras("btMasculin"));
-        QVERIFY(!gras("btPassif") && !gras("btTComposes") && !gras("btFeminin"));
+        QVERIFY(gras("btActif") && gras("btAffirmatif") && gras("btTSimples") &&
+                gras("btMasculin"));
+        QVERIFY(!gras("btPassif") && !gras("btIntNegatif") && !gras("btTComposes") &&
+                !gras("btFeminin"));
+        QCOMPARE(Titre(), QString("Conjugaison du verbe \"chanter\""));
+        QCOMPARE(Cellule("edIndPres11"), QString("je chant-e"));
         QCOMPARE(fConj().Etat().VoixChoisie, Voice::Active);
+        QCOMPARE(fConj().Etat().FormeChoisie, SentenceForm::Affirmative);
         QCOMPARE(fConj().Etat().TempsChoisis, TenseKind::Simple);
         QCOMPARE(fConj().Etat().GenreChoisi, Gender::Masculine);
         // chanter has a passive but no pronominal voice.
