@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <fstream>
-#include <iterator>
+
+#include "data/lignes.h"
 
 namespace {
 
 constexpr std::string_view Blancs = " \t\r\f\v";
 constexpr std::string_view MarqueOrdreOctets = "\xEF\xBB\xBF";
+// No verb is that long, and the list holds a few dozen verbs: a larger file is not ours.
+constexpr std::size_t LongueurMaxLigne = 256;
+constexpr std::size_t OctetsMax = 256 * 1024;
 
 std::string_view SansBlancs(std::string_view ligne) {
     const auto debut = ligne.find_first_not_of(Blancs);
@@ -24,19 +28,27 @@ std::shared_ptr<const ListeHAspires> ListeHAspires::Lire(const std::filesystem::
     if (std::filesystem::is_directory(fichier, erreur)) return Aucune();
     std::ifstream flux(fichier, std::ios::binary);
     if (!flux) return Aucune();
-    const std::string contenu{std::istreambuf_iterator<char>(flux),
-                              std::istreambuf_iterator<char>()};
-    return DepuisTexte(contenu);
+    return Lire(flux);
 }
 
 std::shared_ptr<const ListeHAspires> ListeHAspires::DepuisTexte(std::string_view contenu) {
+    FluxMemoire flux(contenu);
+    return Lire(flux);
+}
+
+std::shared_ptr<const ListeHAspires> ListeHAspires::Lire(std::istream& flux) {
     auto liste = std::make_shared<ListeHAspires>();
     liste->lue_ = true;
-    if (contenu.starts_with(MarqueOrdreOctets)) contenu.remove_prefix(MarqueOrdreOctets.size());
-    while (!contenu.empty()) {
-        const auto fin = contenu.find('\n');
-        const std::string_view verbe = SansBlancs(contenu.substr(0, fin));
-        contenu = fin == std::string_view::npos ? std::string_view{} : contenu.substr(fin + 1);
+    LecteurLignes lecteur(flux, LongueurMaxLigne, OctetsMax);
+    std::string ligne;
+    for (bool premiere = true;; premiere = false) {
+        const auto lu = lecteur.Suivante(ligne);
+        if (lu == LecteurLignes::Lecture::Fin || lu == LecteurLignes::Lecture::Limite) break;
+        if (lu == LecteurLignes::Lecture::TropLongue) continue;
+        std::string_view verbe = ligne;
+        if (premiere && verbe.starts_with(MarqueOrdreOctets))
+            verbe.remove_prefix(MarqueOrdreOctets.size());
+        verbe = SansBlancs(verbe);
         if (!verbe.empty()) liste->verbes_.emplace_back(verbe);
     }
     std::sort(liste->verbes_.begin(), liste->verbes_.end());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <istream>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -15,8 +16,10 @@ class ListeHAspires {
   public:
     // Reads the file. A file that cannot be read gives an empty list that says so (Lue() false).
     static std::shared_ptr<const ListeHAspires> Lire(const std::filesystem::path& fichier);
-    // One infinitive a line; blanks around it and empty lines are ignored.
+    // One infinitive a line; blanks around it and empty lines are ignored. Only the first
+    // 256 KiB are read, and lines too long to be a verb are skipped.
     static std::shared_ptr<const ListeHAspires> DepuisTexte(std::string_view contenu);
+    static std::shared_ptr<const ListeHAspires> Lire(std::istream& flux);
     // The empty list, for whoever reads none.
     static const std::shared_ptr<const ListeHAspires>& Aucune();
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
 
 namespace {
 
@@ -44,6 +45,20 @@ TEST(ListeHAspires, AFileThatCannotBeReadGivesAnEmptyListThatSaysSo) {
     EXPECT_FALSE(ListeHAspires::Aucune()->Lue());
     // An empty file is read: the list is empty on purpose.
     EXPECT_TRUE(ListeHAspires::DepuisTexte("")->Lue());
+}
+
+TEST(ListeHAspires, AnOverlongLineIsSkippedAndAGiantFileReadWithinBounds) {
+    const auto sautee =
+        ListeHAspires::DepuisTexte("hurler\n" + std::string(300, 'h') + "\nhâter\n");
+    EXPECT_EQ(sautee->Taille(), 2u);
+    EXPECT_TRUE(sautee->Contient("hâter"));
+    // Past the first 256 KiB nothing is read, however many verbs follow.
+    std::string geant;
+    while (geant.size() < 512 * 1024) geant += "hurler\n";
+    geant += "hisser\n";
+    const auto bornee = ListeHAspires::DepuisTexte(geant);
+    EXPECT_TRUE(bornee->Contient("hurler"));
+    EXPECT_FALSE(bornee->Contient("hisser"));
 }
 
 }  // namespace
