@@ -1,6 +1,7 @@
 #include "donnees.h"
 
 #include "engine/specialverbs.h"
+#include "verbes.h"
 
 std::string MessageFichierIllisible(const std::string& fichier,
                                     const std::filesystem::path& dossier,
@@ -38,5 +39,6 @@ const LecteurModele& DonneesConjugaison::ModeleDe(const TVerbe& verbe) {
         return TIniFile::Absent();
     ChoisirFichierModele(donnees_.modeles, verbe, Modele());
     VerifierLecteur(*donnees_.modeles.IniModele(), NomFichierModele(verbe, Modele()) + ".txt");
+    SignalerProblemes(NouveauxProblemesModeles(donnees_.modeles, problemesSignales_));
     return donnees_.modeles.IniModele();
 }

@@ -1,6 +1,7 @@
 // The data files of the command-line tool: the verb list, the model verb and the model files.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -35,7 +36,8 @@ class DonneesConjugaison {
     const TVerbe& Modele() const { return donnees_.modele; }
 
     // Chooses the model file of the verb and returns its reader (TIniFile::Absent() for avoir
-    // and être, which need none); a model file that cannot be read is an ErreurDonnees.
+    // and être, which need none); a model file that cannot be read is an ErreurDonnees, what was
+    // skipped of one read in part a warning, once.
     const LecteurModele& ModeleDe(const TVerbe& verbe);
     // The three readers for the verb, as the table window holds them.
     LecteurModele RefIniAvoir() const { return donnees_.modeles.IniAvoir(); }
@@ -54,6 +56,7 @@ class DonneesConjugaison {
 
     std::vector<std::filesystem::path> cherches_;
     DonneesDemarrage donnees_;
+    std::size_t problemesSignales_ = 0;
 };
 
 // The message of a data file that cannot be read in `dossier`, followed by the folders searched.

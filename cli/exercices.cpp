@@ -148,6 +148,8 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
                 const QuestionTiree q = generateur.Tirer(modeles, alea);
                 ecriture.Ajouter(q.texte, q.reponse);
             }
+            std::size_t signales = 0;
+            SignalerProblemes(NouveauxProblemesModeles(modeles, signales));
         }
         ecriture.Terminer();
     } catch (const ErreurEcriture& e) {

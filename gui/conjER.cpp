@@ -93,11 +93,20 @@ void TfConjER::FormCreate() {
 
 void TfConjER::SignalerProblemesDonnees() {
     if (problemesDonnees_.empty()) return;
+    std::vector<std::string> textes = problemesDonnees_;
+    if (std::string dossiers = TexteDossiersCherches(dossiersCherches_); !dossiers.empty())
+        textes.push_back(std::move(dossiers));
+    MontrerProblemesFichiers(textes);
+}
+
+void TfConjER::SignalerProblemesModeles() {
+    MontrerProblemesFichiers(NouveauxProblemesModeles(*modeles_, problemesModelesSignales_));
+}
+
+void TfConjER::MontrerProblemesFichiers(const std::vector<std::string>& textes) {
+    if (textes.empty()) return;
     std::string texte;
-    for (const auto& probleme : problemesDonnees_)
-        texte += (texte.empty() ? "" : "\n\n") + probleme;
-    const std::string dossiers = TexteDossiersCherches(dossiersCherches_);
-    if (!dossiers.empty()) texte += "\n\n" + dossiers;
+    for (const auto& t : textes) texte += (texte.empty() ? "" : "\n\n") + t;
     QTimer::singleShot(0, this, Protege([this, texte] {
                            MessageDlg(QStringLiteral("Fichiers de données"),
                                       QString::fromStdString(texte), TypeMessage::Erreur, this);

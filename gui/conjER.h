@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -70,6 +71,9 @@ class TfConjER : public QMainWindow {
     void AfficherReussite(int questions, int correct);
     // Shows the problems met with the data files, if any, once the event loop runs.
     void SignalerProblemesDonnees();
+    // The same for what was skipped of the model files opened since the last report: they are
+    // only read when a table or a drill needs them.
+    void SignalerProblemesModeles();
 
     // Title of the help window for a help file's base name.
     static QString TitreAide(const std::string& Nom);
@@ -84,6 +88,8 @@ class TfConjER : public QMainWindow {
     void closeEvent(QCloseEvent* evenement) override;
 
   private:
+    // One box for these texts, once the event loop runs.
+    void MontrerProblemesFichiers(const std::vector<std::string>& textes);
     void ConnecterGestionnaires();
     void ConnecterMenus();
     void FormActivate();
@@ -134,6 +140,7 @@ class TfConjER : public QMainWindow {
     std::unique_ptr<FichiersModeles> modeles_;
     std::vector<std::string> problemesDonnees_;
     std::vector<std::filesystem::path> dossiersCherches_;
+    std::size_t problemesModelesSignales_ = 0;
 
     EtatExercice exercice_;
     ReglagesExercice reglages_;

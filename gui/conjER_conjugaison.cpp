@@ -38,4 +38,5 @@ void TfConjER::mConjConjClick() {
     options.CouleurIrregularites = ui->mOptionsDisplayIrreg->isChecked();
     options.CouleurExceptions = ui->mOptionsDisplayExcept->isChecked();
     fenetres_.Conj().PreparerVerbe(currentVerb, modelVerb_, options, *modeles_);
+    SignalerProblemesModeles();
 }

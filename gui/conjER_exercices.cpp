@@ -114,6 +114,7 @@ void TfConjER::btQuestionClick() {
     ui->laExercice->adjustSize();
 
     PrendreQuestion(GenererQuestion(Contexte(), *modeles_, aleatoire_));
+    SignalerProblemesModeles();
     ui->edExercise->setText(Texte(e.questionText));
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
@@ -221,4 +222,5 @@ void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
         }
     }
     ecriture.Terminer();
+    SignalerProblemesModeles();
 }

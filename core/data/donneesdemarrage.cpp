@@ -39,6 +39,17 @@ void AjouterProblemesAuxiliaire(std::vector<std::string>& problemes,
 
 }  // namespace
 
+std::vector<std::string> NouveauxProblemesModeles(const FichiersModeles& modeles,
+                                                  std::size_t& dejaSignales) {
+    const auto& notes = modeles.ProblemesModeles();
+    std::vector<std::string> textes;
+    for (std::size_t i = dejaSignales; i < notes.size(); ++i)
+        textes.push_back(ProblemesDuFichier(notes[i].fichier.c_str(), notes[i].problemes,
+                                            modeles.Dossier().string()));
+    dejaSignales = notes.size();
+    return textes;
+}
+
 DonneesDemarrage ChargerDonnees(const std::filesystem::path& dossier) {
     DonneesDemarrage d{.dossier = dossier,
                        .cherches = {dossier},

@@ -2,6 +2,7 @@
 // and être, loaded and checked in one place for every front-end.
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +35,12 @@ struct DonneesDemarrage {
     // without it.
     std::string ProblemeHAspires() const;
 };
+
+// What was skipped of the model files opened since `dejaSignales` problems were reported, as
+// French texts naming the file and the folder; `dejaSignales` then counts them all. Model files
+// are only read when a verb needs them, so a front-end asks after each table or drill.
+std::vector<std::string> NouveauxProblemesModeles(const FichiersModeles& modeles,
+                                                  std::size_t& dejaSignales);
 
 DonneesDemarrage ChargerDonnees(const std::filesystem::path& dossier);
 // The same from the folder chosen by the search, keeping the folders searched.

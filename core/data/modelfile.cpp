@@ -2,6 +2,7 @@
 
 #include <ini.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "data/lignes.h"
@@ -217,4 +218,8 @@ void FichiersModeles::ChoisirFichier(const std::string& nomFichier) {
     iniModele_ = TIniFile::Ouvrir(dossier_ / nomFichier);
     fichierModele_ = nomFichier;
     ++ouvertures_;
+    if (iniModele_->Problemes().empty()) return;
+    const bool dejaNote = std::ranges::any_of(
+        problemesModeles_, [&](const ProblemesFichier& p) { return p.fichier == nomFichier; });
+    if (!dejaNote) problemesModeles_.push_back({nomFichier, iniModele_->Problemes()});
 }

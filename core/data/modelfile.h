@@ -60,6 +60,12 @@ inline constexpr const char* NomFichierEtre = "être.txt";
 // Never null: "no model file" is TIniFile::Absent().
 using LecteurModele = std::shared_ptr<const TIniFile>;
 
+// What reading skipped of one model file.
+struct ProblemesFichier {
+    std::string fichier;
+    std::vector<std::string> problemes;
+};
+
 // The three readers of the running program, the cache of the current model file, and the list of
 // the verbs with an aspirated h, which the engine reads with them.
 // A replaced model reader lives on for whoever still holds a copy of the pointer.
@@ -83,6 +89,8 @@ class FichiersModeles {
     const std::shared_ptr<const ListeHAspires>& HAspires() const { return hAspires_; }
     // Number of model files opened so far (not counting avoir and être).
     int Ouvertures() const { return ouvertures_; }
+    // The model files opened so far that were not read whole, each once, in the order opened.
+    const std::vector<ProblemesFichier>& ProblemesModeles() const { return problemesModeles_; }
 
   private:
     std::filesystem::path dossier_;
@@ -92,6 +100,7 @@ class FichiersModeles {
     std::shared_ptr<const ListeHAspires> hAspires_;
     std::string fichierModele_;
     int ouvertures_ = 0;
+    std::vector<ProblemesFichier> problemesModeles_;
 };
 
 // Section of a mood and simple tense: mood, "_", tense with its first blank made "-".

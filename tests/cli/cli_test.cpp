@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,33 @@ TEST(ConjerCli, AMissingAspiratedHListIsAWarning) {
     EXPECT_EQ(Forme(Champs(e.sortie),
                     {"actif", "indicatif", "présent", "singulier", "1ère personne", "masculin"}),
               "j'hurle");
+}
+
+TEST(ConjerCli, WhatWasSkippedOfAModelFileIsAWarningGivenOnce) {
+    const fs::path dossier =
+        fs::temp_directory_path() / ("conjer_cli_modele_" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::copy(CONJER_DATA_DIR, dossier);
+    {
+        std::ofstream aimer(dossier / "aimer.txt", std::ios::binary | std::ios::app);
+        aimer << "\nP99=" << std::string(5000, 'x') << "\n";
+    }
+    const std::string q = (dossier / "q.txt").string(), r = (dossier / "r.txt").string();
+    const std::vector<std::vector<std::string>> commandes = {
+        {"formes", "--voix", "actif", "--temps", "simples", "aimer", "chanter"},
+        {"exercices", "20", "--graine", "3", "--verbes", "reguliers", "--questions", q,
+         "--reponses", r},
+    };
+    const std::string avertissement =
+        "conjer-cli: avertissement : Problèmes dans le fichier "
+        "\"aimer.txt\" (dossier \"" +
+        dossier.string() + "\") :\n- 1 ligne de plus de 198 octets ignorée\n";
+    for (const auto& commande : commandes) {
+        const Execution e = Executer(commande, "", dossier.string());
+        EXPECT_EQ(e.statut, 0) << e.erreurs;
+        EXPECT_EQ(e.erreurs, avertissement) << commande.front();
+    }
+    fs::remove_all(dossier);
 }
 
 TEST(ConjerCli, ImpersonalVerbIsMasculineOnly) {

@@ -756,6 +756,36 @@ class DemarrageTest : public QObject {
         QVERIFY(vus[0].texte.count("\n- ") <= 5);
     }
 
+    // A model file is read when a verb first needs it: what was skipped of it is shown then,
+    // once, and the table is shown all the same.
+    void modeleAbimeSignaleUneFois() {
+        QTemporaryDir dossier;
+        CopierDonnees(dossier.path());
+        QFile aimer(dossier.path() + "/aimer.txt");
+        QVERIFY(aimer.open(QIODevice::Append));
+        aimer.write("\nP99=" + QByteArray(5000, 'x') + "\n");
+        aimer.close();
+        QVERIFY(RepondreModaux([&] { DemarrerProgramme(dossier.path().toStdString()); }, {}, 300)
+                    .isEmpty());
+        const auto choisir = [](const QString& verbe) {
+            return [verbe](QWidget* d) {
+                Saisir(Enfant<QLineEdit>(d, "edVerbe"), verbe);
+                CliquerDans(d, "btOK");
+            };
+        };
+        const auto vus =
+            RepondreModaux([] { Declencher("mConjConj"); }, {choisir("chanter"), AppuyerOK()});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[1].titre, QString("Fichiers de données"));
+        QCOMPARE(vus[1].texte, "Problèmes dans le fichier \"aimer.txt\" (dossier \"" +
+                                   dossier.path() +
+                                   "\") :\n- 1 ligne de plus de 198 octets ignorée");
+        QVERIFY(fConj().isVisible());
+        QCOMPARE(Enfant<QLineEdit>(&fConj(), "edIndPres11")->text(), QString("je chant-e"));
+        const auto ensuite = RepondreModaux([] { Declencher("mConjConj"); }, {choisir("aimer")});
+        QCOMPARE(ensuite.size(), 1);
+    }
+
     void dossiersCherchesNommes() {
         QTemporaryDir prefixe;  // holds no data: every folder is searched in vain
         const std::filesystem::path bin = prefixe.path().toStdString() + "/bin";

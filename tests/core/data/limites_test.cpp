@@ -173,4 +173,26 @@ TEST(DemarrageHostile, AGiantVerbListIsReportedAndTheRestLoads) {
     EXPECT_TRUE(d.avoir.formesAttendues);
 }
 
+TEST(DemarrageHostile, WhatWasSkippedOfAModelFileIsReportedOnceWhenItIsFirstOpened) {
+    DossierTemporaire dossier;
+    for (const char* fichier : {"avoir.txt", "être.txt", "verbesHAspires.txt", "aller.txt"})
+        std::filesystem::copy_file(Fixtures / fichier, dossier / fichier);
+    hostiles::EcrireModeleACles(dossier / "aimer.txt", 20000, "[indicatif_présent]\nP11=e\n");
+    FichiersModeles modeles(dossier.Chemin());
+    std::size_t signales = 0;
+    EXPECT_TRUE(NouveauxProblemesModeles(modeles, signales).empty());
+    modeles.ChoisirFichier("aimer.txt");
+    const std::vector<std::string> problemes = NouveauxProblemesModeles(modeles, signales);
+    EXPECT_EQ(problemes,
+              std::vector<std::string>{"Problèmes dans le fichier \"aimer.txt\" (dossier \"" +
+                                       dossier.Chemin().string() +
+                                       "\") :\n- 10001 clés au-delà des 10000 premières ignorées"});
+    // Opened again after a sound file, it is not reported twice.
+    modeles.ChoisirFichier("aller.txt");
+    modeles.ChoisirFichier("aimer.txt");
+    EXPECT_EQ(modeles.Ouvertures(), 3);
+    EXPECT_TRUE(NouveauxProblemesModeles(modeles, signales).empty());
+    EXPECT_EQ(modeles.ProblemesModeles().size(), 1u);
+}
+
 }  // namespace
