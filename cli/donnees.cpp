@@ -14,9 +14,10 @@ std::string MessageFichierIllisible(const std::string& fichier,
 }
 
 DonneesConjugaison::DonneesConjugaison(const EmplacementDonnees& emplacement)
-    : cherches_(emplacement.cherches), donnees_(ChargerDonnees(emplacement.dossier)) {
+    : donnees_(ChargerDonnees(emplacement)) {
     if (!donnees_.verbes.fichierLu)
-        throw ErreurDonnees(MessageFichierIllisible(NomFichierVerbes, Dossier(), cherches_));
+        throw ErreurDonnees(
+            MessageFichierIllisible(NomFichierVerbes, Dossier(), donnees_.cherches));
     VerifierLecteur(*RefIniAvoir(), NomFichierAvoir);
     VerifierLecteur(*RefIniEtre(), NomFichierEtre);
 }
@@ -31,14 +32,18 @@ std::vector<std::string> DonneesConjugaison::Problemes() const {
 void DonneesConjugaison::VerifierLecteur(const TIniFile& lecteur,
                                          const std::string& fichier) const {
     if (!lecteur.Existe())
-        throw ErreurDonnees(MessageFichierIllisible(fichier, Dossier(), cherches_));
+        throw ErreurDonnees(MessageFichierIllisible(fichier, Dossier(), donnees_.cherches));
 }
 
 const LecteurModele& DonneesConjugaison::ModeleDe(const TVerbe& verbe) {
     if (verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif)
         return TIniFile::Absent();
     ChoisirFichierModele(donnees_.modeles, verbe, Modele());
-    VerifierLecteur(*donnees_.modeles.IniModele(), NomFichierModele(verbe, Modele()) + ".txt");
-    SignalerProblemes(NouveauxProblemesModeles(donnees_.modeles, problemesSignales_));
+    VerifierLecteur(*donnees_.modeles.IniModele(), donnees_.modeles.FichierModele());
+    SignalerProblemesModeles();
     return donnees_.modeles.IniModele();
+}
+
+void DonneesConjugaison::SignalerProblemesModeles() {
+    SignalerProblemes(NouveauxProblemesModeles(donnees_.modeles, problemesSignales_));
 }

@@ -49,12 +49,15 @@ class DonneesConjugaison {
     ModelReaders Lecteurs(const TVerbe& verbe) {
         return {*RefIniAvoir(), *RefIniEtre(), *ModeleDe(verbe), *RefHAspires()};
     }
+    // The open data files, for drawing drill questions.
+    FichiersModeles& Modeles() { return donnees_.modeles; }
+    // Warns, once for each, of the model files opened so far that were not read whole.
+    void SignalerProblemesModeles();
 
   private:
     // Throws the message of the file, naming the folders searched, when the reader found nothing.
     void VerifierLecteur(const TIniFile& lecteur, const std::string& fichier) const;
 
-    std::vector<std::filesystem::path> cherches_;
     DonneesDemarrage donnees_;
     std::size_t problemesSignales_ = 0;
 };

@@ -67,10 +67,10 @@ std::uint64_t Graine(std::string_view valeur) {
 
 void AjouterOptionsCategories(std::vector<OptionLigne>& options, ReglagesExercice& r) {
     options.push_back({"voix", true, [&r](std::string_view v) {
-                           const auto l = Liste("voix", v, {"actif", "passif", "pronominal"});
-                           r.selActif = Contient(l, "actif");
-                           r.selPassif = Contient(l, "passif");
-                           r.selPron = Contient(l, "pronominal");
+                           const auto l = Liste("voix", v, {Voix[1], Voix[2], Voix[3]});
+                           r.selActif = Contient(l, Voix[1]);
+                           r.selPassif = Contient(l, Voix[2]);
+                           r.selPron = Contient(l, Voix[3]);
                        }});
     options.push_back({"modes", true, [&r](std::string_view v) {
                            const auto l = Liste("modes", v, {"indicatif", "subjonctif", "autres"});
@@ -84,9 +84,9 @@ void AjouterOptionsCategories(std::vector<OptionLigne>& options, ReglagesExercic
                            r.selTComp = Contient(l, "composés");
                        }});
     options.push_back({"genres", true, [&r](std::string_view v) {
-                           const auto l = Liste("genres", v, {"masculin", "féminin"});
-                           r.selMasc = Contient(l, "masculin");
-                           r.selFem = Contient(l, "féminin");
+                           const auto l = Liste("genres", v, {Genres[1], Genres[2]});
+                           r.selMasc = Contient(l, Genres[1]);
+                           r.selFem = Contient(l, Genres[2]);
                        }});
     options.push_back(
         {"formes", true, [&r](std::string_view v) {
@@ -136,20 +136,18 @@ std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
 
 // Draws the questions into the two files; a file that cannot be written is reported.
 int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const DemandeExercices& d,
-                   const std::filesystem::path& dossier) {
+                   DonneesConjugaison& donnees) {
     Aleatoire alea;
     if (d.graine) alea.Semer(*d.graine);
-    FichiersModeles modeles(dossier);
     try {
         EcritureFichiersExercice ecriture(*d.questions, *d.reponses);
         if (nombre > 0) {
             const GenerateurQuestions generateur(contexte);
             for (std::int32_t k = 1; k <= nombre; ++k) {
-                const QuestionTiree q = generateur.Tirer(modeles, alea);
+                const QuestionTiree q = generateur.Tirer(donnees.Modeles(), alea);
                 ecriture.Ajouter(q.texte, q.reponse);
             }
-            std::size_t signales = 0;
-            SignalerProblemes(NouveauxProblemesModeles(modeles, signales));
+            donnees.SignalerProblemesModeles();
         }
         ecriture.Terminer();
     } catch (const ErreurEcriture& e) {
@@ -170,7 +168,7 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
     const VerbKinds sortes = d.sortes.value_or(VerbKinds{});
     const std::string code = d.type ? *d.type : ConstruireTypeExercice(sortes);
 
-    const DonneesConjugaison donnees = OuvrirDonnees(communes);
+    DonneesConjugaison donnees = OuvrirDonnees(communes);
     const ContexteExercice contexte(donnees.Liste(), code, donnees.Modele(), d.reglages, sortes,
                                     d.masquerIndicatif);
     if (nombre > 0) {
@@ -179,5 +177,5 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
             return StatutVerbeRefuse;
         }
     }
-    return EcrireExercice(contexte, nombre, d, donnees.Dossier());
+    return EcrireExercice(contexte, nombre, d, donnees);
 }

@@ -1,7 +1,6 @@
 #include "sortie.h"
 
 #include <cerrno>
-#include <iostream>
 
 #include "drill/fichiersexercice.h"
 #include "platform/system.h"
@@ -25,13 +24,14 @@ std::string Raison(std::error_code cause) {
     return "";
 }
 
-}  // namespace
-
-void PreparerSorties() { platform::ReportBrokenPipeAsError(); }
-
+// The standard output failed for `cause` (the first failure counts).
 void NoterEchecSortie(std::error_code cause) {
     if (!echecSortie) echecSortie = cause;
 }
+
+}  // namespace
+
+void PreparerSorties() { platform::ReportBrokenPipeAsError(); }
 
 void EcrireFlux(std::FILE* fichier, std::string_view texte) {
     errno = 0;
@@ -57,8 +57,6 @@ int SignalerErreurEcriture(const ErreurEcriture& erreur) {
 }
 
 int TerminerSorties(int statut) {
-    errno = 0;
-    if (!std::cout.flush()) NoterEchecSortie(DerniereErreur());
     errno = 0;
     if (std::fflush(stdout) != 0) NoterEchecSortie(DerniereErreur());
     if (echecSortie == std::errc::broken_pipe || echecErreurs == std::errc::broken_pipe)

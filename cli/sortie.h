@@ -23,9 +23,6 @@ void PreparerSorties();
 // kept; on the standard output it also throws ErreurSortie.
 void EcrireFlux(std::FILE* fichier, std::string_view texte);
 
-// The standard output failed for `cause` (the first failure counts).
-void NoterEchecSortie(std::error_code cause);
-
 // Reports a drill file that could not be written and gives the exit status; the standard output
 // ("-") is reported as such by TerminerSorties.
 int SignalerErreurEcriture(const ErreurEcriture& erreur);

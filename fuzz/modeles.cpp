@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const auto ini = TIniFile::DepuisTexte(texte);
     VERIFIER(ini->Existe());
     const TIniFile copie = *ini;
-    for (SimpleTense temps : categories_detail::InOrder) {
+    for (SimpleTense temps : AllSimpleTenses) {
         const std::string section = NomSection(Label(MoodOf(temps)), Label(temps));
         for (Number nombre : {Number::None, Number::Singular, Number::Plural})
             for (Person personne : {Person::None, Person::First, Person::Second, Person::Third}) {

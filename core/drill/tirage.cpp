@@ -55,13 +55,9 @@ bool UneFormePossible(Tense temps, const ReglagesExercice& s) {
                        [&](SentenceForm f) { return FormeTirable(f, temps, s); });
 }
 
-// The compound imperative exists in the active voice only; the pronominal voice has no simple
-// past participle; and one of the ticked sentence forms must exist in the tense (the
-// interrogative ones in the indicative only, the negative not for the past participle alone).
+// The voice must have forms in the tense, and one of the ticked sentence forms must exist there.
 bool CombinaisonValide(Voice voix, Tense temps, const ReglagesExercice& s) {
-    if (voix != Voice::Active && temps.mood() == Mood::Imperative && temps.compound()) return false;
-    if (voix == Voice::Pronominal && temps == Tense{SimpleTense::ParticiplePast}) return false;
-    return UneFormePossible(temps, s);
+    return VoixExiste(voix, temps) && UneFormePossible(temps, s);
 }
 
 constexpr int TirageSorte = static_cast<int>(TenseKindDraw.size());

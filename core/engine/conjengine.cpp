@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr std::string_view NonDisponible = "n/a";
 constexpr SimpleTense ParticipePasse = SimpleTense::ParticiplePast;
 
 const TIniFile& Lecteur(const TVerbe& verbe, const ModelReaders& lecteurs) {
@@ -171,7 +170,7 @@ void Assemblage::Passif(std::string& texte, Morceaux& m) const {
         Mot(texte, d_.verb, d_.model, ParticipePasse, Agreement::WithSubject);
         return;
     }
-    if (Compose() && Imperatif()) {
+    if (!VoixExiste(Voice::Passive, d_.tense)) {
         m.existe = false;
         return;
     }
@@ -193,7 +192,7 @@ void Assemblage::Passif(std::string& texte, Morceaux& m) const {
 // The pronominal voice takes être in the compound tenses, and its reflexive pronoun before the
 // verb, or after it in the affirmative imperative.
 void Assemblage::Pronominal(std::string& texte, Morceaux& m) const {
-    if (Simple() == ParticipePasse || (Compose() && Imperatif())) {
+    if (!VoixExiste(Voice::Pronominal, d_.tense)) {
         m.existe = false;
         return;
     }

@@ -77,6 +77,13 @@ std::string FormeVerbale(const WordRequest& demande, const ModelReaders& lecteur
 //   after the subject (ne te laves-tu pas ?, est-ce que je n'aime pas ?).
 std::string Conjuguer(const FormRequest& demande, const ModelReaders& lecteurs);
 
+// Whether the voice has forms in the tense: the compound imperative exists in the active voice
+// only, and the pronominal voice has no past participle.
+constexpr bool VoixExiste(Voice voix, Tense temps) {
+    if (voix != Voice::Active && temps.mood() == Mood::Imperative && temps.compound()) return false;
+    return voix != Voice::Pronominal || temps.simple != SimpleTense::ParticiplePast;
+}
+
 // Whether the sentence form has forms of its own in the tense: the interrogative and the
 // interrogative-negative in the indicative only; the negative everywhere but the past participle
 // alone, which Conjuguer gives unchanged. The affirmative always.

@@ -63,8 +63,9 @@ bool YConsonne(std::string_view suite) {
     return false;
 }
 
-}  // namespace
-
+// Whether a word ending in e (je, me, te, se, que, ne) loses it before the text: before a vowel,
+// a mute h, or a y that no vowel follows (j'y vais, j'ypérise, but je yodle); never before the
+// h of a verb whose h is aspirated (`hAspire`: je hurle).
 bool SElide(std::string_view mot, std::string_view suite, bool hAspire) {
     if (!mot.ends_with('e')) return false;
     const std::string_view premier = utf8::FirstCharacter(suite);
@@ -73,6 +74,8 @@ bool SElide(std::string_view mot, std::string_view suite, bool hAspire) {
     if (premier == "y") return !YConsonne(suite);
     return true;
 }
+
+}  // namespace
 
 void PrefixerAvecElision(std::string& texte, std::string_view mot, bool hAspire) {
     if (mot.empty()) return;
@@ -119,4 +122,10 @@ std::string Accord(Agreement accord, Number nombre, Gender genre) {
     std::string resultat;
     pronoms::AjouterAccord(resultat, accord, nombre, genre);
     return resultat;
+}
+
+std::string InfinitifPronominal(std::string_view infinitif, bool hAspire) {
+    std::string texte(infinitif);
+    pronoms::PrefixerAvecElision(texte, "se", hAspire);
+    return texte;
 }

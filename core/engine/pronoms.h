@@ -21,6 +21,8 @@ std::string PronomImperatif(std::string_view infinitif, Number nombre, Person pe
 // follows asks (its first character decides, and before y the character after it). With
 // `hAspire` (the verb's h is aspirated), a text that begins with h takes no elision.
 std::string Elision(std::string_view mot, std::string_view suite, bool hAspire = false);
+// The infinitive after "se", elided as its first letters ask: se laver, s'aimer, se hisser.
+std::string InfinitifPronominal(std::string_view infinitif, bool hAspire);
 // The letters a past participle takes: "e" in the feminine, "s" in the plural, after être only.
 std::string Accord(Agreement accord, Number nombre, Gender genre);
 
@@ -30,10 +32,6 @@ namespace pronoms {
 std::string_view Sujet(Number nombre, Person personne, Gender genre);
 std::string_view Reflechi(Number nombre, Person personne);
 std::string_view Imperatif(std::string_view infinitif, Number nombre, Person personne);
-// Whether a word ending in e (je, me, te, se, que, ne) loses it before the text: before a vowel,
-// a mute h, or a y that no vowel follows (j'y vais, j'ypérise, but je yodle); never before the
-// h of a verb whose h is aspirated (`hAspire`: je hurle).
-bool SElide(std::string_view mot, std::string_view suite, bool hAspire = false);
 // Puts the word before the text, elided or followed by a blank; an empty word adds nothing.
 void PrefixerAvecElision(std::string& texte, std::string_view mot, bool hAspire = false);
 void AjouterAccord(std::string& mot, Agreement accord, Number nombre, Gender genre);

@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr std::string_view NonDisponible = "n/a";
-
 // The stem of a form as the colouring compares it with the stem of the infinitive: that of the
 // last word, with the particle of en aller or y aller before it.
 std::string RadicalForme(std::string_view infinitif, std::string_view resultat) {

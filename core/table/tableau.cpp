@@ -35,8 +35,7 @@ std::vector<PositionCellule> ConstruirePositions(TenseKind sorte) {
                     cellules.push_back({temps});
                     break;
                 case Mood::Participle:
-                    // The compound participle of the second rank ("-") has no cell.
-                    if (!(temps.compound() && temps.rank() == 2)) cellules.push_back({temps});
+                    if (!IsUnnamed(temps)) cellules.push_back({temps});
                     break;
                 case Mood::Imperative:
                     for (const auto& [n, p] : PersonnesImperatif) cellules.push_back({temps, n, p});
@@ -64,20 +63,22 @@ LibellesTableau LibellesTemps(TenseKind tempsChoisis) {
         l.participles = ParticipleLayout::CompoundAlone;
     }
     l.imperative = Libelle(Mood::Imperative, tempsChoisis, 1);
-    for (int i = 1; i <= 5; ++i)
-        l.indicative[static_cast<std::size_t>(i - 1)] =
-            Label(TenseOf(Mood::Indicative, i, tempsChoisis));
-    for (int i = 1; i <= 2; ++i)
-        l.subjunctive[static_cast<std::size_t>(i - 1)] =
-            Label(TenseOf(Mood::Subjunctive, i, tempsChoisis));
+    const auto libelles = [tempsChoisis](Mood mode, auto& colonne) {
+        std::size_t i = 0;
+        for (SimpleTense simple : SimpleTensesOf(mode))
+            colonne[i++] = Label(Tense{simple, tempsChoisis});
+    };
+    libelles(Mood::Indicative, l.indicative);
+    libelles(Mood::Subjunctive, l.subjunctive);
     return l;
 }
 
 std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm formeChoisie,
                          Gender genreChoisi, const ListeHAspires& hAspires) {
-    std::string infinitif = verbe.Infinitif;
-    if (verbe.Nature == VerbNature::Pronominal)
-        infinitif = Elision("se", infinitif, hAspires.Contient(infinitif)) + infinitif;
+    const std::string infinitif =
+        verbe.Nature == VerbNature::Pronominal
+            ? InfinitifPronominal(verbe.Infinitif, hAspires.Contient(verbe.Infinitif))
+            : verbe.Infinitif;
     std::string titre = "Conjugaison du verbe \"" + infinitif + "\"";
     if (voixChoisie == Voice::Passive)
         titre += " au passif";
@@ -128,7 +129,7 @@ Tableau RemplirTableau(const EtatTableau& etat) {
         // The colour reads the verb word at the end of the form, which only the affirmative
         // has there (je n'aime pas, aimes-tu ?).
         std::string affirmative;
-        if (demande.form != SentenceForm::Affirmative && cellule.brut != "n/a") {
+        if (demande.form != SentenceForm::Affirmative && cellule.brut != NonDisponible) {
             demande.form = SentenceForm::Affirmative;
             affirmative = Conjuguer(demande, lecteurs);
         }

@@ -2,18 +2,21 @@
 
 namespace {
 
-constexpr std::string_view NonDisponible = "n/a";
 constexpr std::string_view Absente = "-----";
+
+void AjouterRemplace(std::string& sortie, std::string_view texte, std::string_view par) {
+    for (std::size_t pos; (pos = texte.find(Marque)) != std::string_view::npos;) {
+        sortie.append(texte.substr(0, pos));
+        sortie.append(par);
+        texte.remove_prefix(pos + Marque.size());
+    }
+    sortie.append(texte);
+}
 
 std::string RemplacerMarques(std::string_view texte, std::string_view par) {
     std::string resultat;
     resultat.reserve(texte.size());
-    for (std::size_t pos; (pos = texte.find(Marque)) != std::string_view::npos;) {
-        resultat.append(texte.substr(0, pos));
-        resultat.append(par);
-        texte.remove_prefix(pos + Marque.size());
-    }
-    resultat.append(texte);
+    AjouterRemplace(resultat, texte, par);
     return resultat;
 }
 
@@ -22,11 +25,7 @@ std::string RemplacerMarques(std::string_view texte, std::string_view par) {
 std::string SansMarques(std::string_view forme) { return RemplacerMarques(forme, ""); }
 
 void AjouterSansMarques(std::string& sortie, std::string_view forme) {
-    for (std::size_t pos; (pos = forme.find(Marque)) != std::string_view::npos;) {
-        sortie.append(forme.substr(0, pos));
-        forme.remove_prefix(pos + Marque.size());
-    }
-    sortie.append(forme);
+    AjouterRemplace(sortie, forme, "");
 }
 
 std::string RadicalDuMot(std::string_view mot) {

@@ -6,6 +6,8 @@
 #include <string_view>
 
 inline constexpr std::string_view Marque = "--";
+// What the engine gives, and the model files hold, for a form that does not exist.
+inline constexpr std::string_view NonDisponible = "n/a";
 
 // Removes every "--" mark.
 std::string SansMarques(std::string_view forme);

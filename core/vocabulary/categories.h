@@ -73,6 +73,13 @@ enum class SimpleTense : std::uint8_t {
     SubjunctiveImperfect,
 };
 inline constexpr int SimpleTenseCount = 11;
+// Every simple tense, mood by mood and in rank order within a mood.
+inline constexpr std::array<SimpleTense, SimpleTenseCount> AllSimpleTenses = [] {
+    std::array<SimpleTense, SimpleTenseCount> tous{};
+    for (int t = 0; t < SimpleTenseCount; ++t)
+        tous[static_cast<std::size_t>(t)] = static_cast<SimpleTense>(t);
+    return tous;
+}();
 
 // Whether a tense is simple or compound; also the two halves of the conjugation table.
 enum class TenseKind : std::uint8_t { Simple, Compound };
@@ -98,16 +105,15 @@ inline constexpr std::array<PlaceOfTense, SimpleTenseCount> Places{{
     {Mood::Subjunctive, 2},
 }};
 
-inline constexpr std::array<SimpleTense, SimpleTenseCount> InOrder{
-    SimpleTense::InfinitivePresent,      SimpleTense::ParticiplePresent,
-    SimpleTense::ParticiplePast,         SimpleTense::ImperativePresent,
-    SimpleTense::IndicativePresent,      SimpleTense::IndicativeImperfect,
-    SimpleTense::IndicativePastHistoric, SimpleTense::IndicativeFuture,
-    SimpleTense::IndicativeConditional,  SimpleTense::SubjunctivePresent,
-    SimpleTense::SubjunctiveImperfect};
-
-// Index in InOrder of the first tense of each mood, and one past the last.
-inline constexpr std::array<int, 6> FirstOfMood{0, 1, 3, 4, 9, 11};
+// Index in AllSimpleTenses of the first tense of each mood, and one past the last: the tenses
+// of a mood stand together, in the order of the moods.
+inline constexpr std::array<int, 6> FirstOfMood = [] {
+    std::array<int, 6> premier{};
+    for (int t = SimpleTenseCount - 1; t >= 0; --t)
+        premier[static_cast<std::size_t>(Places[static_cast<std::size_t>(t)].mood) - 1] = t;
+    premier.back() = SimpleTenseCount;
+    return premier;
+}();
 
 }  // namespace categories_detail
 
@@ -124,7 +130,7 @@ constexpr std::span<const SimpleTense> SimpleTensesOf(Mood m) {
     const auto i = static_cast<std::size_t>(m) - 1;
     const int debut = categories_detail::FirstOfMood[i];
     const int fin = categories_detail::FirstOfMood[i + 1];
-    return std::span<const SimpleTense>(categories_detail::InOrder)
+    return std::span<const SimpleTense>(AllSimpleTenses)
         .subspan(static_cast<std::size_t>(debut), static_cast<std::size_t>(fin - debut));
 }
 
