@@ -24,6 +24,8 @@ DonneesConjugaison::DonneesConjugaison(const EmplacementDonnees& emplacement)
 
 std::vector<std::string> DonneesConjugaison::Problemes() const {
     std::vector<std::string> problemes = donnees_.verbes.problemes;
+    for (std::string& probleme : donnees_.ProblemesAuxiliaires())
+        problemes.push_back(std::move(probleme));
     if (std::string hAspires = donnees_.ProblemeHAspires(); !hAspires.empty())
         problemes.push_back(std::move(hAspires));
     return problemes;

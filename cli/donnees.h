@@ -30,7 +30,8 @@ class DonneesConjugaison {
 
     const std::filesystem::path& Dossier() const { return donnees_.dossier; }
     const TVerbes& Liste() const { return donnees_.verbes.verbes; }
-    // Lines of the verb list that were skipped and other oddities, and an unreadable list of the
+    // Lines of the verb list that were skipped and other oddities, what was skipped of avoir.txt
+    // or être.txt and either of them without the expected forms, and an unreadable list of the
     // verbs with an aspirated h, in French; the tool goes on with them.
     std::vector<std::string> Problemes() const;
     const TVerbe& Modele() const { return donnees_.modele; }

@@ -80,12 +80,19 @@ std::vector<std::string> DonneesDemarrage::Problemes() const {
                             "des verbes en -er ne sont pas disponibles.");
     if (!verbes.problemes.empty())
         problemes.push_back(ProblemesDuFichier(NomFichierVerbes, verbes.problemes, nomDossier));
+    for (std::string& probleme : ProblemesAuxiliaires()) problemes.push_back(std::move(probleme));
+    if (std::string hAspires = ProblemeHAspires(); !hAspires.empty())
+        problemes.push_back(std::move(hAspires));
+    return problemes;
+}
+
+std::vector<std::string> DonneesDemarrage::ProblemesAuxiliaires() const {
+    const std::string nomDossier = dossier.string();
+    std::vector<std::string> problemes;
     AjouterProblemesAuxiliaire(problemes, avoir, *modeles.IniAvoir(), NomFichierAvoir, "avoir",
                                nomDossier);
     AjouterProblemesAuxiliaire(problemes, etre, *modeles.IniEtre(), NomFichierEtre, "être",
                                nomDossier);
-    if (std::string hAspires = ProblemeHAspires(); !hAspires.empty())
-        problemes.push_back(std::move(hAspires));
     return problemes;
 }
 

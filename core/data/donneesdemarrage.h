@@ -31,6 +31,9 @@ struct DonneesDemarrage {
     // skipped of an overlong avoir.txt or être.txt, a missing or incomplete avoir.txt or
     // être.txt, an unreadable list of the verbs with an aspirated h. Empty when all is well.
     std::vector<std::string> Problemes() const;
+    // Those of avoir.txt and être.txt alone: what was skipped of them, a missing file, a file
+    // without the expected forms.
+    std::vector<std::string> ProblemesAuxiliaires() const;
     // The problem of the aspirated-h list alone, "" when it was read. The program goes on
     // without it.
     std::string ProblemeHAspires() const;

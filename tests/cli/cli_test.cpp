@@ -220,6 +220,33 @@ TEST(ConjerCli, WhatWasSkippedOfAModelFileIsAWarningGivenOnce) {
     fs::remove_all(dossier);
 }
 
+TEST(ConjerCli, AnAuxiliaryFileReadInPartOrWithoutItsFormsIsAWarning) {
+    const fs::path dossier =
+        fs::temp_directory_path() / ("conjer_cli_auxiliaires_" + std::to_string(::getpid()));
+    fs::remove_all(dossier);
+    fs::copy(CONJER_DATA_DIR, dossier);
+    std::ofstream(dossier / "avoir.txt", std::ios::binary) << "[autre]\nP11=x\n";
+    std::ofstream(dossier / "être.txt", std::ios::binary | std::ios::app)
+        << "\nP99=" << std::string(5000, 'x') << "\n";
+    const Execution e = Executer({"formes", "--voix", "actif", "--temps", "simples", "aimer"}, "",
+                                 dossier.string());
+    fs::remove_all(dossier);
+    EXPECT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_NE(e.erreurs.find("conjer-cli: avertissement : Le fichier \"avoir.txt\" ne contient "
+                             "pas les formes attendues dans le dossier \"" +
+                             dossier.string() + "\""),
+              std::string::npos)
+        << e.erreurs;
+    EXPECT_NE(e.erreurs.find("conjer-cli: avertissement : Problèmes dans le fichier \"être.txt\" "
+                             "(dossier \"" +
+                             dossier.string() + "\") :\n- 1 ligne de plus de 198 octets ignorée\n"),
+              std::string::npos)
+        << e.erreurs;
+    EXPECT_EQ(Forme(Champs(e.sortie),
+                    {"actif", "indicatif", "présent", "singulier", "1ère personne", "masculin"}),
+              "j'aime");
+}
+
 TEST(ConjerCli, ImpersonalVerbIsMasculineOnly) {
     Execution e = Executer({"formes", "neiger"});
     ASSERT_EQ(e.statut, 0) << e.erreurs;
