@@ -79,7 +79,6 @@ void TfConjER::ConnecterGestionnaires() {
 void TfConjER::FormCreate() {
     DonneesDemarrage donnees = ChargerDonnees(emplacement_);
     problemesDonnees_ = donnees.Problemes();
-    dossiersCherches_ = std::move(donnees.cherches);
     ListeVerbes_ = std::move(donnees.verbes.verbes);
     modelVerb_ = donnees.modele;
     modeles_ = std::make_unique<FichiersModeles>(std::move(donnees.modeles));
@@ -94,7 +93,7 @@ void TfConjER::FormCreate() {
 void TfConjER::SignalerProblemesDonnees() {
     if (problemesDonnees_.empty()) return;
     std::vector<std::string> textes = problemesDonnees_;
-    if (std::string dossiers = TexteDossiersCherches(dossiersCherches_); !dossiers.empty())
+    if (std::string dossiers = TexteDossiersCherches(emplacement_.cherches); !dossiers.empty())
         textes.push_back(std::move(dossiers));
     MontrerProblemesFichiers(textes);
 }

@@ -139,7 +139,6 @@ class TfConjER : public QMainWindow {
     TVerbe modelVerb_;
     std::unique_ptr<FichiersModeles> modeles_;
     std::vector<std::string> problemesDonnees_;
-    std::vector<std::filesystem::path> dossiersCherches_;
     std::size_t problemesModelesSignales_ = 0;
 
     EtatExercice exercice_;

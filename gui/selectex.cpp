@@ -145,12 +145,7 @@ void TfSelectEx::reject() {
 
 void TfSelectEx::SelectionnerCases(bool Tout, bool Defauts) {
     const bool v = Tout || Defauts;
-    for (QCheckBox* c :
-         {ui->cbRegular, ui->cbAller,   ui->cbEnvoyer, ui->cbCER,    ui->cbE_ER, ui->cbGER,
-          ui->cbELER,    ui->cbAYER,    ui->cbActif,   ui->cbPassif, ui->cbPron, ui->cbInd,
-          ui->cbSubj,    ui->cbMOthers, ui->cbTSimp,   ui->cbTComp,  ui->cbFAff, ui->cbFNeg,
-          ui->cbFInt,    ui->cbFIntNeg, ui->cbMasc,    ui->cbFem})
-        c->setChecked(v);
+    for (QCheckBox* c : Cases()) c->setChecked(v);
     if (Defauts && !Tout) {
         ui->cbPassif->setChecked(false);
         ui->cbPron->setChecked(false);

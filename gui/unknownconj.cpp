@@ -64,7 +64,7 @@ QCheckBox* TfUnknown::Case(UnknownVerbChoice c) const {
     return ui->cbAuxEtre;
 }
 
-// Puts every box in the state of the model.
+// Puts every box in the state of the model; afterwards the model's observer keeps them so.
 void TfUnknown::Synchroniser() {
     for (UnknownVerbChoice c : ToutesLesCases) {
         QCheckBox* box = Case(c);
@@ -82,28 +82,18 @@ void TfUnknown::FormActivate() {
     ui->Memo1->clear();
     ui->Memo1->setPlainText(QString::fromStdString(Modele.TexteExplication()));
     Modele.Open();
-    Synchroniser();
 }
 
-void TfUnknown::cbVImpersonnelChange(bool coche) {
-    Modele.Set(Impersonal, coche);
-    Synchroniser();
-}
+void TfUnknown::cbVImpersonnelChange(bool coche) { Modele.Set(Impersonal, coche); }
 
-void TfUnknown::cbVPronominalChange(bool coche) {
-    Modele.Set(PronominalVerb, coche);
-    Synchroniser();
-}
+void TfUnknown::cbVPronominalChange(bool coche) { Modele.Set(PronominalVerb, coche); }
 
 void TfUnknown::btOKClick() {
-    const bool accepte = Modele.Confirm();
-    Synchroniser();
-    if (accepte) QDialog::done(Accepted);
+    if (Modele.Confirm()) QDialog::done(Accepted);
 }
 
 void TfUnknown::btCancelClick() {
     Modele.Cancel();
-    Synchroniser();
     QDialog::done(Rejected);
 }
 
