@@ -168,8 +168,8 @@ ChargementVerbes ChargerVerbesTexte(std::string_view contenu) {
 }
 
 ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
-    std::ifstream flux(fichier, std::ios::binary);
-    if (!flux) {
+    std::ifstream flux;
+    if (!OuvrirFichierDonnees(flux, fichier)) {
         ChargementVerbes resultat;
         resultat.problemes.push_back("Impossible de lire le fichier " +
                                      fichier.filename().string() +

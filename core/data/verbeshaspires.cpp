@@ -23,11 +23,8 @@ std::string_view SansBlancs(std::string_view ligne) {
 }  // namespace
 
 std::shared_ptr<const ListeHAspires> ListeHAspires::Lire(const std::filesystem::path& fichier) {
-    // A folder opens on some systems, and reads as an empty file.
-    std::error_code erreur;
-    if (std::filesystem::is_directory(fichier, erreur)) return Aucune();
-    std::ifstream flux(fichier, std::ios::binary);
-    if (!flux) return Aucune();
+    std::ifstream flux;
+    if (!OuvrirFichierDonnees(flux, fichier)) return Aucune();
     return Lire(flux);
 }
 
