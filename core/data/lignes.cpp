@@ -59,3 +59,8 @@ bool OuvrirFichierDonnees(std::ifstream& flux, const std::filesystem::path& fich
     flux.open(fichier, std::ios::binary);
     return flux.is_open();
 }
+
+void RetirerMarqueOrdreOctets(std::string_view& debut) {
+    constexpr std::string_view Marque = "\xEF\xBB\xBF";
+    if (debut.starts_with(Marque)) debut.remove_prefix(Marque.size());
+}

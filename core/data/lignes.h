@@ -51,3 +51,6 @@ class FluxMemoire : private std::streambuf, public std::istream {
 // Opens a data file for reading, as bytes. False when it cannot be opened, and for a folder,
 // which some systems open but none can read as a file.
 bool OuvrirFichierDonnees(std::ifstream& flux, const std::filesystem::path& fichier);
+
+// Removes the UTF-8 byte-order mark that some editors put at the start of a text file.
+void RetirerMarqueOrdreOctets(std::string_view& debut);
