@@ -3,15 +3,11 @@
 #include <system_error>
 
 #include "data/verbe.h"
+#include "platform/system.h"
 
 namespace fs = std::filesystem;
 
-// The one system-specific lookup of this module: Linux names the running executable in /proc.
-fs::path CheminExecutable() {
-    std::error_code ec;
-    fs::path executable = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::path() : executable;
-}
+fs::path CheminExecutable() { return platform::ExecutablePath(); }
 
 std::vector<fs::path> DossiersCandidats(const fs::path& executable) {
     const fs::path dossier = executable.parent_path();

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
+#include <iosfwd>
 #include <istream>
 #include <streambuf>
 #include <string>
@@ -30,7 +32,7 @@ class LecteurLignes {
     std::size_t OctetsLus() const { return lus_; }
 
   private:
-    // The next byte, or -1 at the end of the data or of the budget.
+    // The next byte, or -1 at the end of the data or of the budget. A read error ends the data.
     int Octet();
 
     std::streambuf* tampon_;
@@ -45,3 +47,10 @@ class FluxMemoire : private std::streambuf, public std::istream {
   public:
     explicit FluxMemoire(std::string_view texte);
 };
+
+// Opens a data file for reading, as bytes. False when it cannot be opened, and for a folder,
+// which some systems open but none can read as a file.
+bool OuvrirFichierDonnees(std::ifstream& flux, const std::filesystem::path& fichier);
+
+// Removes the UTF-8 byte-order mark that some editors put at the start of a text file.
+void RetirerMarqueOrdreOctets(std::string_view& debut);

@@ -92,8 +92,8 @@ TIniFile& TIniFile::operator=(const TIniFile& autre) {
 }
 
 std::shared_ptr<const TIniFile> TIniFile::Ouvrir(const std::filesystem::path& fichier) {
-    std::ifstream flux(fichier, std::ios::binary);
-    if (!flux) return Absent();
+    std::ifstream flux;
+    if (!OuvrirFichierDonnees(flux, fichier)) return Absent();
     return Lire(flux);
 }
 

@@ -10,6 +10,10 @@ const TVerbe VerbeAvoir{
 const TVerbe VerbeEtre{
     "être", false, false, VerbNature::Auxiliary, Auxiliary::Avoir, VerbClass::Irregular};
 
+bool EstAuxiliaire(const TVerbe& verbe) {
+    return verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif;
+}
+
 TVerbe VerbeInconnu(std::string_view infinitif) {
     return TVerbe{std::string(infinitif), false, false, VerbNature::Unknown, Auxiliary::Unknown,
                   VerbClass::Unknown};
@@ -36,7 +40,6 @@ namespace {
 
 constexpr std::size_t OctetsNom = 20;
 constexpr std::size_t CaracteresObligatoires = 23;
-constexpr std::string_view Bom = "\xEF\xBB\xBF";
 // A verb line needs 25 characters; a longer one only carries notes after them.
 constexpr std::size_t LongueurMaxLigneVerbes = 1024;
 // Reading stops there whatever the file holds; 300 lines of the longest kept fit in it, so only
@@ -145,7 +148,7 @@ ChargementVerbes Lire(std::istream& flux) {
             continue;
         }
         std::string_view vue = ligne;
-        if (numero == 1 && vue.starts_with(Bom)) vue.remove_prefix(Bom.size());
+        if (numero == 1) RetirerMarqueOrdreOctets(vue);
         if (vue.ends_with('\r')) vue.remove_suffix(1);
         LireLigne(vue, numero, resultat);
     }
@@ -168,8 +171,8 @@ ChargementVerbes ChargerVerbesTexte(std::string_view contenu) {
 }
 
 ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
-    std::ifstream flux(fichier, std::ios::binary);
-    if (!flux) {
+    std::ifstream flux;
+    if (!OuvrirFichierDonnees(flux, fichier)) {
         ChargementVerbes resultat;
         resultat.problemes.push_back("Impossible de lire le fichier " +
                                      fichier.filename().string() +
@@ -179,11 +182,16 @@ ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
     return Lire(flux);
 }
 
+const TVerbe* TrouverVerbe(std::string_view nom, const TVerbes& liste) {
+    for (const TVerbe& v : liste)
+        if (v.Infinitif == nom) return &v;
+    return nullptr;
+}
+
 TVerbe ChercherVerbe(std::string_view nom, const TVerbes& liste) {
     if (nom == VerbeAvoir.Infinitif) return VerbeAvoir;
     if (nom == VerbeEtre.Infinitif) return VerbeEtre;
-    for (const TVerbe& v : liste)
-        if (v.Infinitif == nom) return v;
+    if (const TVerbe* v = TrouverVerbe(nom, liste)) return *v;
     return VerbeInconnu(nom);
 }
 

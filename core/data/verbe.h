@@ -29,6 +29,8 @@ bool HasGender(const TVerbe& verbe, Gender genre);
 
 extern const TVerbe VerbeAvoir;
 extern const TVerbe VerbeEtre;
+// Whether the verb is avoir or être, which have model files of their own.
+bool EstAuxiliaire(const TVerbe& verbe);
 // The default record of a verb that is not in the list, with its name filled in.
 TVerbe VerbeInconnu(std::string_view infinitif);
 
@@ -63,5 +65,8 @@ ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier);
 // Parses the same format from memory (one verb per line).
 ChargementVerbes ChargerVerbesTexte(std::string_view contenu);
 
+// The first record of the list with that name; null when the list has none.
+const TVerbe* TrouverVerbe(std::string_view nom, const TVerbes& liste);
+// The record of avoir or être, else the record of the list, else VerbeInconnu(nom).
 TVerbe ChercherVerbe(std::string_view nom, const TVerbes& liste);
 TVerbe VerbeModele(const TVerbes& liste);

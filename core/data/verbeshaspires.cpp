@@ -8,7 +8,6 @@
 namespace {
 
 constexpr std::string_view Blancs = " \t\r\f\v";
-constexpr std::string_view MarqueOrdreOctets = "\xEF\xBB\xBF";
 // No verb is that long, and the list holds a few dozen verbs: a larger file is not ours.
 constexpr std::size_t LongueurMaxLigne = 256;
 constexpr std::size_t OctetsMax = 256 * 1024;
@@ -23,11 +22,8 @@ std::string_view SansBlancs(std::string_view ligne) {
 }  // namespace
 
 std::shared_ptr<const ListeHAspires> ListeHAspires::Lire(const std::filesystem::path& fichier) {
-    // A folder opens on some systems, and reads as an empty file.
-    std::error_code erreur;
-    if (std::filesystem::is_directory(fichier, erreur)) return Aucune();
-    std::ifstream flux(fichier, std::ios::binary);
-    if (!flux) return Aucune();
+    std::ifstream flux;
+    if (!OuvrirFichierDonnees(flux, fichier)) return Aucune();
     return Lire(flux);
 }
 
@@ -46,8 +42,7 @@ std::shared_ptr<const ListeHAspires> ListeHAspires::Lire(std::istream& flux) {
         if (lu == LecteurLignes::Lecture::Fin || lu == LecteurLignes::Lecture::Limite) break;
         if (lu == LecteurLignes::Lecture::TropLongue) continue;
         std::string_view verbe = ligne;
-        if (premiere && verbe.starts_with(MarqueOrdreOctets))
-            verbe.remove_prefix(MarqueOrdreOctets.size());
+        if (premiere) RetirerMarqueOrdreOctets(verbe);
         verbe = SansBlancs(verbe);
         if (!verbe.empty()) liste->verbes_.emplace_back(verbe);
     }

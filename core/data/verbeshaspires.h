@@ -19,7 +19,6 @@ class ListeHAspires {
     // One infinitive a line; blanks around it and empty lines are ignored. Only the first
     // 256 KiB are read, and lines too long to be a verb are skipped.
     static std::shared_ptr<const ListeHAspires> DepuisTexte(std::string_view contenu);
-    static std::shared_ptr<const ListeHAspires> Lire(std::istream& flux);
     // The empty list, for whoever reads none.
     static const std::shared_ptr<const ListeHAspires>& Aucune();
 
@@ -29,6 +28,8 @@ class ListeHAspires {
     bool Lue() const { return lue_; }
 
   private:
+    static std::shared_ptr<const ListeHAspires> Lire(std::istream& flux);
+
     std::vector<std::string> verbes_;  // sorted
     bool lue_ = false;
 };

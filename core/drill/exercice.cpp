@@ -32,6 +32,17 @@ namespace {
 
 // --- The verb draw ------------------------------------------------------------------------------
 
+// The voices a question may be asked in, for a verb already accepted.
+struct VoixPermises {
+    bool actif;
+    bool passif;
+    bool pronominal;
+};
+
+VoixPermises VoixDuVerbe(const TVerbe& verbe, const ReglagesExercice& s) {
+    return {s.selActif, s.selPassif && verbe.Passif, s.selPron && verbe.Pronominal};
+}
+
 // Whether every voice that can be drawn for the verb leaves a form to ask: the voice is drawn
 // first and kept.
 bool FormesPossibles(const TVerbe& verbe, VoixPermises voix, const ReglagesExercice& s) {
@@ -50,34 +61,27 @@ bool FormesPossibles(const TVerbe& verbe, VoixPermises voix, const ReglagesExerc
     return true;
 }
 
-// What the verb draw makes of a name: the record, and whether a question can be asked on it.
-struct Candidat {
-    bool accepte = false;
-    TVerbe verbe;
-};
-
-Candidat Accepter(std::string_view nom, bool nomme, const ContexteExercice& ctx) {
+// The record of a name, when the verb draw accepts it: a question can be asked on it.
+std::optional<TVerbe> Accepter(std::string_view nom, bool nomme, const ContexteExercice& ctx) {
     const auto& s = ctx.reglages;
-    Candidat c;
-    c.verbe = ChercherVerbe(nom, ctx.liste);
+    TVerbe verbe = ChercherVerbe(nom, ctx.liste);
     // A verb named by the code but missing from the list would be conjugated as a regular verb.
-    if (nomme && c.verbe.Classe == VerbClass::Unknown) return c;
-    const bool passif = s.selPassif && c.verbe.Passif;
-    const bool pronominal = s.selPron && c.verbe.Pronominal;
-    if (!passif && !s.selActif && !pronominal) return c;
-    if (c.verbe.Nature == VerbNature::Pronominal && !pronominal) return c;
-    if (c.verbe.Nature == VerbNature::Impersonal && !s.selMasc) return c;
-    c.accepte = FormesPossibles(c.verbe, {s.selActif, passif, pronominal}, s);
-    return c;
+    if (nomme && verbe.Classe == VerbClass::Unknown) return std::nullopt;
+    const VoixPermises voix = VoixDuVerbe(verbe, s);
+    if (!voix.passif && !voix.actif && !voix.pronominal) return std::nullopt;
+    if (verbe.Nature == VerbNature::Pronominal && !voix.pronominal) return std::nullopt;
+    if (verbe.Nature == VerbNature::Impersonal && !s.selMasc) return std::nullopt;
+    if (!FormesPossibles(verbe, voix, s)) return std::nullopt;
+    return verbe;
 }
 
 // An attempt is one draw r: Random(count) over the list for the codes beginning with "er_",
 // Random(VariantDraw) for the variant of the verb that the other codes name.
-Candidat CandidatDuTirage(const ContexteExercice& ctx, int r) {
+std::optional<TVerbe> VerbeDuTirage(const ContexteExercice& ctx, int r) {
     if (CodeNommeVerbe(ctx.typeExercice))
         return Accepter(VariantOfDraw(ctx.typeExercice, r), true, ctx);
     const TVerbe& entree = ctx.liste[r + 1];
-    if (!VerbeAdmis(ctx.typeExercice, entree, ctx.sortes)) return {};
+    if (!VerbeAdmis(ctx.typeExercice, entree, ctx.sortes)) return std::nullopt;
     return Accepter(entree.Infinitif, false, ctx);
 }
 
@@ -180,18 +184,16 @@ std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masque
     return texte;
 }
 
-}  // namespace
-
-std::optional<Message> VerifierSelection(const ContexteExercice& ctx, std::string_view ou) {
-    const int n = NombreTirages(ctx);
-    for (int r = 0; r < n; ++r)
-        if (CandidatDuTirage(ctx, r).accepte) return std::nullopt;
+// Why no verb draw gives a question: the message explaining what to change (`ou`: where).
+Message PourquoiAucuneQuestion(const ContexteExercice& ctx, std::string_view ou) {
     const std::string menu(ou);
-    if (auto vide = CategorieVide(ctx.reglages, menu)) return vide;
+    if (auto vide = CategorieVide(ctx.reglages, menu)) return *vide;
     if (CodeNommeVerbe(ctx.typeExercice)) return VerbeNommeImpossible(ctx, menu);
     return AucunVerbe(ctx, menu);
 }
 
+// Draws the form of an accepted verb and builds its question; the voice permissions leave at
+// least one voice for the verb.
 QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises permises,
                                  const ReglagesExercice& s, bool masquerIndicatif,
                                  const FichiersModeles& modeles, Aleatoire& alea) {
@@ -222,21 +224,36 @@ QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, Voix
     return q;
 }
 
+}  // namespace
+
+std::optional<Message> VerifierSelection(const ContexteExercice& ctx, std::string_view ou) {
+    const int n = NombreTirages(ctx);
+    for (int r = 0; r < n; ++r)
+        if (VerbeDuTirage(ctx, r)) return std::nullopt;
+    return PourquoiAucuneQuestion(ctx, ou);
+}
+
 GenerateurQuestions::GenerateurQuestions(ContexteExercice contexte)
     : contexte_(std::move(contexte)) {
-    if (auto probleme = VerifierSelection(contexte_)) throw SelectionImpossible(*probleme);
+    const int n = NombreTirages(contexte_);
+    verbesTirables_.reserve(static_cast<std::size_t>(n));
+    bool unVerbe = false;
+    for (int r = 0; r < n; ++r) {
+        verbesTirables_.push_back(VerbeDuTirage(contexte_, r));
+        unVerbe = unVerbe || verbesTirables_.back().has_value();
+    }
+    if (!unVerbe) throw SelectionImpossible(PourquoiAucuneQuestion(contexte_, LieuSelection));
 }
 
 QuestionTiree GenerateurQuestions::Tirer(FichiersModeles& modeles, Aleatoire& alea) const {
     const auto& ctx = contexte_;
-    const auto& s = ctx.reglages;
-    const int r = TirerParmi(alea, NombreTirages(ctx),
-                             [&](int x) { return CandidatDuTirage(ctx, x).accepte; });
-    const TVerbe verbe = CandidatDuTirage(ctx, r).verbe;
+    const int r = TirerParmi(alea, static_cast<int>(verbesTirables_.size()), [&](int x) {
+        return verbesTirables_[static_cast<std::size_t>(x)].has_value();
+    });
+    const TVerbe& verbe = *verbesTirables_[static_cast<std::size_t>(r)];
     ChoisirFichierModele(modeles, verbe, ctx.modele);
-    return ConstruireQuestion(
-        verbe, ctx.modele, {s.selActif, s.selPassif && verbe.Passif, s.selPron && verbe.Pronominal},
-        s, ctx.masquerIndicatif, modeles, alea);
+    return ConstruireQuestion(verbe, ctx.modele, VoixDuVerbe(verbe, ctx.reglages), ctx.reglages,
+                              ctx.masquerIndicatif, modeles, alea);
 }
 
 QuestionTiree GenererQuestion(const ContexteExercice& contexte, FichiersModeles& modeles,

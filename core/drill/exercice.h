@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/modelfile.h"
 #include "data/verbe.h"
@@ -71,30 +72,22 @@ inline constexpr std::string_view LieuSelection =
 std::optional<Message> VerifierSelection(const ContexteExercice& contexte,
                                          std::string_view ou = LieuSelection);
 
-// The voices a question may be asked in, for a verb already accepted.
-struct VoixPermises {
-    bool actif;
-    bool passif;
-    bool pronominal;
-};
-
-// Draws the form of an accepted verb (voice, mood and tense, number and person, gender, then the
-// sentence form among the ticked ones that exist in the tense), builds the question text (", forme
-// négative" and the like at its end for a form other than the affirmative) and asks the engine
-// for the answer. The voice permissions must leave at least one voice for the verb.
-QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises voix,
-                                 const ReglagesExercice& reglages, bool masquerIndicatif,
-                                 const FichiersModeles& modeles, Aleatoire& aleatoire);
-
 // Draws questions for one set of settings; the settings are checked once, on construction,
 // which throws SelectionImpossible when no question can be drawn. Every draw then ends.
 class GenerateurQuestions {
   public:
     explicit GenerateurQuestions(ContexteExercice contexte);
+    // Draws the verb, then its form (voice, mood and tense, number and person, gender, then the
+    // sentence form among the ticked ones that exist in the tense), builds the question text
+    // (", forme négative" and the like at its end for a form other than the affirmative) and asks
+    // the engine for the answer.
     QuestionTiree Tirer(FichiersModeles& modeles, Aleatoire& aleatoire) const;
 
   private:
     ContexteExercice contexte_;
+    // Indexed by the number a verb draw gives: the verb on which a question can be asked, none
+    // for a number the draw refuses.
+    std::vector<std::optional<TVerbe>> verbesTirables_;
 };
 
 // One question; throws SelectionImpossible when the settings admit none.

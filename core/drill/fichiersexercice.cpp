@@ -3,7 +3,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 namespace fs = std::filesystem;
 
@@ -15,10 +14,7 @@ fs::path DossierExercices(const fs::path& dossierPersonnel) {
     return {};
 }
 
-fs::path DossierExercices() {
-    const char* home = std::getenv("HOME");
-    return DossierExercices(home ? fs::path(home) : fs::path());
-}
+fs::path DossierExercices() { return DossierExercices(platform::HomeFolder()); }
 
 NomsFichiersExercice NommerFichiersExercice(const fs::path& dossier,
                                             std::string_view cheminConfirme) {

@@ -50,8 +50,7 @@ bool IsEnvoyerFamily(std::string_view infinitif) {
 bool IsEnAller(std::string_view infinitif) { return infinitif == EnAller; }
 
 std::string NomFichierModele(const TVerbe& verbe, const TVerbe& modele) {
-    if (verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif)
-        return {};
+    if (EstAuxiliaire(verbe)) return {};
     switch (verbe.Classe) {
         case VerbClass::Irregular:
             return verbe.Infinitif;
@@ -65,7 +64,7 @@ std::string NomFichierModele(const TVerbe& verbe, const TVerbe& modele) {
 }
 
 void ChoisirFichierModele(FichiersModeles& fichiers, const TVerbe& verbe, const TVerbe& modele) {
-    if (verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif) return;
+    if (EstAuxiliaire(verbe)) return;
     fichiers.ChoisirFichier(NomFichierModele(verbe, modele) + ".txt");
 }
 

@@ -1,6 +1,6 @@
 // What the program asks of the operating system beyond the C++ standard library: file states and
-// identities, files written to disk for good, the process number and its peak memory, terminals
-// and broken pipes.
+// identities, files written to disk for good, the process number, its executable and its peak
+// memory, the user's home folder, terminals and broken pipes.
 // This header is portable; one source file per system implements it (system_posix.cpp).
 #pragma once
 
@@ -62,7 +62,6 @@ class OutputFile {
     // owner and group.
     std::error_code CopyAttributes(const FileState& model);
     std::error_code Close();
-    bool IsOpen() const { return handle_ >= 0; }
 
   private:
     int handle_ = -1;
@@ -73,6 +72,12 @@ class OutputFile {
 void SyncFolder(const std::filesystem::path& folder);
 
 unsigned long ProcessId();
+
+// The file of the running executable; empty when the system cannot tell.
+std::filesystem::path ExecutablePath();
+
+// The home folder of the user running the program; empty when the system does not tell.
+std::filesystem::path HomeFolder();
 
 // The most memory the process has held at once so far (its peak resident set), in bytes.
 std::uint64_t PeakMemoryBytes();

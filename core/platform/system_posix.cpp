@@ -123,6 +123,18 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
 
+std::filesystem::path ExecutablePath() {
+    // Linux names the running executable in /proc.
+    std::error_code error;
+    std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable;
+}
+
+std::filesystem::path HomeFolder() {
+    const char* home = std::getenv("HOME");
+    return home ? std::filesystem::path(home) : std::filesystem::path();
+}
+
 std::uint64_t PeakMemoryBytes() {
     struct rusage usage {};
     if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;

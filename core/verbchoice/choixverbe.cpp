@@ -32,12 +32,6 @@ bool QueDesLettres(std::string_view mot) {
     return true;
 }
 
-bool DansLaListe(std::string_view infinitif, const TVerbes& liste) {
-    for (const TVerbe& v : liste)
-        if (v.Infinitif == infinitif) return true;
-    return false;
-}
-
 }  // namespace
 
 std::string_view SansBlancsAutour(std::string_view saisi) {
@@ -58,8 +52,8 @@ bool FormeDeVerbe(std::string_view texte) {
 
 std::optional<Message> RefusVerbe(std::string_view saisi, const TVerbes& liste) {
     const std::string_view texte = SansBlancsAutour(saisi);
-    if (texte == "avoir" || texte == "être" || DansLaListe(SeparerPronom(texte).verbe, liste) ||
-        FormeDeVerbe(texte))
+    if (texte == "avoir" || texte == "être" ||
+        TrouverVerbe(SeparerPronom(texte).verbe, liste) != nullptr || FormeDeVerbe(texte))
         return std::nullopt;
     if (texte.ends_with("er"))
         return Refus(

@@ -1,5 +1,7 @@
 #include "verbchoice/verbeinconnu.h"
 
+#include "verbchoice/choixverbe.h"
+
 namespace {
 
 constexpr std::string_view TitreSelectionInvalide = "Sélection invalide";
@@ -25,8 +27,7 @@ void ModeleVerbeInconnu::Set(UnknownVerbChoice c, bool valeur) {
 }
 
 bool ModeleVerbeInconnu::InfinitifPronominal() const {
-    const std::string& infinitif = VerbeSaisi.Infinitif;
-    return infinitif.starts_with("se ") || infinitif.starts_with("s'");
+    return !SeparerPronom(VerbeSaisi.Infinitif).pronom.empty();
 }
 
 std::string ModeleVerbeInconnu::TexteExplication() const {

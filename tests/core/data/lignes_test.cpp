@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <ios>
+#include <istream>
+#include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -79,6 +83,43 @@ TEST(LecteurLignes, CountsTheBytesRead) {
     EXPECT_EQ(lecteur.Suivante(ligne), Lecture::Ligne);
     EXPECT_EQ(ligne, "ij");
     EXPECT_EQ(lecteur.OctetsLus(), 12u);
+}
+
+// A file whose reading fails after its first bytes, as on a failing disk: its buffer throws, as
+// the standard file buffer does on a read error.
+class TamponDefaillant : public std::streambuf {
+  public:
+    explicit TamponDefaillant(std::string debut) : debut_(std::move(debut)) {
+        setg(debut_.data(), debut_.data(), debut_.data() + debut_.size());
+    }
+
+  protected:
+    int_type underflow() override { throw std::ios_base::failure("erreur de lecture"); }
+
+  private:
+    std::string debut_;
+};
+
+// A read error ends the data: what was read before it stays, and nothing is thrown.
+TEST(LecteurLignes, AReadErrorEndsTheData) {
+    // With a budget of 5 bytes, the error comes when looking for a byte beyond the budget.
+    for (const std::size_t octetsMax : {std::size_t{100}, std::size_t{5}}) {
+        SCOPED_TRACE(octetsMax);
+        TamponDefaillant tampon("ab\ncd");
+        std::istream flux(&tampon);
+        LecteurLignes lecteur(flux, 10, octetsMax);
+        std::string ligne;
+        const auto lignes = [&] {
+            std::vector<std::string> lu;
+            while (lecteur.Suivante(ligne) == Lecture::Ligne) lu.push_back(ligne);
+            return lu;
+        };
+        std::vector<std::string> lu;
+        ASSERT_NO_THROW(lu = lignes());
+        EXPECT_EQ(lu, (std::vector<std::string>{"ab", "cd"}));
+        EXPECT_EQ(lecteur.Suivante(ligne), Lecture::Fin);
+        EXPECT_TRUE(lecteur.ResteBlanc());
+    }
 }
 
 }  // namespace

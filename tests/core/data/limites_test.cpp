@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/donneesdemarrage.h"
@@ -194,5 +196,55 @@ TEST(DemarrageHostile, WhatWasSkippedOfAModelFileIsReportedOnceWhenItIsFirstOpen
     EXPECT_TRUE(NouveauxProblemesModeles(modeles, signales).empty());
     EXPECT_EQ(modeles.ProblemesModeles().size(), 1u);
 }
+
+// --- A folder under the name of a data file ---------------------------------------------------
+
+struct DossierAuNomDUnFichier {
+    const char* fichier;  // made a folder; the other files are sound
+    bool verbesLus;
+    bool avoirExiste;
+    bool etreExiste;
+    bool modeleExiste;  // aimer.txt, once chosen
+};
+
+class DonneesAvecUnDossier : public ::testing::TestWithParam<DossierAuNomDUnFichier> {};
+
+// A folder cannot be read as a file: it is reported as a missing file, never as a stream error.
+TEST_P(DonneesAvecUnDossier, TheFolderIsReportedAsAMissingFile) {
+    const DossierAuNomDUnFichier& cas = GetParam();
+    DossierTemporaire dossier;
+    for (const char* fichier :
+         {"verbesER.txt", "avoir.txt", "être.txt", "verbesHAspires.txt", "aimer.txt"})
+        if (std::string_view(fichier) != cas.fichier)
+            std::filesystem::copy_file(Fixtures / fichier, dossier / fichier);
+    std::filesystem::create_directory(dossier / cas.fichier);
+
+    std::optional<DonneesDemarrage> d;
+    ASSERT_NO_THROW(d.emplace(ChargerDonnees(dossier.Chemin())));
+    ASSERT_NO_THROW(d->modeles.ChoisirFichier("aimer.txt"));
+    EXPECT_EQ(d->verbes.fichierLu, cas.verbesLus);
+    EXPECT_EQ(d->avoir.existe, cas.avoirExiste);
+    EXPECT_EQ(d->etre.existe, cas.etreExiste);
+    EXPECT_EQ(d->modeles.IniModele()->Existe(), cas.modeleExiste);
+    EXPECT_EQ(d->modeles.IniModele() == TIniFile::Absent(), !cas.modeleExiste);
+
+    // A model file is only read when a verb needs it: start-up does not look at it.
+    const std::vector<std::string> problemes = d->Problemes();
+    if (std::string_view(cas.fichier) != "aimer.txt") {
+        ASSERT_FALSE(problemes.empty());
+        EXPECT_TRUE(problemes[0].starts_with(std::string("Le fichier \"") + cas.fichier +
+                                             "\" est introuvable ou illisible dans le dossier"))
+            << problemes[0];
+    } else {
+        EXPECT_TRUE(problemes.empty()) << Joindre(problemes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fichiers, DonneesAvecUnDossier,
+    ::testing::Values(DossierAuNomDUnFichier{"verbesER.txt", false, true, true, true},
+                      DossierAuNomDUnFichier{"avoir.txt", true, false, true, true},
+                      DossierAuNomDUnFichier{"être.txt", true, true, false, true},
+                      DossierAuNomDUnFichier{"aimer.txt", true, true, true, false}));
 
 }  // namespace
