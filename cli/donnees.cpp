@@ -38,8 +38,7 @@ void DonneesConjugaison::VerifierLecteur(const TIniFile& lecteur,
 }
 
 const LecteurModele& DonneesConjugaison::ModeleDe(const TVerbe& verbe) {
-    if (verbe.Infinitif == VerbeAvoir.Infinitif || verbe.Infinitif == VerbeEtre.Infinitif)
-        return TIniFile::Absent();
+    if (EstAuxiliaire(verbe)) return TIniFile::Absent();
     ChoisirFichierModele(donnees_.modeles, verbe, Modele());
     VerifierLecteur(*donnees_.modeles.IniModele(), donnees_.modeles.FichierModele());
     SignalerProblemesModeles();

@@ -123,11 +123,13 @@ class TfConjER : public QMainWindow {
 
     // The settings in force, with the verb boxes of the selection dialog as they stand now.
     ContexteExercice Contexte() const;
-    // Shows why no question can be drawn, if so; returns whether drawing may go on.
-    bool SelectionPossible();
+    // The generator of the settings in force; none, after showing why, when they admit no
+    // question.
+    std::optional<GenerateurQuestions> Generateur();
     void PrendreQuestion(QuestionTiree question);
+    // Writes `nombre` questions of the generator (none when `nombre` is not positive).
     void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
-                                int nombre);
+                                int nombre, const std::optional<GenerateurQuestions>& generateur);
 
     std::unique_ptr<Ui::TfConjER> ui;
     Fenetres& fenetres_;

@@ -44,12 +44,13 @@ ContexteExercice TfConjER::Contexte() const {
                             ui->mOptionsDisplayIndicatif->isChecked());
 }
 
-bool TfConjER::SelectionPossible() {
-    if (const auto probleme = VerifierSelection(Contexte())) {
-        MessageDlg(*probleme, this);
-        return false;
+std::optional<GenerateurQuestions> TfConjER::Generateur() {
+    try {
+        return GenerateurQuestions(Contexte());
+    } catch (const SelectionImpossible& e) {
+        MessageDlg(e.message(), this);
+        return std::nullopt;
     }
-    return true;
 }
 
 void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe, const QString& titre) {
@@ -92,7 +93,9 @@ void TfConjER::btQuestionClick() {
     int nombre = e.questionCount;
     if (e.questionNumber == 0) nombre = StrToInt(ui->edQuestions->text().toStdString());
     // A selection that admits no question leaves the drill as it was.
-    if (e.questionNumber + 1 <= nombre && !SelectionPossible()) return;
+    const bool uneQuestion = e.questionNumber + 1 <= nombre;
+    const auto generateur = uneQuestion ? Generateur() : std::nullopt;
+    if (uneQuestion && !generateur) return;
 
     if (e.questionNumber == 0) {
         e.questionCount = nombre;
@@ -113,7 +116,7 @@ void TfConjER::btQuestionClick() {
         QStringLiteral("Exercice %1 / %2").arg(e.questionNumber).arg(e.questionCount));
     ui->laExercice->adjustSize();
 
-    PrendreQuestion(GenererQuestion(Contexte(), *modeles_, aleatoire_));
+    PrendreQuestion(generateur->Tirer(*modeles_, aleatoire_));
     SignalerProblemesModeles();
     ui->edExercise->setText(Texte(e.questionText));
     ui->edAnswer->clear();
@@ -181,7 +184,8 @@ void TfConjER::FinExercice() {
 void TfConjER::mConjFileClick() {
     const int nombre = StrToInt(ui->edQuestions->text().toStdString());
     exercice_.questionCount = nombre;
-    if (nombre > 0 && !SelectionPossible()) return;
+    const auto generateur = nombre > 0 ? Generateur() : std::nullopt;
+    if (nombre > 0 && !generateur) return;
 
     const std::filesystem::path dossier = DossierExercices();
     QFileDialog dlgSave(this, QStringLiteral("Création fichier exercices"),
@@ -192,15 +196,15 @@ void TfConjER::mConjFileClick() {
     dlgSave.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlgSave.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dlgSave.exec() != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
-    EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(), nombre);
+    EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(), nombre,
+                           generateur);
 }
 
 void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
-                                      const std::string& choisi, int nombre) {
+                                      const std::string& choisi, int nombre,
+                                      const std::optional<GenerateurQuestions>& generateur) {
     const NomsFichiersExercice noms = NommerFichiersExercice(dossier, choisi);
     EcritureFichiersExercice ecriture(noms.questions, noms.reponses);
-    std::optional<GenerateurQuestions> generateur;
-    if (nombre > 0) generateur.emplace(Contexte());
 
     // The count is not bounded: a long draw shows its progress and can be cancelled.
     QProgressDialog progression(QStringLiteral("Création des fichiers d'exercices..."),

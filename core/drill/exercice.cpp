@@ -169,7 +169,7 @@ Gender TirerGenre(VerbNature nature, const ReglagesExercice& s, Aleatoire& alea)
 std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masquerIndicatif,
                           const ListeHAspires& hAspires) {
     std::string v = verbe.Infinitif;
-    if (f.voice == Voice::Pronominal) v = Elision("se", v, hAspires.Contient(v)) + v;
+    if (f.voice == Voice::Pronominal) v = InfinitifPronominal(v, hAspires.Contient(v));
     std::string texte = v + ",";
     // The indicative présent always names its mood.
     const bool indicatifTu = f.tense.mood() == Mood::Indicative &&
