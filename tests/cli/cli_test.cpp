@@ -25,6 +25,22 @@ std::string Forme(const std::vector<Ligne>& lignes, const Ligne& cle) {
     return "?";
 }
 
+// A copy of the program's data in a temporary folder of the test's own, removed at the end.
+struct CopieDonnees {
+    fs::path chemin;
+    explicit CopieDonnees(const std::string& nom)
+        : chemin(fs::temp_directory_path() / (nom + "_" + std::to_string(::getpid()))) {
+        fs::remove_all(chemin);
+        fs::copy(CONJER_DATA_DIR, chemin);
+    }
+    ~CopieDonnees() { fs::remove_all(chemin); }
+    // Appends a line too long for the model-file reader.
+    void AllongerFichier(const std::string& fichier) const {
+        std::ofstream(chemin / fichier, std::ios::binary | std::ios::app)
+            << "\nP99=" << std::string(5000, 'x') << "\n";
+    }
+};
+
 TEST(ConjerCli, FormesLinesAndLabels) {
     Execution e = Executer(
         {"formes", "--voix", "actif", "--temps", "simples", "--genre", "masculin", "aimer"});
@@ -171,17 +187,12 @@ TEST(ConjerCli, AspiratedHFromTheDataFile) {
 }
 
 TEST(ConjerCli, AMissingAspiratedHListIsAWarning) {
-    const fs::path dossier =
-        fs::temp_directory_path() / ("conjer_cli_sans_h_" + std::to_string(::getpid()));
-    fs::remove_all(dossier);
-    fs::create_directories(dossier);
-    for (const auto& f : fs::directory_iterator(CONJER_DATA_DIR))
-        if (f.path().filename() != "verbesHAspires.txt")
-            fs::copy_file(f.path(), dossier / f.path().filename());
+    const CopieDonnees copie("conjer_cli_sans_h");
+    const fs::path& dossier = copie.chemin;
+    fs::remove(dossier / "verbesHAspires.txt");
     const Execution e = Executer(
         {"formes", "--voix", "actif", "--temps", "simples", "--genre", "masculin", "hurler"}, "",
         dossier.string());
-    fs::remove_all(dossier);
     ASSERT_EQ(e.statut, 0) << e.erreurs;
     EXPECT_NE(e.erreurs.find("avertissement : Le fichier \"verbesHAspires.txt\" est introuvable "
                              "ou illisible dans le dossier \"" +
@@ -194,14 +205,9 @@ TEST(ConjerCli, AMissingAspiratedHListIsAWarning) {
 }
 
 TEST(ConjerCli, WhatWasSkippedOfAModelFileIsAWarningGivenOnce) {
-    const fs::path dossier =
-        fs::temp_directory_path() / ("conjer_cli_modele_" + std::to_string(::getpid()));
-    fs::remove_all(dossier);
-    fs::copy(CONJER_DATA_DIR, dossier);
-    {
-        std::ofstream aimer(dossier / "aimer.txt", std::ios::binary | std::ios::app);
-        aimer << "\nP99=" << std::string(5000, 'x') << "\n";
-    }
+    const CopieDonnees copie("conjer_cli_modele");
+    const fs::path& dossier = copie.chemin;
+    copie.AllongerFichier("aimer.txt");
     const std::string q = (dossier / "q.txt").string(), r = (dossier / "r.txt").string();
     const std::vector<std::vector<std::string>> commandes = {
         {"formes", "--voix", "actif", "--temps", "simples", "aimer", "chanter"},
@@ -217,20 +223,15 @@ TEST(ConjerCli, WhatWasSkippedOfAModelFileIsAWarningGivenOnce) {
         EXPECT_EQ(e.statut, 0) << e.erreurs;
         EXPECT_EQ(e.erreurs, avertissement) << commande.front();
     }
-    fs::remove_all(dossier);
 }
 
 TEST(ConjerCli, AnAuxiliaryFileReadInPartOrWithoutItsFormsIsAWarning) {
-    const fs::path dossier =
-        fs::temp_directory_path() / ("conjer_cli_auxiliaires_" + std::to_string(::getpid()));
-    fs::remove_all(dossier);
-    fs::copy(CONJER_DATA_DIR, dossier);
+    const CopieDonnees copie("conjer_cli_auxiliaires");
+    const fs::path& dossier = copie.chemin;
     std::ofstream(dossier / "avoir.txt", std::ios::binary) << "[autre]\nP11=x\n";
-    std::ofstream(dossier / "être.txt", std::ios::binary | std::ios::app)
-        << "\nP99=" << std::string(5000, 'x') << "\n";
+    copie.AllongerFichier("être.txt");
     const Execution e = Executer({"formes", "--voix", "actif", "--temps", "simples", "aimer"}, "",
                                  dossier.string());
-    fs::remove_all(dossier);
     EXPECT_EQ(e.statut, 0) << e.erreurs;
     EXPECT_NE(e.erreurs.find("conjer-cli: avertissement : Le fichier \"avoir.txt\" ne contient "
                              "pas les formes attendues dans le dossier \"" +
