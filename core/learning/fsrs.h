@@ -57,8 +57,9 @@ double NextIntervalDays(double stability, double desiredRetention);
 // fuzz off): it computes the next state and NextIntervalDays for all four grades, then keeps
 // them in order, Again <= Hard < Good < Easy (Again = min(Again, Hard), Hard = max(Hard,
 // Again + 1), Good = max(Good, Hard + 1), Easy = max(Easy, Good + 1)), and returns the one of
-// `grade`. So a first Good answer is due in 3 days although its stability gives 2. The
-// scheduler counts elapsed days as whole calendar days (UTC); pass whole days to match it.
+// `grade`. So a first Good answer is due in 3 days although its stability gives 2, and near
+// the maximum the later grades may pass kMaxIntervalDays by up to 3 days, as in the reference.
+// The scheduler counts elapsed days as whole calendar days (UTC); pass whole days to match it.
 double ScheduledDays(const std::optional<MemoryState>& before, double elapsedDays, Grade grade,
                      double desiredRetention);
 
