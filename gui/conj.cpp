@@ -11,6 +11,7 @@
 #include "apparence.h"
 #include "engine/specialverbs.h"
 #include "errorreport.h"
+#include "teintes.h"
 #include "ui_conj.h"
 
 namespace {
@@ -156,6 +157,7 @@ void TfConj::RemplirTableau() {
     const Tableau tableau = ::RemplirTableau(etat_);
     ui->stTitle->setText(Texte(tableau.titre));
     LibellesTemps();
+    couleurs_.clear();
     for (const CelluleTableau& cellule : tableau.cellules) {
         QLineEdit* edit = EditCellule(cellule.position);
         if (!edit) continue;
@@ -166,15 +168,33 @@ void TfConj::RemplirTableau() {
         const int largeur = LargeurPourTexte(edit);
         edit->setMaximumWidth(std::max(LargeurPrevue(edit), largeur));
         edit->setMinimumWidth(largeur);
-        QPalette palette;
-        if (cellule.couleur != CouleurCellule::Defaut) {
-            const CouleurRvb rvb = ValeurCouleur(cellule.couleur);
-            palette = edit->palette();
-            palette.setColor(QPalette::Text, QColor(rvb.rouge, rvb.vert, rvb.bleu));
-        }
-        edit->setPalette(palette);
+        couleurs_.emplace_back(edit, cellule.couleur);
     }
+    AppliquerTeintes();
     AlignerColonnes();
+}
+
+void TfConj::AppliquerTeintes() {
+    const Theme theme = ThemeDe(this);
+    for (const auto& [edit, couleur] : couleurs_) {
+        if (couleur == CouleurCellule::Defaut)
+            Decolorer(edit);
+        else
+            Colorer(edit, {{QPalette::Text, VersQColor(ValeurCouleur(couleur, theme))}});
+    }
+    const QColor bleu = VersQColor(BleuDesBoutons(theme));
+    for (QPushButton* b : {ui->btActif, ui->btAffirmatif, ui->btTSimples, ui->btMasculin}) {
+        QPalette palette;
+        palette.setResolveMask(0);
+        for (QPalette::ColorGroup groupe : {QPalette::Active, QPalette::Inactive})
+            palette.setColor(groupe, QPalette::ButtonText, bleu);
+        b->setPalette(palette);
+    }
+}
+
+void TfConj::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (ChangementDePalette(e)) AppliquerTeintes();
 }
 
 void TfConj::AlignerColonnes() {

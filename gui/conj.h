@@ -6,9 +6,12 @@
 #include <QWidget>
 #include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "data/modelfile.h"
 #include "data/verbe.h"
+#include "table/couleurs.h"
 #include "table/tableau.h"
 
 class QLineEdit;
@@ -41,6 +44,8 @@ class TfConj : public QWidget {
   protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A new palette (the desktop's theme changed): the coloured cells take its shades.
+    void changeEvent(QEvent* e) override;
 
   private:
     void FormCreate();
@@ -74,9 +79,13 @@ class TfConj : public QWidget {
     void ChoisirTemps(TenseKind temps, QPushButton* bouton);
     void ChoisirGenre(Gender genre, QPushButton* bouton);
     static void Gras(QPushButton* bouton, bool gras);
+    // Colours the cells' texts in the shades of the window's palette.
+    void AppliquerTeintes();
 
     std::unique_ptr<Ui::TfConj> ui;
     EtatTableau etat_;
+    // The colour of each cell shown.
+    std::vector<std::pair<QLineEdit*, CouleurCellule>> couleurs_;
     // The edits of the indicative (1-30) and the subjunctive (31-42), indexed from 1.
     std::array<QLineEdit*, 43> Cellules{};
 };

@@ -10,6 +10,7 @@
 #include "data/donneesdemarrage.h"
 #include "errorreport.h"
 #include "messagedlg.h"
+#include "teintes.h"
 #include "ui_conjER.h"
 
 TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
@@ -130,10 +131,11 @@ void TfConjER::ReinitialiserExercice() {
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
-    ui->edEvaluation->setPalette(QPalette());
     for (QLineEdit* score : {ui->edQuestion, ui->edCorrect, ui->edFalse, ui->edSuccess})
         score->clear();
-    ui->edSuccess->setPalette(QPalette());
+    evaluationJuste_.reset();
+    couleurReussite_.reset();
+    AppliquerTeintes();
     ui->edQuestions->setEnabled(true);
     exercice_.questionShown = false;
     ui->btQuestion->setEnabled(true);
@@ -152,6 +154,11 @@ void TfConjER::mConjExitClick() { close(); }
 void TfConjER::closeEvent(QCloseEvent* evenement) {
     evenement->accept();
     emit Fermee();
+}
+
+void TfConjER::changeEvent(QEvent* evenement) {
+    QMainWindow::changeEvent(evenement);
+    if (ChangementDePalette(evenement)) AppliquerTeintes();
 }
 
 void TfConjER::mOptionsDisplaySepClick(bool coche) {

@@ -19,6 +19,7 @@
 #include "drill/aleatoire.h"
 #include "drill/exercice.h"
 #include "drill/reglages.h"
+#include "drill/reussite.h"
 
 namespace Ui {
 class TfConjER;
@@ -86,6 +87,8 @@ class TfConjER : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
+    // A new palette (the desktop's theme changed): the coloured texts take its shades.
+    void changeEvent(QEvent* evenement) override;
 
   private:
     // One box for these texts, once the event loop runs.
@@ -120,6 +123,8 @@ class TfConjER : public QMainWindow {
     void edAnswerReturnPressed();
     void AjouterLettre(int n);
     void FinExercice();
+    // Colours the evaluation and the score box in the shades of the window's palette.
+    void AppliquerTeintes();
 
     // The settings in force, with the verb boxes of the selection dialog as they stand now.
     ContexteExercice Contexte() const;
@@ -144,6 +149,9 @@ class TfConjER : public QMainWindow {
     std::size_t problemesModelesSignales_ = 0;
 
     EtatExercice exercice_;
+    // What the evaluation and the score box show in colour (none: the palette's own).
+    std::optional<bool> evaluationJuste_;
+    std::optional<CouleurReussite> couleurReussite_;
     ReglagesExercice reglages_;
     // The program's one random generator, used by every drill draw.
     Aleatoire aleatoire_;

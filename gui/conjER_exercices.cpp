@@ -1,9 +1,7 @@
 // Drill handlers of the main window: starting a drill, questions, answers, score, drill files.
-#include <QColor>
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
-#include <QPalette>
 #include <QProgressDialog>
 #include <optional>
 
@@ -11,17 +9,15 @@
 #include "drill/fichiersexercice.h"
 #include "drill/reponse.h"
 #include "drill/reussite.h"
+#include "drill/teintes.h"
 #include "messagedlg.h"
 #include "selectex.h"
 #include "startup.h"
+#include "teintes.h"
 #include "text/conversion.h"
 #include "ui_conjER.h"
 
 namespace {
-
-const QColor Rouge(255, 0, 0);
-const QColor Vert(0, 255, 0);
-const QColor Jaune(255, 255, 0);
 
 // Drill files: the progress is shown, and its Cancel button read, every so many questions...
 constexpr int QuestionsParEtape = 512;
@@ -29,12 +25,6 @@ constexpr int QuestionsParEtape = 512;
 constexpr int DelaiProgressionMs = 500;
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
-
-void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
-    QPalette p = w->palette();
-    p.setColor(role, couleur);
-    w->setPalette(p);
-}
 
 }  // namespace
 
@@ -133,12 +123,12 @@ void TfConjER::btAnswerClick() {
     if (ReponseJuste(e.userAnswer, e.correctAnswer)) {
         ++e.correctCount;
         ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
-        Colorer(ui->edEvaluation, QPalette::Text, Vert);
+        evaluationJuste_ = true;
     } else {
         ++e.falseCount;
         ui->edEvaluation->setText(QStringLiteral("Faux! La conjugaison correcte est: ") +
                                   Texte(e.correctAnswer));
-        Colorer(ui->edEvaluation, QPalette::Text, Rouge);
+        evaluationJuste_ = false;
     }
     ui->edCorrect->setText(QString::number(e.correctCount));
     ui->edFalse->setText(QString::number(e.falseCount));
@@ -160,16 +150,23 @@ void TfConjER::AfficherReussite(int questions, int correct) {
     const double taux = TauxReussite(questions, correct);
     ui->edSuccess->setText(
         Texte(TexteReussite(taux, QLocale::system().decimalPoint().toStdString())));
-    switch (CouleurDuTaux(taux)) {
-        case CouleurReussite::Rouge:
-            Colorer(ui->edSuccess, QPalette::Base, Rouge);
-            break;
-        case CouleurReussite::Jaune:
-            Colorer(ui->edSuccess, QPalette::Base, Jaune);
-            break;
-        case CouleurReussite::Vert:
-            Colorer(ui->edSuccess, QPalette::Base, Vert);
-            break;
+    couleurReussite_ = CouleurDuTaux(taux);
+    AppliquerTeintes();
+}
+
+void TfConjER::AppliquerTeintes() {
+    const Theme theme = ThemeDe(this);
+    if (evaluationJuste_)
+        Colorer(ui->edEvaluation,
+                {{QPalette::Text, VersQColor(CouleurEvaluation(*evaluationJuste_, theme))}});
+    else
+        Decolorer(ui->edEvaluation);
+    if (couleurReussite_) {
+        const TeintesReussite teintes = TeintesDuTaux(*couleurReussite_, theme);
+        Colorer(ui->edSuccess, {{QPalette::Base, VersQColor(teintes.fond)},
+                                {QPalette::Text, VersQColor(teintes.texte)}});
+    } else {
+        Decolorer(ui->edSuccess);
     }
 }
 

@@ -1,6 +1,7 @@
 // Runs the built conjer-cli on the program's data files and checks its output, messages and
 // exit statuses; the table layout is also checked through the rendering function itself.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -510,9 +511,17 @@ TEST(TexteTableau, TerminalColoursAndCharacterAlignment) {
     t.cellules[6 + 0].texte = "j'élève";
     t.cellules[6 + 1].couleur = CouleurCellule::Rouge;
 
+    // Without a word from the terminal, the shades for a dark background; the light ones when
+    // it says its background is white.
+    unsetenv("COLORFGBG");
     std::string couleurs = TexteTableau(t, true);
-    EXPECT_NE(couleurs.find("\x1b[38;2;255;128;0mnous mange-ons\x1b[0m"), std::string::npos);
-    EXPECT_NE(couleurs.find("\x1b[38;2;255;0;0mx\x1b[0m"), std::string::npos);
+    EXPECT_NE(couleurs.find("\x1b[38;2;255;166;87mnous mange-ons\x1b[0m"), std::string::npos);
+    EXPECT_NE(couleurs.find("\x1b[38;2;255;123;114mx\x1b[0m"), std::string::npos);
+    setenv("COLORFGBG", "0;15", 1);
+    const std::string clair = TexteTableau(t, true);
+    unsetenv("COLORFGBG");
+    EXPECT_NE(clair.find("\x1b[38;2;163;82;0mnous mange-ons\x1b[0m"), std::string::npos);
+    EXPECT_NE(clair.find("\x1b[38;2;192;0;0mx\x1b[0m"), std::string::npos);
 
     auto lignes = Lignes(TexteTableau(t, false));
     auto ind = std::find(lignes.begin(), lignes.end(), "Indicatif");
