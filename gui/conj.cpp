@@ -11,6 +11,8 @@
 #include "apparence.h"
 #include "engine/specialverbs.h"
 #include "errorreport.h"
+#include "langue.h"
+#include "table/nomscellules.h"
 #include "teintes.h"
 #include "ui_conj.h"
 
@@ -162,6 +164,7 @@ void TfConj::RemplirTableau() {
         QLineEdit* edit = EditCellule(cellule.position);
         if (!edit) continue;
         edit->setText(Texte(cellule.texte));
+        edit->setAccessibleName(Texte(NomCellule(cellule.position, LangueCourante())));
         // A column narrows down to what its forms need, no further, and widens past its design
         // width for a form that needs more (the whole column with it): a cell shows its whole
         // form.
@@ -195,6 +198,10 @@ void TfConj::AppliquerTeintes() {
 void TfConj::changeEvent(QEvent* e) {
     QWidget::changeEvent(e);
     if (ChangementDePalette(e)) AppliquerTeintes();
+    if (e->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (!etat_.VerbeAffiche.Infinitif.empty()) RemplirTableau();
+    }
 }
 
 void TfConj::AlignerColonnes() {

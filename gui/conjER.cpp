@@ -1,5 +1,6 @@
 #include "conjER.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
@@ -9,7 +10,9 @@
 #include "apparence.h"
 #include "data/donneesdemarrage.h"
 #include "errorreport.h"
+#include "langue.h"
 #include "messagedlg.h"
+#include "startup.h"
 #include "teintes.h"
 #include "ui_conjER.h"
 
@@ -33,8 +36,30 @@ TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
     ui->edQuestions->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
 
+    auto* langues = new QActionGroup(this);
+    for (QAction* a : {ui->mOptionsLangueSysteme, ui->mOptionsLangueFr, ui->mOptionsLangueEn})
+        langues->addAction(a);
+    ActionDuChoix(ChoixEnregistre())->setChecked(true);
+
     ConnecterGestionnaires();
     ExecuterProtege([this] { FormCreate(); });
+}
+
+QAction* TfConjER::ActionDuChoix(ChoixLangue choix) const {
+    switch (choix) {
+        case ChoixLangue::Francais:
+            return ui->mOptionsLangueFr;
+        case ChoixLangue::Anglais:
+            return ui->mOptionsLangueEn;
+        case ChoixLangue::Systeme:
+            break;
+    }
+    return ui->mOptionsLangueSysteme;
+}
+
+void TfConjER::ChoisirLangue(ChoixLangue choix) {
+    EnregistrerChoix(choix);
+    fenetres_.Langues().Appliquer(LangueDuChoix(choix));
 }
 
 TfConjER::~TfConjER() = default;
@@ -51,6 +76,10 @@ void TfConjER::ConnecterMenus() {
                                 {ui->mHelpConjER, &TfConjER::mHelpConjERClick},
                                 {ui->mHelpHelp, &TfConjER::mHelpHelpClick},
                                 {ui->mHelpAbout, &TfConjER::mHelpAboutClick}});
+    for (const ChoixLangue choix :
+         {ChoixLangue::Systeme, ChoixLangue::Francais, ChoixLangue::Anglais})
+        connect(ActionDuChoix(choix), &QAction::triggered, this,
+                Protege([this, choix] { ChoisirLangue(choix); }));
     // The other display options are check marks read when they are needed.
     connecterProtege(ui->mOptionsDisplaySep, &QAction::toggled, this,
                      &TfConjER::mOptionsDisplaySepClick);
@@ -121,6 +150,14 @@ void TfConjER::FenetreActiveChangee(QWindow* fenetre) {
     if (suiviActivation_.FenetreActivee(qui)) FormActivate();
 }
 
+void TfConjER::Retraduire() {
+    ui->retranslateUi(this);
+    // The texts the drill set, which retranslateUi gave back their idle values.
+    if (typeChoisi_) ui->stTitle->setText(TitreExercice());
+    if (exercice_.questionNumber > 0 && exercice_.questionNumber <= exercice_.questionCount)
+        ui->laExercice->setText(TexteNumeroExercice());
+}
+
 void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
 void TfConjER::ReinitialiserExercice() {
@@ -159,6 +196,7 @@ void TfConjER::closeEvent(QCloseEvent* evenement) {
 void TfConjER::changeEvent(QEvent* evenement) {
     QMainWindow::changeEvent(evenement);
     if (ChangementDePalette(evenement)) AppliquerTeintes();
+    if (evenement->type() == QEvent::LanguageChange) Retraduire();
 }
 
 void TfConjER::mOptionsDisplaySepClick(bool coche) {

@@ -20,6 +20,7 @@
 #include "drill/exercice.h"
 #include "drill/reglages.h"
 #include "drill/reussite.h"
+#include "langue.h"
 
 namespace Ui {
 class TfConjER;
@@ -96,12 +97,19 @@ class TfConjER : public QMainWindow {
     void ConnecterGestionnaires();
     void ConnecterMenus();
     void FormActivate();
+    // The texts of the window in the language now in force.
+    void Retraduire();
+    QAction* ActionDuChoix(ChoixLangue choix) const;
+    void ChoisirLangue(ChoixLangue choix);
     // Follows the activation among the program's windows (nullptr: another application).
     void FenetreActiveChangee(QWindow* fenetre);
 
     void mConjAvoirClick();
     void mConjEtreClick();
-    void DemarrerExerciceAuxiliaire(const char* verbe, const QString& titre);
+    void DemarrerExerciceAuxiliaire(const char* verbe);
+    // The drill's title for its type, and its "Exercice n / total".
+    QString TitreExercice() const;
+    QString TexteNumeroExercice() const;
     void mConjERClick();
     void mConjFileClick();
     void mConjConjClick();
@@ -149,6 +157,8 @@ class TfConjER : public QMainWindow {
     std::size_t problemesModelesSignales_ = 0;
 
     EtatExercice exercice_;
+    // Whether a menu chose the drill's type (before that, the title is the form's own).
+    bool typeChoisi_ = false;
     // What the evaluation and the score box show in colour (none: the palette's own).
     std::optional<bool> evaluationJuste_;
     std::optional<CouleurReussite> couleurReussite_;

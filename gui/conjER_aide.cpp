@@ -1,6 +1,7 @@
 // The help texts and the About message of the main window.
 #include "conjER.h"
 #include "help.h"
+#include "langue.h"
 #include "messagedlg.h"
 #include "startup.h"
 
@@ -15,7 +16,14 @@ QString TfConjER::TitreAide(const std::string& Nom) {
 }
 
 void TfConjER::AfficherAide(const std::string& Nom) {
-    fenetres_.Help().Afficher(TitreAide(Nom), emplacement_.dossier / (Nom + ".txt"));
+    // The English text beside the French one, when the windows speak English and it is there.
+    std::filesystem::path fichier = emplacement_.dossier / (Nom + ".txt");
+    if (fenetres_.Langues().Active() == Langue::Anglais) {
+        std::filesystem::path anglais = emplacement_.dossier / (Nom + "_en.txt");
+        std::error_code erreur;
+        if (std::filesystem::exists(anglais, erreur)) fichier = std::move(anglais);
+    }
+    fenetres_.Help().Afficher(TitreAide(Nom), fichier);
 }
 
 void TfConjER::mHelpConjClick() { AfficherAide("conj"); }

@@ -43,32 +43,42 @@ std::optional<GenerateurQuestions> TfConjER::Generateur() {
     }
 }
 
-void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe, const QString& titre) {
+QString TfConjER::TitreExercice() const {
+    const std::string& type = exercice_.exerciseType;
+    if (type == "avoir") return QStringLiteral("Conjugaison: Verbe AVOIR");
+    if (type == "être") return QStringLiteral("Conjugaison: Verbe ETRE");
+    if (type == "aller") return QStringLiteral("Conjugaison: Verbe ALLER");
+    if (type == "envoyer") return QStringLiteral("Conjugaison: Verbe ENVOYER");
+    return QStringLiteral("Conjugaison: Verbes en -ER");
+}
+
+QString TfConjER::TexteNumeroExercice() const {
+    return QStringLiteral("Exercice %1 / %2")
+        .arg(exercice_.questionNumber)
+        .arg(exercice_.questionCount);
+}
+
+void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe) {
     exercice_.exerciseType = verbe;
     reglages_.selActif = true;
     reglages_.selPassif = false;
     reglages_.selPron = false;
-    ui->stTitle->setText(titre);
+    typeChoisi_ = true;
+    ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
 }
 
-void TfConjER::mConjAvoirClick() {
-    DemarrerExerciceAuxiliaire("avoir", QStringLiteral("Conjugaison: Verbe AVOIR"));
-}
+void TfConjER::mConjAvoirClick() { DemarrerExerciceAuxiliaire("avoir"); }
 
-void TfConjER::mConjEtreClick() {
-    DemarrerExerciceAuxiliaire("être", QStringLiteral("Conjugaison: Verbe ETRE"));
-}
+void TfConjER::mConjEtreClick() { DemarrerExerciceAuxiliaire("être"); }
 
 void TfConjER::mConjERClick() {
     TfSelectEx& selection = fenetres_.SelectEx();
     selection.exec();  // OK or Cancel: the selection that leaves the dialog is valid
     exercice_.exerciseType = ConstruireTypeExercice(selection.CasesVerbesCochees());
     reglages_ = selection.ReglagesCoches(reglages_);
-    const std::string& type = exercice_.exerciseType;
-    ui->stTitle->setText(type == "aller"     ? QStringLiteral("Conjugaison: Verbe ALLER")
-                         : type == "envoyer" ? QStringLiteral("Conjugaison: Verbe ENVOYER")
-                                             : QStringLiteral("Conjugaison: Verbes en -ER"));
+    typeChoisi_ = true;
+    ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
 }
 
@@ -102,8 +112,7 @@ void TfConjER::btQuestionClick() {
         FinExercice();
         return;
     }
-    ui->laExercice->setText(
-        QStringLiteral("Exercice %1 / %2").arg(e.questionNumber).arg(e.questionCount));
+    ui->laExercice->setText(TexteNumeroExercice());
     ui->laExercice->adjustSize();
 
     PrendreQuestion(generateur->Tirer(*modeles_, aleatoire_));

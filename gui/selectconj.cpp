@@ -1,5 +1,6 @@
 #include "selectconj.h"
 
+#include <QEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -77,4 +78,9 @@ void TfSelectConj::btCancelClick() {
 
 void TfSelectConj::reject() {
     ExecuterProtege([this] { btCancelClick(); });
+}
+
+void TfSelectConj::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

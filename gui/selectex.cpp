@@ -191,3 +191,8 @@ bool TfSelectEx::eventFilter(QObject* objet, QEvent* evenement) {
     }
     return QDialog::eventFilter(objet, evenement);
 }
+
+void TfSelectEx::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
+}

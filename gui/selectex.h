@@ -34,6 +34,8 @@ class TfSelectEx : public QDialog {
 
   protected:
     void showEvent(QShowEvent* evenement) override;
+    // A new language: the form's texts in it.
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
   private:

@@ -4,9 +4,22 @@
 #include "conjER.h"
 #include "errorreport.h"
 #include "help.h"
+#include "langue.h"
 #include "selectconj.h"
 #include "selectex.h"
 #include "unknownconj.h"
+
+namespace {
+
+// The translation of the language the user chose, in force before the first window is built.
+std::unique_ptr<Traduction> TraductionChoisie(const EmplacementDonnees& donnees) {
+    auto traduction = std::make_unique<Traduction>(
+        std::vector<std::filesystem::path>{donnees.dossier, CheminExecutable().parent_path()});
+    traduction->Appliquer(LangueDuChoix(ChoixEnregistre()));
+    return traduction;
+}
+
+}  // namespace
 
 ApplicationConjER::ApplicationConjER(int& argc, char** argv) : QApplication(argc, argv) {}
 
@@ -17,7 +30,8 @@ bool ApplicationConjER::notify(QObject* destinataire, QEvent* evenement) {
 }
 
 Fenetres::Fenetres(const EmplacementDonnees& donnees, std::optional<std::uint64_t> graine)
-    : conjER_(std::make_unique<TfConjER>(donnees, *this, graine)),
+    : traduction_(TraductionChoisie(donnees)),
+      conjER_(std::make_unique<TfConjER>(donnees, *this, graine)),
       conj_(std::make_unique<TfConj>()),
       selectEx_(std::make_unique<TfSelectEx>()),
       selectConj_(std::make_unique<TfSelectConj>()),

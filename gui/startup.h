@@ -14,6 +14,7 @@ class TfSelectEx;
 class TfSelectConj;
 class TfUnknown;
 class TfHelp;
+class Traduction;
 
 // The application object. Its notify is the last resort of the error report: an exception
 // that escapes an event handler connected without protection is reported there.
@@ -23,9 +24,10 @@ class ApplicationConjER : public QApplication {
     bool notify(QObject* destinataire, QEvent* evenement) override;
 };
 
-// The six windows of the program, created in this order: fConjER (which loads the data from the
-// folder found), fConj, fSelectEx, fSelectConj, fUnknown, fHelp; destroyed in the reverse order.
-// Each window that needs another one is given this owner and asks it for the window.
+// The six windows of the program, created in the language the user chose, in this order: fConjER
+// (which loads the data from the folder found), fConj, fSelectEx, fSelectConj, fUnknown, fHelp;
+// destroyed in the reverse order. Each window that needs another one is given this owner and asks
+// it for the window.
 class Fenetres {
   public:
     // `graine` seeds the drill's random generator; without it the clock seeds it.
@@ -41,6 +43,8 @@ class Fenetres {
     TfSelectConj& SelectConj() const { return *selectConj_; }
     TfUnknown& Unknown() const { return *unknown_; }
     TfHelp& Help() const { return *help_; }
+    // The language of the windows.
+    Traduction& Langues() const { return *traduction_; }
 
     // Shows the main window; problems with the data files are reported in a box once the
     // event loop runs.
@@ -48,6 +52,7 @@ class Fenetres {
 
   private:
     // Declared in the order of creation: members are destroyed in the reverse order.
+    std::unique_ptr<Traduction> traduction_;
     std::unique_ptr<TfConjER> conjER_;
     std::unique_ptr<TfConj> conj_;
     std::unique_ptr<TfSelectEx> selectEx_;

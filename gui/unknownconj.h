@@ -32,6 +32,8 @@ class TfUnknown : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    // A new language: the form's texts in it.
+    void changeEvent(QEvent* e) override;
 
   private:
     void FormActivate();
