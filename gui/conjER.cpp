@@ -12,11 +12,11 @@
 #include "messagedlg.h"
 #include "ui_conjER.h"
 
-TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
+TfConjER::TfConjER(DonneesProgramme& donnees, FenetresOuvertes fenetres,
                    std::optional<std::uint64_t> graine)
     : ui(std::make_unique<Ui::TfConjER>()),
+      donnees_(donnees),
       fenetres_(fenetres),
-      emplacement_(std::move(donnees)),
       graine_(graine) {
     ui->setupUi(this);
     // System menu and minimise button, no maximise; the client area keeps its design size.
@@ -77,11 +77,6 @@ void TfConjER::ConnecterGestionnaires() {
 }
 
 void TfConjER::FormCreate() {
-    DonneesDemarrage donnees = ChargerDonnees(emplacement_);
-    problemesDonnees_ = donnees.Problemes();
-    ListeVerbes_ = std::move(donnees.verbes.verbes);
-    modelVerb_ = donnees.modele;
-    modeles_ = std::make_unique<FichiersModeles>(std::move(donnees.modeles));
     selection_ = SelectionExercice{};
     seance_ = Seance{};
     verbeCourant_ = TVerbe{};
@@ -92,15 +87,16 @@ void TfConjER::FormCreate() {
 }
 
 void TfConjER::SignalerProblemesDonnees() {
-    if (problemesDonnees_.empty()) return;
-    std::vector<std::string> textes = problemesDonnees_;
-    if (std::string dossiers = TexteDossiersCherches(emplacement_.cherches); !dossiers.empty())
+    if (donnees_.Problemes().empty()) return;
+    std::vector<std::string> textes = donnees_.Problemes();
+    if (std::string dossiers = TexteDossiersCherches(donnees_.Emplacement().cherches);
+        !dossiers.empty())
         textes.push_back(std::move(dossiers));
     MontrerProblemesFichiers(textes);
 }
 
 void TfConjER::SignalerProblemesModeles() {
-    MontrerProblemesFichiers(NouveauxProblemesModeles(*modeles_, problemesModelesSignales_));
+    MontrerProblemesFichiers(donnees_.NouveauxProblemesModeles());
 }
 
 void TfConjER::MontrerProblemesFichiers(const std::vector<std::string>& textes) {

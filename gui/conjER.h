@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "activation.h"
-#include "data/datadir.h"
 #include "data/modelfile.h"
 #include "data/verbe.h"
+#include "donneesprogramme.h"
 #include "drill/aleatoire.h"
 #include "drill/seance.h"
 #include "drill/selection.h"
@@ -23,21 +23,33 @@
 namespace Ui {
 class TfConjER;
 }
-class Fenetres;
 class QWindow;
+class TfConj;
+class TfHelp;
+class TfSelectConj;
+class TfSelectEx;
+class TfUnknown;
 
 // The letters typed by the buttons btLetter1 ... btLetter11, in this order.
 inline constexpr std::array<std::string_view, 11> LettresAccentuees = {"à", "â", "é", "è", "ê", "ë",
                                                                        "î", "ô", "ù", "û", "ç"};
 
+// The windows the main window opens: the table, its dialogs and the help.
+struct FenetresOuvertes {
+    TfConj& tableau;
+    TfSelectEx& selectionExercice;
+    TfSelectConj& choixVerbe;
+    TfUnknown& verbeInconnu;
+    TfHelp& aide;
+};
+
 class TfConjER : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Loads the verb list and the model files from the folder found (FormCreate). `fenetres`
-    // gives the other windows, which exist once the owner is built; `graine` seeds the drill's
-    // generator, which the clock seeds otherwise.
-    TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
+    // Drills and shows tables of the verbs of `donnees`, opening `fenetres`; `graine` seeds the
+    // drill's generator, which the clock seeds otherwise.
+    TfConjER(DonneesProgramme& donnees, FenetresOuvertes fenetres,
              std::optional<std::uint64_t> graine = std::nullopt);
     ~TfConjER() override;
 
@@ -47,13 +59,13 @@ class TfConjER : public QMainWindow {
     const ReglagesExercice& Reglages() const { return selection_.reglages; }
     // The verb of the last question drawn, or of the last table asked for.
     const TVerbe& VerbeCourant() const { return verbeCourant_; }
-    const TVerbes& ListeVerbes() const { return ListeVerbes_; }
-    const TVerbe& ModelVerb() const { return modelVerb_; }
-    FichiersModeles& Modeles() const { return *modeles_; }
+    const TVerbes& ListeVerbes() const { return donnees_.Verbes(); }
+    const TVerbe& ModelVerb() const { return donnees_.Modele(); }
+    FichiersModeles& Modeles() const { return donnees_.Modeles(); }
     // French descriptions of what went wrong with the data files at start-up.
-    const std::vector<std::string>& ProblemesDonnees() const { return problemesDonnees_; }
+    const std::vector<std::string>& ProblemesDonnees() const { return donnees_.Problemes(); }
 
-    // Loads the data and sets the drill's start values and the generator's seed.
+    // Sets the drill's start values and the generator's seed.
     void FormCreate();
     // Zeroes the counters and clears the drill display; the kind of drill stays.
     void ReinitialiserExercice();
@@ -121,16 +133,9 @@ class TfConjER : public QMainWindow {
                                 Seance seance);
 
     std::unique_ptr<Ui::TfConjER> ui;
-    Fenetres& fenetres_;
-    EmplacementDonnees emplacement_;
+    DonneesProgramme& donnees_;
+    FenetresOuvertes fenetres_;
     std::optional<std::uint64_t> graine_;
-
-    // Program data, loaded by FormCreate.
-    TVerbes ListeVerbes_;
-    TVerbe modelVerb_;
-    std::unique_ptr<FichiersModeles> modeles_;
-    std::vector<std::string> problemesDonnees_;
-    std::size_t problemesModelesSignales_ = 0;
 
     SelectionExercice selection_;
     Seance seance_;

@@ -4,16 +4,15 @@
 #include "conjER.h"
 #include "messagedlg.h"
 #include "selectconj.h"
-#include "startup.h"
 #include "ui_conjER.h"
 #include "unknownconj.h"
 #include "verbchoice/choixverbe.h"
 
 void TfConjER::mConjConjClick() {
-    TfSelectConj& choix = fenetres_.SelectConj();
+    TfSelectConj& choix = fenetres_.choixVerbe;
     if (choix.exec() != QDialog::Accepted) return;
 
-    const ChoixVerbe verbe = ChoisirVerbe(choix.VerbeChoisi(), ListeVerbes_);
+    const ChoixVerbe verbe = ChoisirVerbe(choix.VerbeChoisi(), donnees_.Verbes());
     TVerbe& currentVerb = verbeCourant_;
     // A refusal before the lookup leaves currentVerb as it was.
     if (!verbe.verbe.Infinitif.empty()) currentVerb = verbe.verbe;
@@ -23,7 +22,7 @@ void TfConjER::mConjConjClick() {
     }
 
     if (verbe.verbeInconnu) {
-        TfUnknown& inconnu = fenetres_.Unknown();
+        TfUnknown& inconnu = fenetres_.verbeInconnu;
         inconnu.DefinirVerbe(currentVerb);
         if (inconnu.exec() != QDialog::Accepted) return;
         currentVerb = inconnu.VerbeSaisi();
@@ -37,6 +36,6 @@ void TfConjER::mConjConjClick() {
     options.SepRacine = ui->mOptionsDisplaySepRacine->isChecked();
     options.CouleurIrregularites = ui->mOptionsDisplayIrreg->isChecked();
     options.CouleurExceptions = ui->mOptionsDisplayExcept->isChecked();
-    fenetres_.Conj().PreparerVerbe(currentVerb, modelVerb_, options, *modeles_);
+    fenetres_.tableau.PreparerVerbe(currentVerb, donnees_.Modele(), options, donnees_.Modeles());
     SignalerProblemesModeles();
 }

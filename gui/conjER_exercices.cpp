@@ -12,7 +12,6 @@
 #include "drill/reussite.h"
 #include "messagedlg.h"
 #include "selectex.h"
-#include "startup.h"
 #include "text/conversion.h"
 #include "ui_conjER.h"
 
@@ -38,13 +37,13 @@ void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
 }  // namespace
 
 ContexteExercice TfConjER::Contexte() const {
-    return ContexteExercice(ListeVerbes_, selection_, modelVerb_,
+    return ContexteExercice(donnees_.Verbes(), selection_, donnees_.Modele(),
                             ui->mOptionsDisplayIndicatif->isChecked());
 }
 
 std::optional<Seance> TfConjER::NouvelleSeance(int nombre) {
     try {
-        return Seance(Contexte(), nombre, *modeles_, aleatoire_);
+        return Seance(Contexte(), nombre, donnees_.Modeles(), aleatoire_);
     } catch (const SelectionImpossible& e) {
         MessageDlg(e.message(), this);
         return std::nullopt;
@@ -69,7 +68,7 @@ void TfConjER::mConjEtreClick() {
 }
 
 void TfConjER::mConjERClick() {
-    TfSelectEx& dialogue = fenetres_.SelectEx();
+    TfSelectEx& dialogue = fenetres_.selectionExercice;
     dialogue.exec();  // OK or Cancel: the selection that leaves the dialog is valid
     selection_ = dialogue.SelectionCochee(selection_.reglages);
     // The dialog names aller or envoyer alone; otherwise it admits kinds of -er verbs.
