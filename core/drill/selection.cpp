@@ -19,8 +19,9 @@ bool FamilleE_ER(std::string_view inf) {
     const std::size_t n = debuts.size();
     const std::string_view quatrieme = inf.substr(debuts[n - 4], debuts[n - 3] - debuts[n - 4]);
     if (quatrieme != "e" && quatrieme != "é") return false;
-    return !inf.ends_with("cer") && !inf.ends_with("ger") && !inf.ends_with("ler") &&
-           !inf.ends_with("ter");
+    if (inf.ends_with("cer") || inf.ends_with("ger")) return false;
+    // -eler and -eter belong to their own family; -éler and -éter change é to è like céder.
+    return quatrieme == "é" || !(inf.ends_with("ler") || inf.ends_with("ter"));
 }
 
 namespace {

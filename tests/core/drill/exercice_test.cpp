@@ -152,6 +152,9 @@ TEST(VerbesExerciceAdmet, SpecialFamilies) {
         {"renvoyer", false, false, false, false, false},
         {"jeter", false, false, true, false, false},
         {"appeler", false, false, true, false, false},
+        {"compléter", false, false, false, false, true},
+        {"révéler", false, false, false, false, true},
+        {"accélérer", false, false, false, false, true},
         {"aimer", false, false, false, false, false},
     };
     for (const auto& c : cas) {
