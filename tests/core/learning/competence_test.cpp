@@ -1,0 +1,113 @@
+#include "learning/competence.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/donneesdemarrage.h"
+#include "learning/revision.h"
+
+namespace {
+
+const DonneesDemarrage& Donnees() {
+    static const DonneesDemarrage d = ChargerDonnees(CONJER_DATA_DIR);
+    return d;
+}
+
+TEST(Competence, KindOfEachVerb) {
+    const struct {
+        const char* verbe;
+        std::optional<SorteVerbe> sorte;
+    } cas[] = {{"aimer", SorteVerbe::Reguliers},  {"placer", SorteVerbe::Cer},
+               {"manger", SorteVerbe::Ger},       {"céder", SorteVerbe::EConsonne},
+               {"appeler", SorteVerbe::Eler},     {"jeter", SorteVerbe::Eler},
+               {"payer", SorteVerbe::Ayer},       {"en aller", SorteVerbe::Aller},
+               {"renvoyer", SorteVerbe::Envoyer}, {"avoir", SorteVerbe::Avoir},
+               {"être", SorteVerbe::Etre}};
+    for (const auto& c : cas) {
+        const TVerbe v = ChercherVerbe(c.verbe, Donnees().verbes.verbes);
+        EXPECT_EQ(SorteDuVerbe(v), c.sorte) << c.verbe;
+    }
+}
+
+TEST(Competence, SkillsOfASelection) {
+    SelectionRevision sel;
+    sel.sortes = {false, false, false, true, false, false, true, false};  // -cer, -eler/-eter
+    sel.typeExercice = ConstruireTypeExercice(sel.sortes);
+    sel.reglages.selSubj = false;
+    sel.reglages.selMOthers = false;
+    sel.reglages.selTComp = false;
+    sel.reglages.selFNeg = true;
+    const auto competences = CompetencesDeLaSelection(sel, Donnees().verbes.verbes);
+    // 2 kinds x 5 simple tenses of the indicative x 2 forms, in the active voice.
+    ASSERT_EQ(competences.size(), 20u);
+    std::set<SorteVerbe> sortes;
+    for (const auto& c : competences) {
+        sortes.insert(c.competence.sorte);
+        EXPECT_EQ(c.competence.voix, Voice::Active);
+        EXPECT_EQ(c.competence.temps.mood(), Mood::Indicative);
+        ASSERT_FALSE(c.verbes.empty());
+        for (const TVerbe& v : c.verbes) EXPECT_EQ(SorteDuVerbe(v), c.competence.sorte);
+    }
+    EXPECT_EQ(sortes, (std::set{SorteVerbe::Cer, SorteVerbe::Eler}));
+}
+
+TEST(Competence, NamedVerbGivesOneKind) {
+    SelectionRevision sel;
+    sel.typeExercice = "être";
+    sel.reglages.selPassif = true;  // être has no passive: no skill of it
+    const auto competences = CompetencesDeLaSelection(sel, Donnees().verbes.verbes);
+    ASSERT_FALSE(competences.empty());
+    for (const auto& c : competences) {
+        EXPECT_EQ(c.competence.sorte, SorteVerbe::Etre);
+        EXPECT_EQ(c.competence.voix, Voice::Active);
+    }
+}
+
+// --- The choice of the next skill ------------------------------------------------------------
+
+using namespace std::chrono_literals;
+const Instant Maintenant = Instant(std::chrono::seconds(1'765'000'000));
+
+Competence Comp(SimpleTense t) {
+    return {SorteVerbe::Reguliers, Voice::Active, Tense{t, TenseKind::Simple},
+            SentenceForm::Affirmative};
+}
+
+CompetenceTirable Tirable(SimpleTense t) { return {Comp(t), {}}; }
+
+EtatCompetence Etat(SimpleTense t, double stabilite, Instant derniere, Instant echeance) {
+    EtatCompetence e;
+    e.competence = Comp(t);
+    e.memoire = {stabilite, 5};
+    e.derniere = derniere;
+    e.echeance = echeance;
+    return e;
+}
+
+TEST(ChoisirCompetence, DueFirstLeastRememberedFirstThenNewWithinTheDailyLimit) {
+    const std::vector<CompetenceTirable> selection{
+        Tirable(SimpleTense::IndicativePresent), Tirable(SimpleTense::IndicativeImperfect),
+        Tirable(SimpleTense::IndicativeFuture), Tirable(SimpleTense::IndicativeConditional)};
+    std::vector<EtatCompetence> etats{
+        // due, well known
+        Etat(SimpleTense::IndicativePresent, 30, Maintenant - 40 * 24h, Maintenant - 1h),
+        // due, barely known: asked first
+        Etat(SimpleTense::IndicativeImperfect, 1, Maintenant - 5 * 24h, Maintenant - 1h),
+        // not due
+        Etat(SimpleTense::IndicativeFuture, 10, Maintenant - 24h, Maintenant + 9 * 24h)};
+    std::sort(etats.begin(), etats.end(),
+              [](const auto& a, const auto& b) { return a.competence < b.competence; });
+    const ReglagesApprentissage r;
+    EXPECT_EQ(ChoisirCompetence(selection, etats, 0, Maintenant, r),
+              Comp(SimpleTense::IndicativeImperfect));
+    // Nothing due: the new skill, unless the day's new skills are used up.
+    std::vector<EtatCompetence> pasDues{etats[2]};
+    EXPECT_EQ(ChoisirCompetence(selection, pasDues, 19, Maintenant, r),
+              Comp(SimpleTense::IndicativePresent));
+    std::vector<EtatCompetence> toutesVues = etats;
+    toutesVues[0].echeance = toutesVues[1].echeance = Maintenant + 24h;
+    EXPECT_EQ(ChoisirCompetence(selection, toutesVues, 20, Maintenant, r), std::nullopt);
+}
+
+}  // namespace
