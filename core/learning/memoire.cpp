@@ -1,8 +1,17 @@
 #include "learning/memoire.h"
 
-#include "learning/fsrs_provisoire.h"
+#include "learning/fsrs.h"
 
-namespace modele = fsrs_provisoire;
+namespace {
+
+std::optional<fsrs::MemoryState> EtatDuModele(const std::optional<EtatMemoire>& etat) {
+    if (!etat) return std::nullopt;
+    return fsrs::MemoryState{etat->stabilite, etat->difficulte};
+}
+
+fsrs::Grade Grade(Note note) { return static_cast<fsrs::Grade>(static_cast<int>(note)); }
+
+}  // namespace
 
 Note NoteDeLaReponse(bool juste, bool indice) {
     if (!juste) return Note::Oubli;
@@ -10,17 +19,15 @@ Note NoteDeLaReponse(bool juste, bool indice) {
 }
 
 EtatMemoire EtatApres(const std::optional<EtatMemoire>& avant, double joursEcoules, Note note) {
-    std::optional<modele::MemoryState> etat;
-    if (avant) etat = modele::MemoryState{avant->stabilite, avant->difficulte};
-    const modele::MemoryState apres =
-        modele::NextState(etat, joursEcoules, static_cast<modele::Grade>(static_cast<int>(note)));
+    const fsrs::MemoryState apres = fsrs::NextState(EtatDuModele(avant), joursEcoules, Grade(note));
     return {apres.stability, apres.difficulty};
 }
 
 double Retention(const EtatMemoire& etat, double joursEcoules) {
-    return modele::Retrievability({etat.stabilite, etat.difficulte}, joursEcoules);
+    return fsrs::Retrievability({etat.stabilite, etat.difficulte}, joursEcoules);
 }
 
-double IntervalleJours(double stabilite, double retentionVoulue) {
-    return modele::NextIntervalDays(stabilite, retentionVoulue);
+double JoursAvantEcheance(const std::optional<EtatMemoire>& avant, double joursEcoules, Note note,
+                          double retentionVoulue) {
+    return fsrs::ScheduledDays(EtatDuModele(avant), joursEcoules, Grade(note), retentionVoulue);
 }

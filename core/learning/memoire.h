@@ -24,5 +24,7 @@ EtatMemoire EtatApres(const std::optional<EtatMemoire>& avant, double joursEcoul
 // The probability that the skill is still known after `joursEcoules` days.
 double Retention(const EtatMemoire& etat, double joursEcoules);
 
-// The days until the chance of recall falls to `retentionVoulue` (0 < r < 1).
-double IntervalleJours(double stabilite, double retentionVoulue);
+// The whole days after which the skill is due again after that answer, as the model's
+// scheduler plans them (at least 1).
+double JoursAvantEcheance(const std::optional<EtatMemoire>& avant, double joursEcoules, Note note,
+                          double retentionVoulue);

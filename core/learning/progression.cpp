@@ -19,7 +19,6 @@ namespace {
 constexpr std::int64_t IdApplication = 0x436A6572;
 constexpr int AttenteVerrouMs = 5000;
 constexpr std::int64_t SecondesParJour = 86400;
-constexpr double IntervalleMaxJours = 36500;
 
 // The migrations, in order: migration k brings the schema from version k to version k + 1.
 constexpr std::array<std::string_view, 1> Migrations{
@@ -66,6 +65,9 @@ CREATE TABLE competences(
 
 std::int64_t Secondes(Instant t) {
     return std::chrono::duration_cast<std::chrono::seconds>(t.time_since_epoch()).count();
+}
+std::int64_t JourUtc(std::int64_t secondes) {
+    return secondes >= 0 ? secondes / SecondesParJour : (secondes + 1) / SecondesParJour - 1;
 }
 Instant DeSecondes(std::int64_t s) { return Instant(std::chrono::seconds(s)); }
 
@@ -365,16 +367,16 @@ void Progression::Enregistrer(std::int64_t profil, const ReponseDonnee& rep) {
             std::int64_t premiere = maintenant;
             if (lier(avant).Ligne()) {
                 etat = EtatMemoire{avant.Reel(0), avant.Reel(1)};
-                jours = std::floor(
-                    static_cast<double>(std::max<std::int64_t>(maintenant - avant.Entier(2), 0)) /
-                    SecondesParJour);
+                // Whole calendar days (UTC) between the two answers, as the model's scheduler
+                // counts them.
+                jours = static_cast<double>(
+                    std::max<std::int64_t>(JourUtc(maintenant) - JourUtc(avant.Entier(2)), 0));
                 premiere = avant.Entier(3);
             }
-            const EtatMemoire apres =
-                EtatApres(etat, jours, NoteDeLaReponse(rep.juste, rep.indice));
+            const Note note = NoteDeLaReponse(rep.juste, rep.indice);
+            const EtatMemoire apres = EtatApres(etat, jours, note);
             const double intervalle =
-                std::clamp(std::round(IntervalleJours(apres.stabilite, reglages_.retentionVoulue)),
-                           1.0, IntervalleMaxJours);
+                std::max(1.0, JoursAvantEcheance(etat, jours, note, reglages_.retentionVoulue));
             Requete ecrire(*db_,
                            "INSERT INTO competences(profil, sorte, voix, temps, compose, forme, "
                            "stabilite, difficulte, premiere, derniere, echeance, reponses, justes) "
