@@ -6,6 +6,7 @@
 #include "donnees.h"
 #include "drill/exercice.h"
 #include "drill/fichiersexercice.h"
+#include "drill/seance.h"
 #include "selection.h"
 #include "sortie.h"
 #include "text/conversion.h"
@@ -55,14 +56,10 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
     if (d.graine) alea.Semer(*d.graine);
     try {
         EcritureFichiersExercice ecriture(*d.questions, *d.reponses);
-        if (nombre > 0) {
-            const GenerateurQuestions generateur(contexte);
-            for (std::int32_t k = 1; k <= nombre; ++k) {
-                const QuestionTiree q = generateur.Tirer(donnees.Modeles(), alea);
-                ecriture.Ajouter(q.texte, q.reponse);
-            }
-            donnees.SignalerProblemesModeles();
-        }
+        Seance seance(contexte, nombre, donnees.Modeles(), alea);
+        while (const QuestionTiree* q = seance.QuestionSuivante())
+            ecriture.Ajouter(q->texte, q->reponse);
+        if (nombre > 0) donnees.SignalerProblemesModeles();
         ecriture.Terminer();
     } catch (const ErreurEcriture& e) {
         return SignalerErreurEcriture(e);
@@ -78,12 +75,12 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
     const auto positionnels = AnalyserCommande(arguments, OptionsExercices(communes, d), communes);
     if (!positionnels) return StatutSucces;
     const std::int32_t nombre = NombreDeQuestions(*positionnels, d);
-    DemandeSelection& sel = d.selection;
-    sel.reglages.optKeepY = communes.garderY;
+    d.selection.reglages.optKeepY = communes.garderY;
+    const SelectionExercice selection = d.selection.Selection();
 
     DonneesConjugaison donnees = OuvrirDonnees(communes);
-    const ContexteExercice contexte(donnees.Liste(), sel.Code(), donnees.Modele(), sel.reglages,
-                                    sel.Sortes(), sel.masquerIndicatif);
+    const ContexteExercice contexte(donnees.Liste(), selection.verbes, donnees.Modele(),
+                                    selection.reglages, d.selection.masquerIndicatif);
     if (nombre > 0) {
         if (const auto probleme = VerifierSelection(contexte, "avec les options de la commande")) {
             SignalerErreur(probleme->texte);

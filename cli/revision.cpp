@@ -2,7 +2,6 @@
 // line; every answer is recorded as soon as it is read.
 #include "learning/revision.h"
 
-#include <chrono>
 #include <iostream>
 
 #include "commandes.h"
@@ -32,8 +31,6 @@ std::int32_t Nombre(std::string_view valeur) {
     throw ErreurUsage("--nombre demande un entier positif");
 }
 
-Instant Maintenant() { return std::chrono::system_clock::now(); }
-
 // The line typed, without its line end; none at the end of the input.
 std::optional<std::string> LireReponse() {
     std::string ligne;
@@ -42,16 +39,20 @@ std::optional<std::string> LireReponse() {
     return ligne;
 }
 
-int Reviser(Revision& revision, const DemandeRevision& d, Aleatoire& alea) {
-    while (!d.nombre || revision.Questions() < *d.nombre) {
-        const auto question = revision.Suivante(alea, Maintenant());
-        if (!question) break;
-        EcrireFlux(stdout, question->question.texte + "\n");
-        const auto saisie = LireReponse();
-        if (!saisie) break;
-        const Evaluation e = revision.Repondre(*question, *saisie, false, Maintenant());
-        EcrireFlux(stdout, e.texte + "\n");
-    }
+int Reviser(Revision& revision, const DemandeRevision& d) {
+    bool finEntree = false;
+    do {
+        Seance& seance = revision.SeanceEnCours();
+        while (const QuestionTiree* q = seance.QuestionSuivante()) {
+            EcrireFlux(stdout, q->texte + "\n");
+            const auto saisie = LireReponse();
+            if (!saisie) {
+                finEntree = true;
+                break;
+            }
+            EcrireFlux(stdout, TexteEvaluation(seance.Repondre(*saisie)) + "\n");
+        }
+    } while (!finEntree && revision.TourSuivant());
     std::string fin;
     if (revision.Questions() == 0) {
         fin = d.erreurs ? "Aucune erreur à revoir.\n" : "Rien à revoir pour l'instant.\n";
@@ -84,17 +85,15 @@ int CommandeRevision(const std::vector<std::string>& arguments) {
     DonneesConjugaison donnees = OuvrirDonnees(communes);
     const auto progression = OuvrirProgression();
     const Profil profil = ProfilDemande(*progression, d.profil);
-    const SelectionRevision selection{d.selection.Code(), d.selection.Sortes(),
-                                      d.selection.reglages};
-    const SourceQuestions source{donnees.Liste(), donnees.Modele(), donnees.Modeles(),
-                                 d.selection.masquerIndicatif};
     Aleatoire alea;
     if (d.graine) alea.Semer(*d.graine);
     try {
-        Revision revision(*progression, profil.id, selection, source,
+        Revision revision(*progression, profil.id, d.selection.Selection(),
+                          DonneesRevision{donnees.Liste(), donnees.Modele(), donnees.Modeles(),
+                                          alea, d.selection.masquerIndicatif},
                           d.erreurs ? Revision::Sorte::Erreurs : Revision::Sorte::Competences,
-                          Maintenant());
-        const int statut = Reviser(revision, d, alea);
+                          d.nombre.value_or(0));
+        const int statut = Reviser(revision, d);
         donnees.SignalerProblemesModeles();
         return statut;
     } catch (const SelectionImpossible& e) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "drill/typeexercice.h"
 #include "text/conversion.h"
 #include "vocabulary/labels.h"
 
@@ -18,18 +19,6 @@ std::vector<std::string> Liste(std::string_view option, std::string_view valeur,
         elements.push_back(ValeurParmi(option, e, acceptees));
     if (elements.empty()) throw ErreurUsage("l'option --" + std::string(option) + " est vide");
     return elements;
-}
-
-bool CodeValide(std::string_view code) {
-    if (code == "er_all" || code == "aller" || code == "envoyer" || code == "avoir" ||
-        code == "être")
-        return true;
-    for (std::string_view prefixe : {"er_allreg", "er_noreg"})
-        for (std::string_view irr : {"+allirr", "+noirr", "+someirr"})
-            for (std::string_view speciaux : {"+allspec", "+nospec", "+somespec"})
-                if (code == std::string(prefixe) + std::string(irr) + std::string(speciaux))
-                    return true;
-    return false;
 }
 
 VerbKinds SortesDeVerbes(std::string_view valeur) {
@@ -77,7 +66,7 @@ void AjouterOptionsCategories(std::vector<OptionLigne>& options, ReglagesExercic
 
 void AjouterOptionsSelection(std::vector<OptionLigne>& options, DemandeSelection& d) {
     options.push_back({"type", true, [&d](std::string_view v) {
-                           if (!CodeValide(v))
+                           if (!LireTypeExercice(v))
                                throw ErreurUsage("type d'exercice inconnu : « " + std::string(v) +
                                                  " »");
                            d.type = std::string(v);
@@ -95,4 +84,9 @@ std::uint64_t Graine(std::string_view valeur) {
     } catch (const ErreurConversion&) {
     }
     throw ErreurUsage("--graine demande un entier positif ou nul");
+}
+
+SelectionExercice DemandeSelection::Selection() const {
+    const VerbKinds kinds = sortes.value_or(VerbKinds{});
+    return {type ? *LireTypeExercice(*type, kinds) : VerbesExercice::DesSortes(kinds), reglages};
 }

@@ -9,19 +9,17 @@
 #include <vector>
 
 #include "arguments.h"
-#include "drill/reglages.h"
-#include "drill/typeexercice.h"
+#include "drill/selection.h"
 
 // The selection asked for on the command line; the settings start as the main window's.
 struct DemandeSelection {
-    std::optional<std::string> type;
+    std::optional<std::string> type;  // a valid code, read with the kinds of --verbes
     std::optional<VerbKinds> sortes;
     ReglagesExercice reglages;
     bool masquerIndicatif = true;
 
-    VerbKinds Sortes() const { return sortes.value_or(VerbKinds{}); }
-    // The code given by --type, else the one of the kinds of verbs.
-    std::string Code() const { return type ? *type : ConstruireTypeExercice(Sortes()); }
+    // The verbs of --type, else those of the kinds of --verbes, with the categories.
+    SelectionExercice Selection() const;
 };
 
 // --type, --verbes, --voix, --modes, --temps, --genres, --formes, --afficher-indicatif.

@@ -14,7 +14,7 @@ void TfConjER::mConjConjClick() {
     if (choix.exec() != QDialog::Accepted) return;
 
     const ChoixVerbe verbe = ChoisirVerbe(choix.VerbeChoisi(), ListeVerbes_);
-    TVerbe& currentVerb = exercice_.currentVerb;
+    TVerbe& currentVerb = verbeCourant_;
     // A refusal before the lookup leaves currentVerb as it was.
     if (!verbe.verbe.Infinitif.empty()) currentVerb = verbe.verbe;
     if (verbe.refus) {
@@ -31,8 +31,8 @@ void TfConjER::mConjConjClick() {
     }
 
     OptionsTableau options;
-    options.Reforme1990 = reglages_.optReforme;
-    options.GarderY = reglages_.optKeepY;
+    options.Reforme1990 = selection_.reglages.optReforme;
+    options.GarderY = selection_.reglages.optKeepY;
     options.SepTerminaison = ui->mOptionsDisplaySep->isChecked();
     options.SepRacine = ui->mOptionsDisplaySepRacine->isChecked();
     options.CouleurIrregularites = ui->mOptionsDisplayIrreg->isChecked();

@@ -63,8 +63,8 @@ auto Cle(const Competence& c) {
                       static_cast<int>(c.forme));
 }
 
-// The verbs the selection's type code admits, grouped by kind.
-std::map<SorteVerbe, std::vector<TVerbe>> VerbesParSorte(const SelectionRevision& sel,
+// The verbs the selection admits, grouped by kind.
+std::map<SorteVerbe, std::vector<TVerbe>> VerbesParSorte(const VerbesExercice& admis,
                                                          const TVerbes& liste) {
     std::map<SorteVerbe, std::vector<TVerbe>> parSorte;
     const auto ajouter = [&](const TVerbe& v) {
@@ -74,12 +74,12 @@ std::map<SorteVerbe, std::vector<TVerbe>> VerbesParSorte(const SelectionRevision
             if (std::find(verbes.begin(), verbes.end(), v) == verbes.end()) verbes.push_back(v);
         }
     };
-    if (CodeNommeVerbe(sel.typeExercice)) {
+    if (admis.NommeVerbe()) {
         for (int r = 0; r < VariantDraw; ++r)
-            ajouter(ChercherVerbe(VariantOfDraw(sel.typeExercice, r), liste));
+            ajouter(ChercherVerbe(VariantOfDraw(admis.verbe, r), liste));
     } else {
         for (const TVerbe& v : liste)
-            if (VerbeAdmis(sel.typeExercice, v, sel.sortes)) ajouter(v);
+            if (admis.Admet(v)) ajouter(v);
     }
     return parSorte;
 }
@@ -127,12 +127,12 @@ std::vector<Tense> TempsChoisis(const ReglagesExercice& s) {
 
 bool operator<(const Competence& a, const Competence& b) { return Cle(a) < Cle(b); }
 
-std::vector<CompetenceTirable> CompetencesDeLaSelection(const SelectionRevision& sel,
+std::vector<CompetenceTirable> CompetencesDeLaSelection(const SelectionExercice& sel,
                                                         const TVerbes& liste) {
     std::vector<CompetenceTirable> competences;
     const auto& s = sel.reglages;
     const std::vector<Tense> temps = TempsChoisis(s);
-    for (const auto& [sorte, verbes] : VerbesParSorte(sel, liste))
+    for (const auto& [sorte, verbes] : VerbesParSorte(sel.verbes, liste))
         for (Voice voix : AllVoices) {
             if (!VoixChoisie(voix, s)) continue;
             for (const Tense& t : temps)

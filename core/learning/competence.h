@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "data/verbe.h"
-#include "drill/reglages.h"
-#include "drill/typeexercice.h"
+#include "drill/selection.h"
 #include "vocabulary/categories.h"
 
 // The kinds of verbs a skill is about. The values are stored in the progress database: never
@@ -50,14 +49,6 @@ struct Competence {
 // A total order (kind, voice, mood and tense, form), for maps and stable listings.
 bool operator<(const Competence& a, const Competence& b);
 
-// The drill selection a review works on: the type code and the kinds of verbs (as the drill
-// settings give them), and the categories.
-struct SelectionRevision {
-    std::string typeExercice;
-    VerbKinds sortes;
-    ReglagesExercice reglages;
-};
-
 // A skill of the selection and the verbs of the list a question of it can be asked on.
 struct CompetenceTirable {
     Competence competence;
@@ -66,5 +57,5 @@ struct CompetenceTirable {
 
 // Every skill of the selection on which a question can be asked, in the order of
 // operator<; empty when the selection admits none.
-std::vector<CompetenceTirable> CompetencesDeLaSelection(const SelectionRevision& selection,
+std::vector<CompetenceTirable> CompetencesDeLaSelection(const SelectionExercice& selection,
                                                         const TVerbes& liste);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "drill/reponse.h"
 #include "engine/conjengine.h"
 
 namespace {
@@ -11,6 +10,15 @@ namespace {
 double JoursEntre(Instant debut, Instant fin) {
     return std::chrono::duration<double, std::ratio<86400>>(fin - debut).count();
 }
+
+const EtatCompetence* EtatDe(const std::vector<EtatCompetence>& etats, const Competence& c) {
+    const auto it = std::lower_bound(
+        etats.begin(), etats.end(), c,
+        [](const EtatCompetence& e, const Competence& k) { return e.competence < k; });
+    return it != etats.end() && it->competence == c ? &*it : nullptr;
+}
+
+int Borne(int nombre, int maximum) { return maximum > 0 ? std::min(nombre, maximum) : nombre; }
 
 }  // namespace
 
@@ -22,16 +30,13 @@ std::optional<Competence> ChoisirCompetence(const std::vector<CompetenceTirable>
     double retentionMin = 2;
     std::optional<Competence> nouvelle;
     for (const CompetenceTirable& c : selection) {
-        // `etats` is sorted in the order of operator<.
-        const auto it = std::lower_bound(
-            etats.begin(), etats.end(), c.competence,
-            [](const EtatCompetence& e, const Competence& k) { return e.competence < k; });
-        if (it == etats.end() || !(it->competence == c.competence)) {
+        const EtatCompetence* etat = EtatDe(etats, c.competence);
+        if (!etat) {
             if (!nouvelle) nouvelle = c.competence;
             continue;
         }
-        if (it->echeance > maintenant) continue;
-        const double r = Retention(it->memoire, JoursEntre(it->derniere, maintenant));
+        if (etat->echeance > maintenant) continue;
+        const double r = Retention(etat->memoire, JoursEntre(etat->derniere, maintenant));
         if (r < retentionMin) {
             retentionMin = r;
             dueChoisie = c.competence;
@@ -42,71 +47,121 @@ std::optional<Competence> ChoisirCompetence(const std::vector<CompetenceTirable>
     return std::nullopt;
 }
 
-Evaluation Evaluer(std::string_view saisie, std::string_view attendue) {
-    if (ReponseJuste(saisie, attendue)) return {true, "Bonne réponse!"};
-    return {false, "Faux! La conjugaison correcte est: " + std::string(attendue)};
+int QuestionsPrevues(const std::vector<CompetenceTirable>& selection,
+                     const std::vector<EtatCompetence>& etats, int nouvellesDuJour,
+                     Instant maintenant, const ReglagesApprentissage& reglages) {
+    int dues = 0, nouvelles = 0;
+    for (const CompetenceTirable& c : selection) {
+        const EtatCompetence* etat = EtatDe(etats, c.competence);
+        if (!etat)
+            ++nouvelles;
+        else if (etat->echeance <= maintenant)
+            ++dues;
+    }
+    return dues + std::clamp(reglages.nouvellesParJour - nouvellesDuJour, 0, nouvelles);
 }
 
-Revision::Revision(Progression& progression, std::int64_t profil, SelectionRevision selection,
-                   SourceQuestions source, Sorte sorte, Instant maintenant)
+std::string TexteEvaluation(const ReponseEvaluee& r) {
+    if (r.juste) return "Bonne réponse!";
+    return "Faux! La conjugaison correcte est: " + r.Attendue();
+}
+
+Revision::Revision(Progression& progression, std::int64_t profil, SelectionExercice selection,
+                   DonneesRevision donnees, Sorte sorte, int maximum)
     : progression_(progression),
       profil_(profil),
       selection_(std::move(selection)),
-      source_(source),
-      sorte_(sorte) {
+      donnees_(std::move(donnees)),
+      sorte_(sorte),
+      maximum_(maximum) {
+    const Instant maintenant = donnees_.horloge();
     if (sorte_ == Sorte::Erreurs) {
         for (QuestionManquee& q : progression_.ErreursARevoir(profil_, maintenant))
-            if (TrouverVerbe(q.verbe, source_.liste) || q.verbe == "avoir" || q.verbe == "être")
+            if (ChercherVerbe(q.verbe, donnees_.liste).Classe != VerbClass::Unknown)
                 erreurs_.push_back(std::move(q));
+        PreparerSeance(Borne(static_cast<int>(erreurs_.size()), maximum_));
         return;
     }
-    competences_ = CompetencesDeLaSelection(selection_, source_.liste);
+    competences_ = CompetencesDeLaSelection(selection_, donnees_.liste);
     if (competences_.empty()) {
-        const ContexteExercice ctx(source_.liste, selection_.typeExercice, source_.modele,
-                                   selection_.reglages, selection_.sortes);
-        const auto message = VerifierSelection(ctx);
-        throw SelectionImpossible(
-            message.value_or(Message{TypeMessage::Information, "Sélection invalide",
-                                     "Aucune compétence ne correspond à la sélection."}));
+        const ContexteExercice ctx(donnees_.liste, selection_, donnees_.modele);
+        throw SelectionImpossible(VerifierSelection(ctx).value_or(
+            Message{TypeMessage::Information, "Sélection invalide",
+                    "Aucune compétence ne correspond à la sélection."}));
     }
+    PreparerSeance(Borne(QuestionsPrevues(competences_, progression_.Competences(profil_),
+                                          progression_.NouvellesDuJour(profil_, maintenant),
+                                          maintenant, progression_.Reglages()),
+                         maximum_));
 }
 
-std::optional<QuestionRevision> Revision::Suivante(Aleatoire& alea, Instant maintenant) {
-    if (sorte_ == Sorte::Erreurs) {
-        if (erreurs_.empty()) return std::nullopt;
-        const QuestionManquee& q = erreurs_.front();
-        const TVerbe verbe = ChercherVerbe(q.verbe, source_.liste);
-        return QuestionRevision{
-            ConstruireQuestionExacte(verbe, source_.modele, q.forme, selection_.reglages,
-                                     source_.masquerIndicatif, source_.modeles),
-            std::nullopt};
+void Revision::PreparerSeance(int nombre) {
+    seance_ = Seance(
+        [this] {
+            return sorte_ == Sorte::Erreurs ? QuestionManqueeSuivante() : QuestionDeCompetence();
+        },
+        nombre);
+    seance_.SurReponse([this](const ReponseEvaluee& r) { Enregistrer(r); });
+}
+
+QuestionTiree Revision::QuestionDeCompetence() {
+    indice_ = false;
+    const Instant maintenant = donnees_.horloge();
+    const auto etats = progression_.Competences(profil_);
+    auto choix =
+        ChoisirCompetence(competences_, etats, progression_.NouvellesDuJour(profil_, maintenant),
+                          maintenant, progression_.Reglages());
+    // Another program may have answered the planned skills meanwhile: the séance still gets
+    // its question, on the skill least likely to be remembered.
+    if (!choix) {
+        double retentionMin = 2;
+        for (const CompetenceTirable& c : competences_) {
+            const EtatCompetence* e = EtatDe(etats, c.competence);
+            const double r = e ? Retention(e->memoire, JoursEntre(e->derniere, maintenant)) : 0;
+            if (!choix || r < retentionMin) {
+                retentionMin = r;
+                choix = c.competence;
+            }
+        }
     }
-    const auto competence = ChoisirCompetence(competences_, progression_.Competences(profil_),
-                                              progression_.NouvellesDuJour(profil_, maintenant),
-                                              maintenant, progression_.Reglages());
-    if (!competence) return std::nullopt;
+    competence_ = choix;
     const auto it = std::find_if(competences_.begin(), competences_.end(),
-                                 [&](const auto& c) { return c.competence == *competence; });
-    const TVerbe& verbe =
-        it->verbes[static_cast<std::size_t>(alea.Random(static_cast<int>(it->verbes.size())))];
-    return QuestionRevision{
-        TirerQuestionFixee(verbe, source_.modele, competence->voix, competence->temps,
-                           competence->forme, selection_.reglages, source_.masquerIndicatif,
-                           source_.modeles, alea),
-        competence};
+                                 [&](const auto& c) { return c.competence == *choix; });
+    const TVerbe& verbe = it->verbes[static_cast<std::size_t>(
+        donnees_.aleatoire.Random(static_cast<int>(it->verbes.size())))];
+    return TirerQuestionFixee(verbe, donnees_.modele, choix->voix, choix->temps, choix->forme,
+                              selection_.reglages, donnees_.masquerIndicatif, donnees_.modeles,
+                              donnees_.aleatoire);
 }
 
-Evaluation Revision::Repondre(const QuestionRevision& question, std::string_view saisie,
-                              bool indice, Instant maintenant) {
-    Evaluation e = Evaluer(saisie, question.question.reponse);
-    progression_.Enregistrer(
-        profil_, ReponseA(question.question, std::string(saisie), e.juste, indice, maintenant));
+QuestionTiree Revision::QuestionManqueeSuivante() {
+    indice_ = false;
+    competence_.reset();
+    const QuestionManquee& q = erreurs_[prochaineErreur_ % erreurs_.size()];
+    ++prochaineErreur_;
+    return ConstruireQuestionExacte(ChercherVerbe(q.verbe, donnees_.liste), donnees_.modele,
+                                    q.forme, selection_.reglages, donnees_.masquerIndicatif,
+                                    donnees_.modeles);
+}
+
+void Revision::Enregistrer(const ReponseEvaluee& r) {
+    progression_.Enregistrer(profil_,
+                             ReponseA(r.question, r.donnee, r.juste, indice_, donnees_.horloge()));
     ++questions_;
-    if (e.juste) ++justes_;
-    if (sorte_ == Sorte::Erreurs && !erreurs_.empty()) {
-        QuestionManquee q = std::move(erreurs_.front());
-        erreurs_.pop_front();
-        if (!e.juste) erreurs_.push_back(std::move(q));
-    }
-    return e;
+    if (r.juste) ++justes_;
+    indice_ = false;
+}
+
+bool Revision::TourSuivant() {
+    if (sorte_ != Sorte::Erreurs || !seance_.Terminee()) return false;
+    if (maximum_ > 0 && questions_ >= maximum_) return false;
+    erreurs_.clear();
+    prochaineErreur_ = 0;
+    for (QuestionManquee& q : progression_.ErreursARevoir(profil_, donnees_.horloge()))
+        if (ChercherVerbe(q.verbe, donnees_.liste).Classe != VerbClass::Unknown)
+            erreurs_.push_back(std::move(q));
+    if (erreurs_.empty()) return false;
+    const int nombre = static_cast<int>(erreurs_.size());
+    PreparerSeance(maximum_ > 0 ? std::min(nombre, maximum_ - questions_) : nombre);
+    return true;
 }

@@ -31,9 +31,9 @@ TEST(Competence, KindOfEachVerb) {
 }
 
 TEST(Competence, SkillsOfASelection) {
-    SelectionRevision sel;
-    sel.sortes = {false, false, false, true, false, false, true, false};  // -cer, -eler/-eter
-    sel.typeExercice = ConstruireTypeExercice(sel.sortes);
+    SelectionExercice sel;
+    // -cer, -eler/-eter
+    sel.verbes = VerbesExercice::DesSortes({false, false, false, true, false, false, true, false});
     sel.reglages.selSubj = false;
     sel.reglages.selMOthers = false;
     sel.reglages.selTComp = false;
@@ -53,8 +53,8 @@ TEST(Competence, SkillsOfASelection) {
 }
 
 TEST(Competence, NamedVerbGivesOneKind) {
-    SelectionRevision sel;
-    sel.typeExercice = "être";
+    SelectionExercice sel;
+    sel.verbes = VerbesExercice::Verbe("être");
     sel.reglages.selPassif = true;  // être has no passive: no skill of it
     const auto competences = CompetencesDeLaSelection(sel, Donnees().verbes.verbes);
     ASSERT_FALSE(competences.empty());

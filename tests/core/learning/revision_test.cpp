@@ -1,3 +1,4 @@
+// Whole reviews through the séance, as the main window and conjer-cli drive them.
 #include "learning/revision.h"
 
 #include <gtest/gtest.h>
@@ -18,17 +19,18 @@ struct Banc {
     Progression progression{dossier.Base(), ReglagesApprentissage{0.9, 6}};
     std::int64_t profil = progression.Profils()[0].id;
     Aleatoire alea{42};
+    Instant maintenant = Debut;
 
-    SourceQuestions Source() {
-        return {donnees.verbes.verbes, donnees.modele, donnees.modeles, true};
+    DonneesRevision Donnees() {
+        return {donnees.verbes.verbes,        donnees.modele, donnees.modeles, alea, true,
+                [this] { return maintenant; }};
     }
 };
 
 // -eler/-eter verbs, indicative simple tenses: 5 skills.
-SelectionRevision Selection() {
-    SelectionRevision sel;
-    sel.sortes = {false, false, false, false, false, false, true, false};
-    sel.typeExercice = ConstruireTypeExercice(sel.sortes);
+SelectionExercice Selection() {
+    SelectionExercice sel;
+    sel.verbes = VerbesExercice::DesSortes({false, false, false, false, false, false, true, false});
     sel.reglages.selSubj = false;
     sel.reglages.selMOthers = false;
     sel.reglages.selTComp = false;
@@ -37,25 +39,29 @@ SelectionRevision Selection() {
 
 TEST(Revision, AWholeReviewAsksEachSkillOnceAndSchedulesIt) {
     Banc b;
-    Revision r(b.progression, b.profil, Selection(), b.Source(), Revision::Sorte::Competences,
-               Debut);
-    std::set<std::tuple<int, int>> vues;
+    Revision r(b.progression, b.profil, Selection(), b.Donnees(), Revision::Sorte::Competences);
+    Seance& s = r.SeanceEnCours();
+    EXPECT_EQ(s.NombreQuestions(), 5);
+    std::set<int> vues;
     int k = 0;
-    while (const auto q = r.Suivante(b.alea, Debut + std::chrono::seconds(k))) {
-        ASSERT_LT(k, 50) << "the review does not end";
-        ASSERT_TRUE(q->competence);
-        EXPECT_EQ(q->competence->sorte, SorteVerbe::Eler);
-        EXPECT_EQ(SorteDuVerbe(q->question.verbe), SorteVerbe::Eler);
-        EXPECT_EQ(q->question.temps, q->competence->temps);
-        EXPECT_TRUE(vues.emplace(static_cast<int>(q->competence->temps.simple), 0).second)
-            << "a skill answered right came back the same day";
+    while (const QuestionTiree* q = s.QuestionSuivante()) {
+        ASSERT_LT(k, 5);
+        const auto& c = r.CompetenceEnCours();
+        ASSERT_TRUE(c);
+        EXPECT_EQ(c->sorte, SorteVerbe::Eler);
+        EXPECT_EQ(SorteDuVerbe(q->verbe), SorteVerbe::Eler);
+        EXPECT_EQ(q->temps, c->temps);
+        EXPECT_TRUE(vues.insert(static_cast<int>(c->temps.simple)).second)
+            << "a skill came back the same day";
         // Right, except the first question.
-        const std::string saisie = k == 0 ? "faux" : q->question.reponse;
-        const Evaluation e = r.Repondre(*q, saisie, false, Debut + std::chrono::seconds(k));
-        EXPECT_EQ(e.juste, k != 0);
+        const ReponseEvaluee rep = s.Repondre(k == 0 ? "faux" : q->reponse);
+        EXPECT_EQ(rep.juste, k != 0);
+        EXPECT_EQ(TexteEvaluation(rep),
+                  k == 0 ? "Faux! La conjugaison correcte est: " + q->reponse : "Bonne réponse!");
+        b.maintenant += 1s;
         ++k;
     }
-    EXPECT_EQ(k, 5);
+    EXPECT_TRUE(s.Terminee());
     EXPECT_EQ(r.Questions(), 5);
     EXPECT_EQ(r.Justes(), 4);
     EXPECT_EQ(b.progression.TotalReponses(b.profil).reponses, 5);
@@ -63,59 +69,88 @@ TEST(Revision, AWholeReviewAsksEachSkillOnceAndSchedulesIt) {
     ASSERT_EQ(etats.size(), 5u);
     for (const auto& e : etats) EXPECT_GE(e.echeance, Debut + 24h);
 
-    // Two days later, the skill answered wrong is due again, and alone.
-    Revision ensuite(b.progression, b.profil, Selection(), b.Source(), Revision::Sorte::Competences,
-                     Debut + 48h);
-    const auto q = ensuite.Suivante(b.alea, Debut + 48h);
-    ASSERT_TRUE(q);
+    // Nothing is due the same day.
+    EXPECT_EQ(
+        Revision(b.progression, b.profil, Selection(), b.Donnees(), Revision::Sorte::Competences)
+            .SeanceEnCours()
+            .NombreQuestions(),
+        0);
+    // Two days later, the skill answered wrong is due, and alone.
+    b.maintenant = Debut + 48h;
+    Revision ensuite(b.progression, b.profil, Selection(), b.Donnees(),
+                     Revision::Sorte::Competences);
+    EXPECT_EQ(ensuite.SeanceEnCours().NombreQuestions(), 1);
+    ASSERT_TRUE(ensuite.SeanceEnCours().QuestionSuivante());
     const auto premier = std::min_element(etats.begin(), etats.end(), [](auto& x, auto& y) {
         return x.memoire.stabilite < y.memoire.stabilite;
     });
-    EXPECT_EQ(*q->competence, premier->competence);
+    EXPECT_EQ(*ensuite.CompetenceEnCours(), premier->competence);
 }
 
-TEST(Revision, NewSkillsAreLimitedPerDay) {
+TEST(Revision, NewSkillsAreLimitedPerDayAndByTheMaximum) {
     Banc b;  // 6 new skills a day
-    SelectionRevision sel = Selection();
+    SelectionExercice sel = Selection();
     sel.reglages.selFNeg = true;  // 10 skills
-    Revision r(b.progression, b.profil, sel, b.Source(), Revision::Sorte::Competences, Debut);
-    int n = 0;
-    while (const auto q = r.Suivante(b.alea, Debut)) {
-        ASSERT_LT(n, 50);
-        r.Repondre(*q, q->question.reponse, false, Debut);
-        ++n;
+    {
+        Revision r(b.progression, b.profil, sel, b.Donnees(), Revision::Sorte::Competences, 4);
+        EXPECT_EQ(r.SeanceEnCours().NombreQuestions(), 4);
+        while (const QuestionTiree* q = r.SeanceEnCours().QuestionSuivante())
+            r.SeanceEnCours().Repondre(q->reponse);
     }
-    EXPECT_EQ(n, 6);
+    Revision r(b.progression, b.profil, sel, b.Donnees(), Revision::Sorte::Competences);
+    EXPECT_EQ(r.SeanceEnCours().NombreQuestions(), 2);
+}
+
+TEST(Revision, AHintMakesARightAnswerHard) {
+    Banc b;
+    Revision r(b.progression, b.profil, Selection(), b.Donnees(), Revision::Sorte::Competences, 2);
+    Seance& s = r.SeanceEnCours();
+    const QuestionTiree* q = s.QuestionSuivante();
+    r.IndiceMontre();
+    s.Repondre(q->reponse);
+    const Competence avecIndice = *r.CompetenceEnCours();
+    q = s.QuestionSuivante();
+    s.Repondre(q->reponse);
+    const Competence sansIndice = *r.CompetenceEnCours();
+    for (const auto& e : b.progression.Competences(b.profil)) {
+        const Note note = e.competence == avecIndice ? Note::Difficile : Note::Bien;
+        ASSERT_TRUE(e.competence == avecIndice || e.competence == sansIndice);
+        EXPECT_DOUBLE_EQ(e.memoire.stabilite, EtatApres(std::nullopt, 0, note).stabilite);
+    }
 }
 
 TEST(Revision, MistakesAreAskedAgainExactlyUntilAnsweredRight) {
     Banc b;
-    std::vector<QuestionTiree> manquees;
+    std::vector<std::string> manquees;
     {
-        Revision r(b.progression, b.profil, Selection(), b.Source(), Revision::Sorte::Competences,
-                   Debut);
-        for (int k = 0; k < 3; ++k) {
-            const auto q = r.Suivante(b.alea, Debut);
-            ASSERT_TRUE(q);
-            r.Repondre(*q, "faux", false, Debut);
-            manquees.push_back(q->question);
+        Revision r(b.progression, b.profil, Selection(), b.Donnees(), Revision::Sorte::Competences,
+                   3);
+        while (const QuestionTiree* q = r.SeanceEnCours().QuestionSuivante()) {
+            manquees.push_back(q->texte);
+            r.SeanceEnCours().Repondre("faux");
         }
     }
-    Revision erreurs(b.progression, b.profil, Selection(), b.Source(), Revision::Sorte::Erreurs,
-                     Debut + 1h);
+    ASSERT_EQ(manquees.size(), 3u);
+    b.maintenant += 1h;
+    Revision erreurs(b.progression, b.profil, Selection(), b.Donnees(), Revision::Sorte::Erreurs);
     std::vector<std::string> posees;
-    int k = 0;
-    while (const auto q = erreurs.Suivante(b.alea, Debut + 1h)) {
-        ASSERT_LT(k, 20);
-        posees.push_back(q->question.texte);
-        // The first one is missed again, and comes back at the end.
-        erreurs.Repondre(*q, k == 0 ? "faux" : q->question.reponse, false, Debut + 1h);
-        ++k;
-    }
-    ASSERT_EQ(posees.size(), 4u);
-    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(posees[i], manquees[i].texte);
-    EXPECT_EQ(posees[3], manquees[0].texte);
-    EXPECT_TRUE(b.progression.ErreursARevoir(b.profil, Debut + 2h).empty());
+    int tours = 0;
+    do {
+        ++tours;
+        Seance& s = erreurs.SeanceEnCours();
+        while (const QuestionTiree* q = s.QuestionSuivante()) {
+            ASSERT_LT(posees.size(), 10u);
+            // The first one is missed again, and comes back in a second round.
+            s.Repondre(posees.empty() ? "faux" : q->reponse);
+            posees.push_back(q->texte);
+        }
+    } while (erreurs.TourSuivant());
+    EXPECT_EQ(tours, 2);
+    const std::vector<std::string> attendues{manquees[0], manquees[1], manquees[2], manquees[0]};
+    EXPECT_EQ(posees, attendues);
+    EXPECT_EQ(erreurs.Questions(), 4);
+    EXPECT_EQ(erreurs.Justes(), 3);
+    EXPECT_TRUE(b.progression.ErreursARevoir(b.profil, b.maintenant).empty());
 }
 
 }  // namespace
