@@ -249,7 +249,7 @@ void Progression::Migrer() {
 
 std::vector<Profil> Progression::Profils() const {
     std::vector<Profil> profils;
-    Requete r(*db_, "SELECT id, nom FROM profils ORDER BY nom");
+    Requete r(*db_, "SELECT id, nom FROM profils ORDER BY id");
     while (r.Ligne()) profils.push_back({r.Entier(0), r.Texte(1)});
     return profils;
 }

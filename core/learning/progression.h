@@ -104,7 +104,7 @@ class Progression {
     const ReglagesApprentissage& Reglages() const { return reglages_; }
 
     // --- Profiles (names are trimmed; an empty name or one in use is an ErreurProgres) ---------
-    std::vector<Profil> Profils() const;  // by name
+    std::vector<Profil> Profils() const;  // in the order of their creation
     std::optional<Profil> TrouverProfil(std::string_view nom) const;
     Profil CreerProfil(std::string_view nom);
     // The profile of that name, created when it does not exist yet.
