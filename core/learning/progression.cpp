@@ -78,6 +78,22 @@ std::string Nettoye(std::string_view nom) {
     return std::string(nom.substr(debut, fin - debut + 1));
 }
 
+constexpr std::size_t LongueurMaxNom = 100;
+
+// The name of a new or renamed profile, trimmed; one line of text, not empty, not too long.
+std::string NomDeProfil(std::string_view saisi) {
+    const std::string nom = Nettoye(saisi);
+    if (nom.empty()) throw ErreurProgres("Le nom du profil est vide.");
+    if (nom.size() > LongueurMaxNom)
+        throw ErreurProgres("Le nom du profil est trop long (" + std::to_string(LongueurMaxNom) +
+                            " octets au plus).");
+    for (const char c : nom)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            throw ErreurProgres(
+                "Le nom du profil ne peut contenir ni tabulation ni saut de ligne.");
+    return nom;
+}
+
 // The first bytes of every SQLite database.
 constexpr std::string_view EnTeteSqlite{"SQLite format 3\0", 16};
 
@@ -248,23 +264,30 @@ void Progression::Migrer() {
 // --- Profiles ------------------------------------------------------------------------------------
 
 std::vector<Profil> Progression::Profils() const {
-    std::vector<Profil> profils;
-    Requete r(*db_, "SELECT id, nom FROM profils ORDER BY id");
-    while (r.Ligne()) profils.push_back({r.Entier(0), r.Texte(1)});
-    return profils;
+    try {
+        std::vector<Profil> profils;
+        Requete r(*db_, "SELECT id, nom FROM profils ORDER BY id");
+        while (r.Ligne()) profils.push_back({r.Entier(0), r.Texte(1)});
+        return profils;
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
+    }
 }
 
 std::optional<Profil> Progression::TrouverProfil(std::string_view nom) const {
-    const std::string n = Nettoye(nom);
-    Requete r(*db_, "SELECT id, nom FROM profils WHERE nom = ?1");
-    r.Lier(1, n);
-    if (r.Ligne()) return Profil{r.Entier(0), r.Texte(1)};
-    return std::nullopt;
+    try {
+        const std::string n = Nettoye(nom);
+        Requete r(*db_, "SELECT id, nom FROM profils WHERE nom = ?1");
+        r.Lier(1, n);
+        if (r.Ligne()) return Profil{r.Entier(0), r.Texte(1)};
+        return std::nullopt;
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
+    }
 }
 
 Profil Progression::CreerProfil(std::string_view nom) {
-    const std::string n = Nettoye(nom);
-    if (n.empty()) throw ErreurProgres("Le nom du profil est vide.");
+    const std::string n = NomDeProfil(nom);
     try {
         Transaction t(*db_);
         if (TrouverProfil(n)) throw ErreurProgres("Le profil « " + n + " » existe déjà.");
@@ -289,8 +312,7 @@ Profil Progression::ProfilNomme(std::string_view nom) {
 }
 
 void Progression::RenommerProfil(std::int64_t id, std::string_view nouveauNom) {
-    const std::string n = Nettoye(nouveauNom);
-    if (n.empty()) throw ErreurProgres("Le nom du profil est vide.");
+    const std::string n = NomDeProfil(nouveauNom);
     try {
         Transaction t(*db_);
         if (auto autre = TrouverProfil(n); autre && autre->id != id)
@@ -402,74 +424,96 @@ void Progression::Enregistrer(std::int64_t profil, const ReponseDonnee& rep) {
 // --- Reading -------------------------------------------------------------------------------------
 
 std::vector<EtatCompetence> Progression::Competences(std::int64_t profil) const {
-    std::vector<EtatCompetence> etats;
-    Requete r(*db_,
-              "SELECT sorte, voix, temps, compose, forme, stabilite, difficulte, derniere, "
-              "echeance, reponses, justes FROM competences WHERE profil = ?1");
-    r.Lier(1, profil);
-    while (r.Ligne()) {
-        EtatCompetence e;
-        e.competence = {static_cast<SorteVerbe>(r.Entier(0)), static_cast<Voice>(r.Entier(1)),
-                        Tense{static_cast<SimpleTense>(r.Entier(2)),
-                              r.Entier(3) ? TenseKind::Compound : TenseKind::Simple},
-                        static_cast<SentenceForm>(r.Entier(4))};
-        e.memoire = {r.Reel(5), r.Reel(6)};
-        e.derniere = DeSecondes(r.Entier(7));
-        e.echeance = DeSecondes(r.Entier(8));
-        e.reponses = static_cast<int>(r.Entier(9));
-        e.justes = static_cast<int>(r.Entier(10));
-        etats.push_back(e);
+    try {
+        std::vector<EtatCompetence> etats;
+        Requete r(*db_,
+                  "SELECT sorte, voix, temps, compose, forme, stabilite, difficulte, derniere, "
+                  "echeance, reponses, justes FROM competences WHERE profil = ?1");
+        r.Lier(1, profil);
+        while (r.Ligne()) {
+            EtatCompetence e;
+            e.competence = {static_cast<SorteVerbe>(r.Entier(0)), static_cast<Voice>(r.Entier(1)),
+                            Tense{static_cast<SimpleTense>(r.Entier(2)),
+                                  r.Entier(3) ? TenseKind::Compound : TenseKind::Simple},
+                            static_cast<SentenceForm>(r.Entier(4))};
+            e.memoire = {r.Reel(5), r.Reel(6)};
+            e.derniere = DeSecondes(r.Entier(7));
+            e.echeance = DeSecondes(r.Entier(8));
+            e.reponses = static_cast<int>(r.Entier(9));
+            e.justes = static_cast<int>(r.Entier(10));
+            etats.push_back(e);
+        }
+        std::sort(etats.begin(), etats.end(),
+                  [](const auto& a, const auto& b) { return a.competence < b.competence; });
+        return etats;
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
     }
-    std::sort(etats.begin(), etats.end(),
-              [](const auto& a, const auto& b) { return a.competence < b.competence; });
-    return etats;
 }
 
 int Progression::NouvellesDuJour(std::int64_t profil, Instant maintenant) const {
-    Requete r(*db_,
-              "SELECT COUNT(*) FROM competences WHERE profil = ?1 AND premiere >= ?2 - 86400 AND "
-              "date(premiere, 'unixepoch', 'localtime') = date(?2, 'unixepoch', 'localtime')");
-    r.Lier(1, profil).Lier(2, Secondes(maintenant));
-    return r.Ligne() ? static_cast<int>(r.Entier(0)) : 0;
+    try {
+        Requete r(
+            *db_,
+            "SELECT COUNT(*) FROM competences WHERE profil = ?1 AND premiere >= ?2 - 86400 AND "
+            "date(premiere, 'unixepoch', 'localtime') = date(?2, 'unixepoch', 'localtime')");
+        r.Lier(1, profil).Lier(2, Secondes(maintenant));
+        return r.Ligne() ? static_cast<int>(r.Entier(0)) : 0;
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
+    }
 }
 
 std::vector<QuestionManquee> Progression::ErreursARevoir(std::int64_t profil, Instant maintenant,
                                                          int jours) const {
-    // One pass over the answers of the period, in the order they were given: a wrong answer
-    // puts its question on the list, a right one after it takes it off.
-    Requete r(*db_,
-              "SELECT verbe, voix, temps, compose, nombre, personne, genre, forme, attendue, "
-              "juste FROM reponses WHERE profil = ?1 AND moment >= ?2 ORDER BY id");
-    r.Lier(1, profil).Lier(2, Secondes(maintenant) - std::int64_t{jours} * SecondesParJour);
-    std::map<decltype(CleQuestion({}, {})), std::size_t> enCours;
-    std::vector<std::optional<QuestionManquee>> liste;
-    while (r.Ligne()) {
-        QuestionManquee q{r.Texte(0), FormeDeLaLigne(r, 1), r.Texte(8), 1};
-        const auto cle = CleQuestion(q.verbe, q.forme);
-        const auto it = enCours.find(cle);
-        if (r.Entier(9) != 0) {
-            if (it != enCours.end()) {
-                liste[it->second].reset();
-                enCours.erase(it);
+    try {
+        try {
+            // One pass over the answers of the period, in the order they were given: a wrong answer
+            // puts its question on the list, a right one after it takes it off.
+            Requete r(
+                *db_,
+                "SELECT verbe, voix, temps, compose, nombre, personne, genre, forme, attendue, "
+                "juste FROM reponses WHERE profil = ?1 AND moment >= ?2 ORDER BY id");
+            r.Lier(1, profil).Lier(2, Secondes(maintenant) - std::int64_t{jours} * SecondesParJour);
+            std::map<decltype(CleQuestion({}, {})), std::size_t> enCours;
+            std::vector<std::optional<QuestionManquee>> liste;
+            while (r.Ligne()) {
+                QuestionManquee q{r.Texte(0), FormeDeLaLigne(r, 1), r.Texte(8), 1};
+                const auto cle = CleQuestion(q.verbe, q.forme);
+                const auto it = enCours.find(cle);
+                if (r.Entier(9) != 0) {
+                    if (it != enCours.end()) {
+                        liste[it->second].reset();
+                        enCours.erase(it);
+                    }
+                } else if (it != enCours.end()) {
+                    ++liste[it->second]->fois;
+                } else {
+                    enCours.emplace(cle, liste.size());
+                    liste.push_back(std::move(q));
+                }
             }
-        } else if (it != enCours.end()) {
-            ++liste[it->second]->fois;
-        } else {
-            enCours.emplace(cle, liste.size());
-            liste.push_back(std::move(q));
+            std::vector<QuestionManquee> erreurs;
+            for (auto& q : liste)
+                if (q) erreurs.push_back(std::move(*q));
+            return erreurs;
+        } catch (const ErreurSqlite& e) {
+            Echec("ne peut pas être lue", e);
         }
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
     }
-    std::vector<QuestionManquee> erreurs;
-    for (auto& q : liste)
-        if (q) erreurs.push_back(std::move(*q));
-    return erreurs;
 }
 
 Progression::Totaux Progression::TotalReponses(std::int64_t profil) const {
-    Requete r(*db_, "SELECT COUNT(*), COALESCE(SUM(juste), 0) FROM reponses WHERE profil = ?1");
-    r.Lier(1, profil);
-    if (!r.Ligne()) return {};
-    return {static_cast<int>(r.Entier(0)), static_cast<int>(r.Entier(1))};
+    try {
+        Requete r(*db_, "SELECT COUNT(*), COALESCE(SUM(juste), 0) FROM reponses WHERE profil = ?1");
+        r.Lier(1, profil);
+        if (!r.Ligne()) return {};
+        return {static_cast<int>(r.Entier(0)), static_cast<int>(r.Entier(1))};
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
+    }
 }
 
 std::vector<JourProgres> Progression::Jours(std::int64_t profil, Instant maintenant,
@@ -488,15 +532,19 @@ std::vector<JourProgres> Progression::Jours(std::int64_t profil, Instant mainten
 }
 
 std::vector<QuestionManquee> Progression::ErreursFrequentes(std::int64_t profil, int nombre) const {
-    Requete r(*db_,
-              "SELECT verbe, voix, temps, compose, nombre, personne, genre, forme, "
-              "MAX(attendue), COUNT(*) AS fois FROM reponses WHERE profil = ?1 AND juste = 0 "
-              "GROUP BY verbe, voix, temps, compose, nombre, personne, genre, forme "
-              "ORDER BY fois DESC, MAX(id) DESC LIMIT ?2");
-    r.Lier(1, profil).Lier(2, nombre);
-    std::vector<QuestionManquee> resultat;
-    while (r.Ligne())
-        resultat.push_back(
-            {r.Texte(0), FormeDeLaLigne(r, 1), r.Texte(8), static_cast<int>(r.Entier(9))});
-    return resultat;
+    try {
+        Requete r(*db_,
+                  "SELECT verbe, voix, temps, compose, nombre, personne, genre, forme, "
+                  "MAX(attendue), COUNT(*) AS fois FROM reponses WHERE profil = ?1 AND juste = 0 "
+                  "GROUP BY verbe, voix, temps, compose, nombre, personne, genre, forme "
+                  "ORDER BY fois DESC, MAX(id) DESC LIMIT ?2");
+        r.Lier(1, profil).Lier(2, nombre);
+        std::vector<QuestionManquee> resultat;
+        while (r.Ligne())
+            resultat.push_back(
+                {r.Texte(0), FormeDeLaLigne(r, 1), r.Texte(8), static_cast<int>(r.Entier(9))});
+        return resultat;
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
+    }
 }

@@ -103,7 +103,8 @@ class Progression {
     const std::filesystem::path& Fichier() const { return fichier_; }
     const ReglagesApprentissage& Reglages() const { return reglages_; }
 
-    // --- Profiles (names are trimmed; an empty name or one in use is an ErreurProgres) ---------
+    // --- Profiles: names are trimmed; a name that is empty, in use, longer than 100 bytes or
+    // with a control character is an ErreurProgres (its message says why). -----------------
     std::vector<Profil> Profils() const;  // in the order of their creation
     std::optional<Profil> TrouverProfil(std::string_view nom) const;
     Profil CreerProfil(std::string_view nom);

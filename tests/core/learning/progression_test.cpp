@@ -58,7 +58,9 @@ TEST(Progression, ProfilesAreCreatedRenamedAndDeleted) {
     const Profil marie = p.CreerProfil("  Marie ");
     EXPECT_EQ(marie.nom, "Marie");
     EXPECT_THROW(p.CreerProfil("Marie"), ErreurProgres);
-    EXPECT_THROW(p.CreerProfil("  "), ErreurProgres);
+    for (const std::string& refuse :
+         std::vector<std::string>{"  ", "Marie\nPaul", "Tab\tulation", std::string(101, 'a')})
+        EXPECT_THROW(p.CreerProfil(refuse), ErreurProgres) << refuse;
     EXPECT_EQ(p.ProfilNomme("Marie"), marie);
     p.RenommerProfil(marie.id, "Marie-Claire");
     EXPECT_FALSE(p.TrouverProfil("Marie"));
