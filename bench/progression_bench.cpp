@@ -136,6 +136,13 @@ void BM_DonneesDeProgres(benchmark::State& state) {
 }
 BENCHMARK(BM_DonneesDeProgres)->Unit(benchmark::kMillisecond);
 
+// Opening the database, with its integrity check.
+void BM_Ouvrir(benchmark::State& state) {
+    Base& b = LaBase();
+    for (auto _ : state) benchmark::DoNotOptimize(Progression(b.fichier).Profils());
+}
+BENCHMARK(BM_Ouvrir)->Unit(benchmark::kMillisecond);
+
 void BM_Jours(benchmark::State& state) {
     Base& b = LaBase();
     for (auto _ : state) benchmark::DoNotOptimize(b.progression->Jours(b.profil, Maintenant, 365));

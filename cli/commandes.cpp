@@ -66,9 +66,12 @@ constexpr std::string_view AideRevision =
     "  --verbes, --type, --voix, --modes, --temps, --genres, --formes,\n"
     "  --afficher-indicatif   la sélection, comme pour « exercices »\n"
     "  --graine N         tirage reproductible\n"
+    "  --retention R      probabilité de se souvenir à laquelle une compétence est à revoir\n"
+    "                     (de 0,5 à 0,99 ; 0,9 par défaut)\n"
+    "  --nouvelles N      compétences nouvelles par jour au plus (20 par défaut)\n"
     "  Une question par ligne, une réponse lue par ligne ; chaque réponse est enregistrée\n"
-    "  dès qu'elle est donnée. Les compétences dues passent d'abord, puis 20 nouvelles\n"
-    "  par jour au plus. La fin de l'entrée termine la révision. Statut 1 si la base des\n"
+    "  dès qu'elle est donnée. Les compétences dues passent d'abord, puis les\n"
+    "  nouvelles. La fin de l'entrée termine la révision. Statut 1 si la base des\n"
     "  progrès ne peut pas être utilisée, 2 si la sélection ne permet aucune question.\n";
 
 // New subcommands are added to this table.

@@ -14,9 +14,9 @@ void AjouterOptionProfil(std::vector<OptionLigne>& options, std::optional<std::s
                        }});
 }
 
-std::unique_ptr<Progression> OuvrirProgression() {
+std::unique_ptr<Progression> OuvrirProgression(ReglagesApprentissage reglages) {
     try {
-        return std::make_unique<Progression>();
+        return std::make_unique<Progression>(Progression::CheminParDefaut(), reglages);
     } catch (const ErreurProgres& e) {
         throw ErreurDonnees(e.what());
     }

@@ -14,7 +14,7 @@ void AjouterOptionProfil(std::vector<OptionLigne>& options, std::optional<std::s
 
 // Opens the progress database at its usual place; an unusable one is an ErreurDonnees carrying
 // the database's message (status 1).
-std::unique_ptr<Progression> OuvrirProgression();
+std::unique_ptr<Progression> OuvrirProgression(ReglagesApprentissage reglages = {});
 
 // The profile given by --profil, created on first use; "Élève" when none is given.
 Profil ProfilDemande(Progression& progression, const std::optional<std::string>& nom);

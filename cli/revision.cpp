@@ -2,6 +2,8 @@
 // line; every answer is recorded as soon as it is read.
 #include "learning/revision.h"
 
+#include <algorithm>
+#include <charconv>
 #include <iostream>
 
 #include "commandes.h"
@@ -20,6 +22,7 @@ struct DemandeRevision {
     std::optional<std::int32_t> nombre;
     bool erreurs = false;
     std::optional<std::uint64_t> graine;
+    ReglagesApprentissage reglages;
 };
 
 std::int32_t Nombre(std::string_view valeur) {
@@ -29,6 +32,25 @@ std::int32_t Nombre(std::string_view valeur) {
     } catch (const ErreurConversion&) {
     }
     throw ErreurUsage("--nombre demande un entier positif");
+}
+
+double Retention(std::string_view valeur) {
+    std::string texte(valeur);
+    std::replace(texte.begin(), texte.end(), ',', '.');
+    double r = 0;
+    const auto [fin, erreur] = std::from_chars(texte.data(), texte.data() + texte.size(), r);
+    if (erreur != std::errc() || fin != texte.data() + texte.size() || !(r >= 0.5 && r <= 0.99))
+        throw ErreurUsage("--retention demande un nombre de 0,5 à 0,99");
+    return r;
+}
+
+int Nouvelles(std::string_view valeur) {
+    try {
+        const std::int32_t n = StrToInt(valeur);
+        if (n >= 0) return n;
+    } catch (const ErreurConversion&) {
+    }
+    throw ErreurUsage("--nouvelles demande un entier positif ou nul");
 }
 
 // The line typed, without its line end; none at the end of the input.
@@ -77,13 +99,17 @@ int CommandeRevision(const std::vector<std::string>& arguments) {
     options.push_back({"nombre", true, [&d](std::string_view v) { d.nombre = Nombre(v); }});
     options.push_back({"erreurs", false, [&d](std::string_view) { d.erreurs = true; }});
     options.push_back({"graine", true, [&d](std::string_view v) { d.graine = Graine(v); }});
+    options.push_back({"retention", true,
+                       [&d](std::string_view v) { d.reglages.retentionVoulue = Retention(v); }});
+    options.push_back({"nouvelles", true,
+                       [&d](std::string_view v) { d.reglages.nouvellesParJour = Nouvelles(v); }});
     const auto positionnels = AnalyserCommande(arguments, options, communes);
     if (!positionnels) return StatutSucces;
     if (!positionnels->empty()) throw ErreurUsage("revision : aucun argument n'est attendu");
     d.selection.reglages.optKeepY = communes.garderY;
 
     DonneesConjugaison donnees = OuvrirDonnees(communes);
-    const auto progression = OuvrirProgression();
+    const auto progression = OuvrirProgression(d.reglages);
     const Profil profil = ProfilDemande(*progression, d.profil);
     Aleatoire alea;
     if (d.graine) alea.Semer(*d.graine);

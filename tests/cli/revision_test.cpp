@@ -106,8 +106,7 @@ TEST(CliRevision, PipedAnswersAreCheckedRecordedAndShownInTheProgress) {
     EXPECT_EQ(Nombre(j, "justes"), 1);
     for (const char* champ :
          {"\"verbes\": ", "\"voix\": ", "\"mode\": ", "\"temps\": ", "\"forme\": ",
-          "\"stabilite\": ", "\"difficulte\": ", "\"derniere\": ", "\"echeance\": ",
-          "\"date\": "})
+          "\"stabilite\": ", "\"difficulte\": ", "\"derniere\": ", "\"echeance\": ", "\"date\": "})
         EXPECT_NE(j.find(champ), std::string::npos) << champ;
     EXPECT_NE(j.find("\"verbes\": \"verbes en -eler/-eter\""), std::string::npos) << j;
     EXPECT_NE(j.find("\"temps\": \"présent\""), std::string::npos) << j;
@@ -116,6 +115,21 @@ TEST(CliRevision, PipedAnswersAreCheckedRecordedAndShownInTheProgress) {
         << j;
     // The other profile has nothing.
     EXPECT_EQ(Nombre(m.Lancer({"progres", "--json"}).sortie, "reponses"), 0);
+}
+
+TEST(CliRevision, NewSkillsPerDayAndRetentionAreOptions) {
+    Maison m;
+    const Execution deux =
+        m.Lancer(Avec({"revision", "--nouvelles", "2"}, Selection), "a\nb\nc\nd\n");
+    ASSERT_EQ(deux.statut, 0) << deux.erreurs;
+    EXPECT_EQ(Lignes(deux.sortie).size(), 5u) << deux.sortie;  // 2 questions, 2 evaluations, score
+    // The two skills started today count: none is left for today.
+    EXPECT_EQ(m.Lancer(Avec({"revision", "--nouvelles", "2"}, Selection), "a\n").sortie,
+              "Rien à revoir pour l'instant.\n");
+    EXPECT_EQ(m.Lancer(Avec({"revision", "--retention", "0,85"}, Selection), "").statut, 0);
+    for (const char* mauvaise : {"1.5", "0,3", "abc", "0.9x"})
+        EXPECT_EQ(m.Lancer({"revision", "--retention", mauvaise}).statut, 64) << mauvaise;
+    EXPECT_EQ(m.Lancer({"revision", "--nouvelles", "-1"}).statut, 64);
 }
 
 // Reads from `fd` until `texte` holds `lignes` lines, for at most five seconds.
@@ -231,7 +245,7 @@ TEST_P(BaseRefusee, EachCommandEndsWithItsMessageAndLeavesTheFile) {
     EXPECT_EQ(std::distance(begin(dossier), end(dossier)), 1) << "a file was left beside it";
 }
 
-INSTANTIATE_TEST_SUITE_P(Revision, BaseRefusee,
+INSTANTIATE_TEST_SUITE_P(CliRevision, BaseRefusee,
                          testing::Values(CasBase{"endommagee", "est endommagée"},
                                          CasBase{"etrangere",
                                                  "n'est pas une base de données SQLite"},
