@@ -1,6 +1,7 @@
 #include "learning/competence.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
 #include <tuple>
 
@@ -123,9 +124,47 @@ std::vector<Tense> TempsChoisis(const ReglagesExercice& s) {
     return temps;
 }
 
+// The tenses in the order a learner meets them.
+constexpr std::array OrdreDesTemps{
+    Tense{SimpleTense::IndicativePresent, TenseKind::Simple},
+    Tense{SimpleTense::IndicativePresent, TenseKind::Compound},
+    Tense{SimpleTense::IndicativeImperfect, TenseKind::Simple},
+    Tense{SimpleTense::IndicativeFuture, TenseKind::Simple},
+    Tense{SimpleTense::IndicativeConditional, TenseKind::Simple},
+    Tense{SimpleTense::ImperativePresent, TenseKind::Simple},
+    Tense{SimpleTense::SubjunctivePresent, TenseKind::Simple},
+    Tense{SimpleTense::ParticiplePast, TenseKind::Simple},
+    Tense{SimpleTense::InfinitivePresent, TenseKind::Simple},
+    Tense{SimpleTense::IndicativeImperfect, TenseKind::Compound},
+    Tense{SimpleTense::IndicativeFuture, TenseKind::Compound},
+    Tense{SimpleTense::IndicativeConditional, TenseKind::Compound},
+    Tense{SimpleTense::SubjunctivePresent, TenseKind::Compound},
+    Tense{SimpleTense::ParticiplePresent, TenseKind::Simple},
+    Tense{SimpleTense::InfinitivePresent, TenseKind::Compound},
+    Tense{SimpleTense::IndicativePastHistoric, TenseKind::Simple},
+    Tense{SimpleTense::IndicativePastHistoric, TenseKind::Compound},
+    Tense{SimpleTense::ImperativePresent, TenseKind::Compound},
+    Tense{SimpleTense::ParticiplePresent, TenseKind::Compound},
+    Tense{SimpleTense::SubjunctiveImperfect, TenseKind::Simple},
+    Tense{SimpleTense::SubjunctiveImperfect, TenseKind::Compound},
+};
+
+int RangDuTemps(Tense t) {
+    const auto it = std::find(OrdreDesTemps.begin(), OrdreDesTemps.end(), t);
+    return static_cast<int>(it - OrdreDesTemps.begin());
+}
+
 }  // namespace
 
 bool operator<(const Competence& a, const Competence& b) { return Cle(a) < Cle(b); }
+
+bool AIntroduireAvant(const Competence& a, const Competence& b) {
+    const auto rang = [](const Competence& c) {
+        return std::tuple(RangDuTemps(c.temps), static_cast<int>(c.forme), static_cast<int>(c.voix),
+                          static_cast<int>(c.sorte));
+    };
+    return rang(a) < rang(b);
+}
 
 std::vector<CompetenceTirable> CompetencesDeLaSelection(const SelectionExercice& sel,
                                                         const TVerbes& liste) {

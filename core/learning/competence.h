@@ -49,6 +49,12 @@ struct Competence {
 // A total order (kind, voice, mood and tense, form), for maps and stable listings.
 bool operator<(const Competence& a, const Competence& b);
 
+// The order in which a review takes up skills never practised: the most used tenses first
+// (présent, passé composé, imparfait, futur, conditionnel, impératif, subjonctif présent...);
+// within a tense, the affirmative before the other forms, the active voice before the others,
+// then by kind.
+bool AIntroduireAvant(const Competence& a, const Competence& b);
+
 // A skill of the selection and the verbs of the list a question of it can be asked on.
 struct CompetenceTirable {
     Competence competence;

@@ -32,7 +32,7 @@ std::optional<Competence> ChoisirCompetence(const std::vector<CompetenceTirable>
     for (const CompetenceTirable& c : selection) {
         const EtatCompetence* etat = EtatDe(etats, c.competence);
         if (!etat) {
-            if (!nouvelle) nouvelle = c.competence;
+            if (!nouvelle || AIntroduireAvant(c.competence, *nouvelle)) nouvelle = c.competence;
             continue;
         }
         if (etat->echeance > maintenant) continue;

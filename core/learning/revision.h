@@ -2,11 +2,12 @@
 // records.
 //
 // A review of skills asks first the skills of the selection that are due, the least likely to
-// be remembered first, then skills never practised (at most ReglagesApprentissage::
-// nouvellesParJour a day); it ends when none is left. Each question is drawn within its skill:
-// a verb of its kind, then number, person and gender. A review of mistakes asks again the exact
-// questions answered wrong in the last 30 days, round after round, until each is answered right
-// once. Every answer is recorded in the learner's Progression as soon as the séance takes it.
+// be remembered first, then skills never practised in the order of AIntroduireAvant (at most
+// ReglagesApprentissage::nouvellesParJour a day); it ends when none is left. Each question is drawn
+// within its skill: a verb of its kind, then number, person and gender. A review of mistakes asks
+// again the exact questions answered wrong in the last 30 days, round after round, until each is
+// answered right once. Every answer is recorded in the learner's Progression as soon as the séance
+// takes it.
 //
 // Use: build the Revision, then run its Seance (QuestionSuivante, Repondre) until it ends; for a
 // review of mistakes, TourSuivant starts the next round while some are still missed.

@@ -110,4 +110,33 @@ TEST(ChoisirCompetence, DueFirstLeastRememberedFirstThenNewWithinTheDailyLimit) 
     EXPECT_EQ(ChoisirCompetence(selection, toutesVues, 20, Maintenant, r), std::nullopt);
 }
 
+TEST(ChoisirCompetence, NewSkillsBeginWithTheMostUsedTenses) {
+    SelectionExercice sel;
+    sel.verbes = VerbesExercice::DesSortes({true, false, false, false, false, false, true, false});
+    sel.reglages.selFNeg = true;
+    const auto selection = CompetencesDeLaSelection(sel, Donnees().verbes.verbes);
+    std::vector<EtatCompetence> etats;
+    std::vector<Competence> ordre;
+    for (int k = 0; k < 5; ++k) {
+        const auto c = ChoisirCompetence(selection, etats, 0, Maintenant, {});
+        ASSERT_TRUE(c);
+        ordre.push_back(*c);
+        EtatCompetence e;
+        e.competence = *c;
+        e.echeance = Maintenant + 24h;
+        etats.push_back(e);
+        std::sort(etats.begin(), etats.end(),
+                  [](const auto& a, const auto& b) { return a.competence < b.competence; });
+    }
+    const Tense present{SimpleTense::IndicativePresent, TenseKind::Simple};
+    const Tense passeCompose{SimpleTense::IndicativePresent, TenseKind::Compound};
+    const std::vector<Competence> attendu{
+        {SorteVerbe::Reguliers, Voice::Active, present, SentenceForm::Affirmative},
+        {SorteVerbe::Eler, Voice::Active, present, SentenceForm::Affirmative},
+        {SorteVerbe::Reguliers, Voice::Active, present, SentenceForm::Negative},
+        {SorteVerbe::Eler, Voice::Active, present, SentenceForm::Negative},
+        {SorteVerbe::Reguliers, Voice::Active, passeCompose, SentenceForm::Affirmative}};
+    EXPECT_EQ(ordre, attendu);
+}
+
 }  // namespace
