@@ -180,7 +180,7 @@ std::string TexteIso(Instant moment) {
 
 fs::path Progression::CheminParDefaut() {
     const fs::path dossier = platform::UserDataFolder();
-    return (dossier.empty() ? fs::path(".") : dossier) / "conjer" / "progres.sqlite";
+    return dossier.empty() ? fs::path() : dossier / "conjer" / "progres.sqlite";
 }
 
 std::string Progression::Message(std::string_view quoi) const {
@@ -193,6 +193,10 @@ void Progression::Echec(std::string_view action, const std::exception& e) const 
 
 Progression::Progression(fs::path fichier, ReglagesApprentissage reglages)
     : fichier_(std::move(fichier)), reglages_(reglages) {
+    if (fichier_.empty())
+        throw ErreurProgres(
+            "La base des progrès n'a pas de place : ni XDG_DATA_HOME ni HOME ne sont définis, "
+            "et les progrès ne peuvent pas être enregistrés.");
     std::error_code erreur;
     const platform::FileState etat = platform::StateOf(fichier_, erreur);
     if (erreur) throw ErreurProgres(Message("est inaccessible : " + erreur.message() + "."));

@@ -88,7 +88,8 @@ class Connexion;
 
 class Progression {
   public:
-    // $XDG_DATA_HOME/conjer/progres.sqlite, or ~/.local/share/conjer/progres.sqlite.
+    // $XDG_DATA_HOME/conjer/progres.sqlite, or ~/.local/share/conjer/progres.sqlite; empty
+    // when neither variable is set (the constructor then refuses it).
     static std::filesystem::path CheminParDefaut();
 
     // Opens the database, creating it (readable by its owner only, with the profile "Élève")
