@@ -232,6 +232,7 @@ Progression::Progression(fs::path fichier, ReglagesApprentissage reglages)
             "est en lecture seule : les progrès ne peuvent pas être enregistrés, et le fichier "
             "est laissé tel quel."));
     sqlite3_busy_timeout(db_->get(), AttenteVerrouMs);
+    sqlite3_db_config(db_->get(), SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
     Verifier();
     Migrer();
 }
