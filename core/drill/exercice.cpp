@@ -190,24 +190,17 @@ Message PourquoiAucuneQuestion(const ContexteExercice& ctx, std::string_view ou)
     return AucunVerbe(ctx, menu);
 }
 
-// Draws the form of an accepted verb and builds its question; the voice permissions leave at
-// least one voice for the verb.
-QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises permises,
-                                 const ReglagesExercice& s, bool masquerIndicatif,
-                                 const FichiersModeles& modeles, Aleatoire& alea) {
-    const VerbNature nature = verbe.Nature;
-    const Voice voix = TirerVoix(nature, permises, alea);
-    const ModeEtTemps forme = TirerModeEtTemps(voix, nature, s, alea);
-    const NombreEtPersonne personne = TirerPersonne(forme.mode, nature, alea);
-    const Gender genre = TirerGenre(nature, s, alea);
+QuestionTiree QuestionDeLaForme(const TVerbe& verbe, const TVerbe& modele, const FormeQuestion& f,
+                                const ReglagesExercice& s, bool masquerIndicatif,
+                                const FichiersModeles& modeles) {
     const FormRequest demande{.verb = verbe,
                               .model = modele,
-                              .voice = voix,
-                              .tense = forme.temps,
-                              .form = TirerForme(forme.temps, s, alea),
-                              .number = personne.nombre,
-                              .person = personne.personne,
-                              .gender = genre,
+                              .voice = f.voix,
+                              .tense = f.temps,
+                              .form = f.forme,
+                              .number = f.nombre,
+                              .person = f.personne,
+                              .gender = f.genre,
                               .options = {s.optReforme, s.optKeepY}};
     QuestionTiree q;
     q.verbe = verbe;
@@ -220,6 +213,24 @@ QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, Voix
     q.genre = demande.gender;
     q.forme = demande.form;
     return q;
+}
+
+// Draws the form of an accepted verb and builds its question; the voice permissions leave at
+// least one voice for the verb.
+QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises permises,
+                                 const ReglagesExercice& s, bool masquerIndicatif,
+                                 const FichiersModeles& modeles, Aleatoire& alea) {
+    const VerbNature nature = verbe.Nature;
+    FormeQuestion f;
+    f.voix = TirerVoix(nature, permises, alea);
+    const ModeEtTemps forme = TirerModeEtTemps(f.voix, nature, s, alea);
+    f.temps = forme.temps;
+    const NombreEtPersonne personne = TirerPersonne(forme.mode, nature, alea);
+    f.nombre = personne.nombre;
+    f.personne = personne.personne;
+    f.genre = TirerGenre(nature, s, alea);
+    f.forme = TirerForme(forme.temps, s, alea);
+    return QuestionDeLaForme(verbe, modele, f, s, masquerIndicatif, modeles);
 }
 
 }  // namespace
@@ -257,4 +268,33 @@ QuestionTiree GenerateurQuestions::Tirer(FichiersModeles& modeles, Aleatoire& al
 QuestionTiree GenererQuestion(const ContexteExercice& contexte, FichiersModeles& modeles,
                               Aleatoire& alea) {
     return GenerateurQuestions(contexte).Tirer(modeles, alea);
+}
+
+bool VerbeSeConjugue(const TVerbe& verbe, Voice voix, Tense temps, const ReglagesExercice& s) {
+    if (!HasVoice(verbe, voix) || !VoixExiste(voix, temps) || IsUnnamed(temps)) return false;
+    if (verbe.Nature == VerbNature::Impersonal)
+        return s.selMasc && temps.mood() != Mood::Imperative;
+    return s.selMasc || s.selFem;
+}
+
+QuestionTiree TirerQuestionFixee(const TVerbe& verbe, const TVerbe& modele, Voice voix, Tense temps,
+                                 SentenceForm forme, const ReglagesExercice& s,
+                                 bool masquerIndicatif, FichiersModeles& modeles, Aleatoire& alea) {
+    ChoisirFichierModele(modeles, verbe, modele);
+    FormeQuestion f;
+    f.voix = voix;
+    f.temps = temps;
+    f.forme = forme;
+    const NombreEtPersonne personne = TirerPersonne(temps.mood(), verbe.Nature, alea);
+    f.nombre = personne.nombre;
+    f.personne = personne.personne;
+    f.genre = TirerGenre(verbe.Nature, s, alea);
+    return QuestionDeLaForme(verbe, modele, f, s, masquerIndicatif, modeles);
+}
+
+QuestionTiree ConstruireQuestionExacte(const TVerbe& verbe, const TVerbe& modele,
+                                       const FormeQuestion& forme, const ReglagesExercice& s,
+                                       bool masquerIndicatif, FichiersModeles& modeles) {
+    ChoisirFichierModele(modeles, verbe, modele);
+    return QuestionDeLaForme(verbe, modele, forme, s, masquerIndicatif, modeles);
 }

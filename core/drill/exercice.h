@@ -95,3 +95,31 @@ class GenerateurQuestions {
 // One question; throws SelectionImpossible when the settings admit none.
 QuestionTiree GenererQuestion(const ContexteExercice& contexte, FichiersModeles& modeles,
                               Aleatoire& aleatoire);
+
+// --- Questions of a fixed form (reviews) -----------------------------------------------------
+
+// Every category of a question's form.
+struct FormeQuestion {
+    Voice voix = Voice::Active;
+    Tense temps{};
+    Number nombre = Number::None;
+    Person personne = Person::None;
+    Gender genre = Gender::Masculine;
+    SentenceForm forme = SentenceForm::Affirmative;
+};
+
+// Whether a question can be asked on the verb in the voice and tense with the genders of the
+// settings: the verb has the voice, the voice has forms in the tense, and an impersonal verb is
+// asked neither in the imperative nor in the feminine alone.
+bool VerbeSeConjugue(const TVerbe& verbe, Voice voix, Tense temps, const ReglagesExercice& s);
+
+// A question on the verb in the given voice, tense and sentence form (which VerbeSeConjugue and
+// FormeExiste admit); number, person and gender are drawn as a drill draws them.
+QuestionTiree TirerQuestionFixee(const TVerbe& verbe, const TVerbe& modele, Voice voix, Tense temps,
+                                 SentenceForm forme, const ReglagesExercice& s,
+                                 bool masquerIndicatif, FichiersModeles& modeles, Aleatoire& alea);
+
+// The question of exactly that form, as a drill would have asked it.
+QuestionTiree ConstruireQuestionExacte(const TVerbe& verbe, const TVerbe& modele,
+                                       const FormeQuestion& forme, const ReglagesExercice& s,
+                                       bool masquerIndicatif, FichiersModeles& modeles);
