@@ -47,6 +47,33 @@ constexpr std::string_view AideExercices =
     "  --graine N         tirage reproductible\n"
     "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n";
 
+constexpr std::string_view AideProfils =
+    "  Un nom par ligne. Les progrès sont dans $XDG_DATA_HOME/conjer/progres.sqlite\n"
+    "  (~/.local/share/conjer/progres.sqlite si la variable n'est pas définie).\n";
+
+constexpr std::string_view AideProgres =
+    "  --profil NOM       profil de l'élève (« Élève » par défaut), créé au premier usage\n"
+    "  --json             en JSON : profil, reponses, justes, competences (verbes, voix,\n"
+    "                     mode, temps, forme, reponses, justes, stabilite, difficulte,\n"
+    "                     derniere, echeance), jours (date, reponses, justes) et erreurs\n"
+    "  Statut 1 si la base des progrès ne peut pas être lue.\n";
+
+constexpr std::string_view AideRevision =
+    "  --profil NOM       profil de l'élève (« Élève » par défaut), créé au premier usage\n"
+    "  --nombre N         au plus N questions\n"
+    "  --erreurs          reposer les questions manquées ces 30 derniers jours, jusqu'à ce\n"
+    "                     que chacune ait reçu une bonne réponse\n"
+    "  --verbes, --type, --voix, --modes, --temps, --genres, --formes,\n"
+    "  --afficher-indicatif   la sélection, comme pour « exercices »\n"
+    "  --graine N         tirage reproductible\n"
+    "  --retention R      probabilité de se souvenir à laquelle une compétence est à revoir\n"
+    "                     (de 0,5 à 0,99 ; 0,9 par défaut)\n"
+    "  --nouvelles N      compétences nouvelles par jour au plus (20 par défaut)\n"
+    "  Une question par ligne, une réponse lue par ligne ; chaque réponse est enregistrée\n"
+    "  dès qu'elle est donnée. Les compétences dues passent d'abord, puis les\n"
+    "  nouvelles. La fin de l'entrée termine la révision. Statut 1 si la base des\n"
+    "  progrès ne peut pas être utilisée, 2 si la sélection ne permet aucune question.\n";
+
 // New subcommands are added to this table.
 constexpr std::array ListeCommandes{
     Commande{"formes", "[options] VERBE...", "écrit toutes les formes des verbes, une par ligne",
@@ -55,6 +82,13 @@ constexpr std::array ListeCommandes{
              AideTableau, CommandeTableau},
     Commande{"exercices", "N [options] --questions FICHIER --reponses FICHIER",
              "écrit un exercice de N questions et ses réponses", AideExercices, CommandeExercices},
+    Commande{"profils", "", "liste les profils des élèves", AideProfils, CommandeProfils},
+    Commande{"progres", "[--profil NOM] [--json]",
+             "montre les progrès d'un élève : réponses par jour, compétences, erreurs", AideProgres,
+             CommandeProgres},
+    Commande{"revision", "[--profil NOM] [--nombre N] [--erreurs] [options de sélection]",
+             "révision dans le terminal : les compétences à revoir, ou les erreurs", AideRevision,
+             CommandeRevision},
 };
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include <vector>
 
 inline constexpr int StatutSucces = 0;
-inline constexpr int StatutErreurDonnees = 1;  // a data file is missing or unreadable
+inline constexpr int StatutErreurDonnees = 1;  // a data file or the progress database is unusable
 inline constexpr int StatutVerbeRefuse = 2;    // at least one verb could not be conjugated
 inline constexpr int StatutUsage = 64;         // the command line is wrong
 
@@ -30,3 +30,6 @@ std::string TexteAide();
 int CommandeFormes(const std::vector<std::string>& arguments);
 int CommandeTableau(const std::vector<std::string>& arguments);
 int CommandeExercices(const std::vector<std::string>& arguments);
+int CommandeProfils(const std::vector<std::string>& arguments);
+int CommandeProgres(const std::vector<std::string>& arguments);
+int CommandeRevision(const std::vector<std::string>& arguments);

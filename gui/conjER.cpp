@@ -16,12 +16,15 @@
 #include "teintes.h"
 #include "ui_conjER.h"
 
-TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
+TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
+                   FenetresOuvertes fenetres, Traduction& langues,
                    std::optional<std::uint64_t> graine)
     : ui(std::make_unique<Ui::TfConjER>()),
+      donnees_(donnees),
       fenetres_(fenetres),
-      emplacement_(std::move(donnees)),
-      graine_(graine) {
+      langues_(langues),
+      graine_(graine),
+      selection_(reglages) {
     ui->setupUi(this);
     // System menu and minimise button, no maximise; the client area keeps its design size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -36,9 +39,9 @@ TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
     ui->edQuestions->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
 
-    auto* langues = new QActionGroup(this);
+    auto* choixLangue = new QActionGroup(this);
     for (QAction* a : {ui->mOptionsLangueSysteme, ui->mOptionsLangueFr, ui->mOptionsLangueEn})
-        langues->addAction(a);
+        choixLangue->addAction(a);
     ActionDuChoix(ChoixEnregistre())->setChecked(true);
 
     ConnecterGestionnaires();
@@ -59,7 +62,7 @@ QAction* TfConjER::ActionDuChoix(ChoixLangue choix) const {
 
 void TfConjER::ChoisirLangue(ChoixLangue choix) {
     EnregistrerChoix(choix);
-    fenetres_.Langues().Appliquer(LangueDuChoix(choix));
+    langues_.Appliquer(LangueDuChoix(choix));
 }
 
 TfConjER::~TfConjER() = default;
@@ -91,8 +94,8 @@ void TfConjER::ConnecterMenus() {
 
 void TfConjER::ConnecterGestionnaires() {
     ConnecterMenus();
-    connecterProtege(ui->btQuestion, &QPushButton::clicked, this, &TfConjER::btQuestionClick);
-    connecterProtege(ui->btAnswer, &QPushButton::clicked, this, &TfConjER::btAnswerClick);
+    connecterProtege(ui->btQuestion, &QPushButton::clicked, this, &TfConjER::PoserQuestionSuivante);
+    connecterProtege(ui->btAnswer, &QPushButton::clicked, this, &TfConjER::VerifierReponse);
     connecterProtege(ui->edAnswer, &QLineEdit::returnPressed, this,
                      &TfConjER::edAnswerReturnPressed);
     const std::array lettres = {ui->btLetter1, ui->btLetter2,  ui->btLetter3, ui->btLetter4,
@@ -107,13 +110,9 @@ void TfConjER::ConnecterGestionnaires() {
 }
 
 void TfConjER::FormCreate() {
-    DonneesDemarrage donnees = ChargerDonnees(emplacement_);
-    problemesDonnees_ = donnees.Problemes();
-    ListeVerbes_ = std::move(donnees.verbes.verbes);
-    modelVerb_ = donnees.modele;
-    modeles_ = std::make_unique<FichiersModeles>(std::move(donnees.modeles));
-    exercice_ = EtatExercice{};
-    reglages_ = ReglagesExercice{};
+    selection_ = SelectionExercice{};
+    seance_ = Seance{};
+    verbeCourant_ = TVerbe{};
     if (graine_)
         aleatoire_.Semer(*graine_);
     else
@@ -121,15 +120,16 @@ void TfConjER::FormCreate() {
 }
 
 void TfConjER::SignalerProblemesDonnees() {
-    if (problemesDonnees_.empty()) return;
-    std::vector<std::string> textes = problemesDonnees_;
-    if (std::string dossiers = TexteDossiersCherches(emplacement_.cherches); !dossiers.empty())
+    if (donnees_.Problemes().empty()) return;
+    std::vector<std::string> textes = donnees_.Problemes();
+    if (std::string dossiers = TexteDossiersCherches(donnees_.Emplacement().cherches);
+        !dossiers.empty())
         textes.push_back(std::move(dossiers));
     MontrerProblemesFichiers(textes);
 }
 
 void TfConjER::SignalerProblemesModeles() {
-    MontrerProblemesFichiers(NouveauxProblemesModeles(*modeles_, problemesModelesSignales_));
+    MontrerProblemesFichiers(donnees_.NouveauxProblemesModeles());
 }
 
 void TfConjER::MontrerProblemesFichiers(const std::vector<std::string>& textes) {
@@ -154,16 +154,13 @@ void TfConjER::Retraduire() {
     ui->retranslateUi(this);
     // The texts the drill set, which retranslateUi gave back their idle values.
     if (typeChoisi_) ui->stTitle->setText(TitreExercice());
-    if (exercice_.questionNumber > 0 && exercice_.questionNumber <= exercice_.questionCount)
-        ui->laExercice->setText(TexteNumeroExercice());
+    if (seance_.Numero() > 0 && !seance_.Terminee()) ui->laExercice->setText(TexteNumeroExercice());
 }
 
 void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
 void TfConjER::ReinitialiserExercice() {
-    exercice_.questionNumber = 0;
-    exercice_.correctCount = 0;
-    exercice_.falseCount = 0;
+    seance_ = Seance{};
     ui->laExercice->setText(QStringLiteral("Exercice"));
     ui->edExercise->clear();
     ui->edAnswer->clear();
@@ -174,13 +171,13 @@ void TfConjER::ReinitialiserExercice() {
     couleurReussite_.reset();
     AppliquerTeintes();
     ui->edQuestions->setEnabled(true);
-    exercice_.questionShown = false;
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
 }
 
 void TfConjER::AjouterLettre(int n) {
-    if (!exercice_.questionShown || n < 1 || n > static_cast<int>(LettresAccentuees.size())) return;
+    if (seance_.Question() == nullptr || n < 1 || n > static_cast<int>(LettresAccentuees.size()))
+        return;
     const auto lettre = LettresAccentuees[static_cast<size_t>(n - 1)];
     ui->edAnswer->setText(ui->edAnswer->text() +
                           QString::fromUtf8(lettre.data(), static_cast<qsizetype>(lettre.size())));
@@ -204,6 +201,6 @@ void TfConjER::mOptionsDisplaySepClick(bool coche) {
     ui->mOptionsDisplaySepRacine->setEnabled(coche);
 }
 
-void TfConjER::mOptionsConjReformeClick(bool coche) { reglages_.optReforme = coche; }
+void TfConjER::mOptionsConjReformeClick(bool coche) { selection_.reglages.optReforme = coche; }
 
-void TfConjER::mOptionsConjKeepYClick(bool coche) { reglages_.optKeepY = coche; }
+void TfConjER::mOptionsConjKeepYClick(bool coche) { selection_.reglages.optKeepY = coche; }

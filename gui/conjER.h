@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -13,60 +14,67 @@
 #include <vector>
 
 #include "activation.h"
-#include "data/datadir.h"
 #include "data/modelfile.h"
 #include "data/verbe.h"
+#include "donneesprogramme.h"
 #include "drill/aleatoire.h"
-#include "drill/exercice.h"
-#include "drill/reglages.h"
 #include "drill/reussite.h"
+#include "drill/seance.h"
+#include "drill/selection.h"
 #include "langue.h"
 
 namespace Ui {
 class TfConjER;
 }
-class Fenetres;
 class QWindow;
+class TfConj;
+class TfHelp;
+class TfSelectConj;
+class TfSelectEx;
+class TfUnknown;
 
 // The letters typed by the buttons btLetter1 ... btLetter11, in this order.
 inline constexpr std::array<std::string_view, 11> LettresAccentuees = {"à", "â", "é", "è", "ê", "ë",
                                                                        "î", "ô", "ù", "û", "ç"};
 
-// The state of the drill between two events.
-struct EtatExercice {
-    int questionCount = 20;
-    int correctCount = 0;
-    int falseCount = 0;
-    int questionNumber = 0;
-    std::string exerciseType = "er_all";
-    std::string questionText;
-    std::string correctAnswer;
-    std::string userAnswer;
-    bool questionShown = false;
-    // The verb of the question on display, or of the last table asked for.
-    TVerbe currentVerb;
+// The windows the main window opens: the table, its dialogs and the help.
+struct FenetresOuvertes {
+    TfConj& tableau;
+    TfSelectEx& selectionExercice;
+    TfSelectConj& choixVerbe;
+    TfUnknown& verbeInconnu;
+    TfHelp& aide;
 };
 
 class TfConjER : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Loads the verb list and the model files from the folder found (FormCreate). `fenetres`
-    // gives the other windows, which exist once the owner is built; `graine` seeds the drill's
-    // generator, which the clock seeds otherwise.
-    TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
-             std::optional<std::uint64_t> graine = std::nullopt);
+    // Drills and shows tables of the verbs of `donnees` with the settings `reglages` (the drill
+    // selection and the conjugation options, which it sets), opening `fenetres`, in the language
+    // of `langues` (which its Options menu chooses); `graine` seeds the drill's generator, which
+    // the clock seeds otherwise.
+    TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages, FenetresOuvertes fenetres,
+             Traduction& langues, std::optional<std::uint64_t> graine = std::nullopt);
     ~TfConjER() override;
 
-    const EtatExercice& Exercice() const { return exercice_; }
-    const ReglagesExercice& Reglages() const { return reglages_; }
-    const TVerbes& ListeVerbes() const { return ListeVerbes_; }
-    const TVerbe& ModelVerb() const { return modelVerb_; }
-    FichiersModeles& Modeles() const { return *modeles_; }
+    // The drill under way (no question asked before the first click on "Question").
+    const Seance& SeanceEnCours() const { return seance_; }
+    const SelectionExercice& Selection() const { return selection_; }
+    const ReglagesExercice& Reglages() const { return selection_.reglages; }
+    // The verb of the last question drawn, or of the last table asked for.
+    const TVerbe& VerbeCourant() const { return verbeCourant_; }
+    // Called after each answer of every drill started from now on.
+    void ObserverReponses(std::function<void(const ReponseEvaluee&)> observateur) {
+        observateurReponses_ = std::move(observateur);
+    }
+    const TVerbes& ListeVerbes() const { return donnees_.Verbes(); }
+    const TVerbe& ModelVerb() const { return donnees_.Modele(); }
+    FichiersModeles& Modeles() const { return donnees_.Modeles(); }
     // French descriptions of what went wrong with the data files at start-up.
-    const std::vector<std::string>& ProblemesDonnees() const { return problemesDonnees_; }
+    const std::vector<std::string>& ProblemesDonnees() const { return donnees_.Problemes(); }
 
-    // Loads the data and sets the drill's start values and the generator's seed.
+    // Sets the drill's start values and the generator's seed.
     void FormCreate();
     // Zeroes the counters and clears the drill display; the kind of drill stays.
     void ReinitialiserExercice();
@@ -88,7 +96,8 @@ class TfConjER : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
-    // A new palette (the desktop's theme changed): the coloured texts take its shades.
+    // A new palette (the desktop's theme changed): the coloured texts take its shades. A new
+    // language: the texts of the window in it.
     void changeEvent(QEvent* evenement) override;
 
   private:
@@ -107,7 +116,7 @@ class TfConjER : public QMainWindow {
     void mConjAvoirClick();
     void mConjEtreClick();
     void DemarrerExerciceAuxiliaire(const char* verbe);
-    // The drill's title for its type, and its "Exercice n / total".
+    // The drill's title for the verbs it asks, and its "Exercice n / total".
     QString TitreExercice() const;
     QString TexteNumeroExercice() const;
     void mConjERClick();
@@ -125,44 +134,40 @@ class TfConjER : public QMainWindow {
     void mHelpHelpClick();
     void mHelpAboutClick();
 
-    void btQuestionClick();
-    void btAnswerClick();
+    void PoserQuestionSuivante();
+    void VerifierReponse();
     // Enter in the answer box: the answer while a question waits for it, else the next question.
     void edAnswerReturnPressed();
     void AjouterLettre(int n);
+    void AfficherComptes();
     void FinExercice();
     // Colours the evaluation and the score box in the shades of the window's palette.
     void AppliquerTeintes();
 
-    // The settings in force, with the verb boxes of the selection dialog as they stand now.
+    // The selection and the options in force.
     ContexteExercice Contexte() const;
-    // The generator of the settings in force; none, after showing why, when they admit no
-    // question.
-    std::optional<GenerateurQuestions> Generateur();
-    void PrendreQuestion(QuestionTiree question);
-    // Writes `nombre` questions of the generator (none when `nombre` is not positive).
+    // A séance of `nombre` questions of the selection in force; none, after showing why, when
+    // questions are asked and the selection admits none.
+    std::optional<Seance> NouvelleSeance(int nombre);
+    // Writes the questions of the séance.
     void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
-                                int nombre, const std::optional<GenerateurQuestions>& generateur);
+                                Seance seance);
 
     std::unique_ptr<Ui::TfConjER> ui;
-    Fenetres& fenetres_;
-    EmplacementDonnees emplacement_;
+    DonneesProgramme& donnees_;
+    FenetresOuvertes fenetres_;
+    Traduction& langues_;
     std::optional<std::uint64_t> graine_;
 
-    // Program data, loaded by FormCreate.
-    TVerbes ListeVerbes_;
-    TVerbe modelVerb_;
-    std::unique_ptr<FichiersModeles> modeles_;
-    std::vector<std::string> problemesDonnees_;
-    std::size_t problemesModelesSignales_ = 0;
-
-    EtatExercice exercice_;
-    // Whether a menu chose the drill's type (before that, the title is the form's own).
+    SelectionExercice& selection_;
+    Seance seance_;
+    std::function<void(const ReponseEvaluee&)> observateurReponses_;
+    TVerbe verbeCourant_;
+    // Whether a menu chose the drill's verbs (before that, the title is the form's own).
     bool typeChoisi_ = false;
     // What the evaluation and the score box show in colour (none: the palette's own).
     std::optional<bool> evaluationJuste_;
     std::optional<CouleurReussite> couleurReussite_;
-    ReglagesExercice reglages_;
     // The program's one random generator, used by every drill draw.
     Aleatoire aleatoire_;
     SuiviActivation suiviActivation_{this};

@@ -3,7 +3,6 @@
 #include "help.h"
 #include "langue.h"
 #include "messagedlg.h"
-#include "startup.h"
 
 #ifndef CONJER_VERSION
 #define CONJER_VERSION "1.0.0"
@@ -17,13 +16,14 @@ QString TfConjER::TitreAide(const std::string& Nom) {
 
 void TfConjER::AfficherAide(const std::string& Nom) {
     // The English text beside the French one, when the windows speak English and it is there.
-    std::filesystem::path fichier = emplacement_.dossier / (Nom + ".txt");
-    if (fenetres_.Langues().Active() == Langue::Anglais) {
-        std::filesystem::path anglais = emplacement_.dossier / (Nom + "_en.txt");
+    const std::filesystem::path& dossier = donnees_.Emplacement().dossier;
+    std::filesystem::path fichier = dossier / (Nom + ".txt");
+    if (langues_.Active() == Langue::Anglais) {
+        std::filesystem::path anglais = dossier / (Nom + "_en.txt");
         std::error_code erreur;
         if (std::filesystem::exists(anglais, erreur)) fichier = std::move(anglais);
     }
-    fenetres_.Help().Afficher(TitreAide(Nom), fichier);
+    fenetres_.aide.Afficher(TitreAide(Nom), fichier);
 }
 
 void TfConjER::mHelpConjClick() { AfficherAide("conj"); }

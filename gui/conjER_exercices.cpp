@@ -7,12 +7,10 @@
 
 #include "conjER.h"
 #include "drill/fichiersexercice.h"
-#include "drill/reponse.h"
 #include "drill/reussite.h"
 #include "drill/teintes.h"
 #include "messagedlg.h"
 #include "selectex.h"
-#include "startup.h"
 #include "teintes.h"
 #include "text/conversion.h"
 #include "ui_conjER.h"
@@ -29,14 +27,15 @@ QString Texte(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
 ContexteExercice TfConjER::Contexte() const {
-    return ContexteExercice(ListeVerbes_, exercice_.exerciseType, modelVerb_, reglages_,
-                            fenetres_.SelectEx().CasesVerbesCochees(),
+    return ContexteExercice(donnees_.Verbes(), selection_, donnees_.Modele(),
                             ui->mOptionsDisplayIndicatif->isChecked());
 }
 
-std::optional<GenerateurQuestions> TfConjER::Generateur() {
+std::optional<Seance> TfConjER::NouvelleSeance(int nombre) {
     try {
-        return GenerateurQuestions(Contexte());
+        Seance seance(Contexte(), nombre, donnees_.Modeles(), aleatoire_);
+        seance.SurReponse(observateurReponses_);
+        return seance;
     } catch (const SelectionImpossible& e) {
         MessageDlg(e.message(), this);
         return std::nullopt;
@@ -44,25 +43,22 @@ std::optional<GenerateurQuestions> TfConjER::Generateur() {
 }
 
 QString TfConjER::TitreExercice() const {
-    const std::string& type = exercice_.exerciseType;
-    if (type == "avoir") return QStringLiteral("Conjugaison: Verbe AVOIR");
-    if (type == "être") return QStringLiteral("Conjugaison: Verbe ETRE");
-    if (type == "aller") return QStringLiteral("Conjugaison: Verbe ALLER");
-    if (type == "envoyer") return QStringLiteral("Conjugaison: Verbe ENVOYER");
-    return QStringLiteral("Conjugaison: Verbes en -ER");
+    // The dialog names aller or envoyer alone; otherwise it admits kinds of -er verbs.
+    const VerbesExercice& verbes = selection_.verbes;
+    if (!verbes.NommeVerbe()) return QStringLiteral("Conjugaison: Verbes en -ER");
+    if (verbes.verbe == "être") return QStringLiteral("Conjugaison: Verbe ETRE");
+    return QStringLiteral("Conjugaison: Verbe ") + Texte(verbes.verbe).toUpper();
 }
 
 QString TfConjER::TexteNumeroExercice() const {
-    return QStringLiteral("Exercice %1 / %2")
-        .arg(exercice_.questionNumber)
-        .arg(exercice_.questionCount);
+    return QStringLiteral("Exercice %1 / %2").arg(seance_.Numero()).arg(seance_.NombreQuestions());
 }
 
 void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe) {
-    exercice_.exerciseType = verbe;
-    reglages_.selActif = true;
-    reglages_.selPassif = false;
-    reglages_.selPron = false;
+    selection_.verbes = VerbesExercice::Verbe(verbe);
+    selection_.reglages.selActif = true;
+    selection_.reglages.selPassif = false;
+    selection_.reglages.selPron = false;
     typeChoisi_ = true;
     ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
@@ -73,86 +69,72 @@ void TfConjER::mConjAvoirClick() { DemarrerExerciceAuxiliaire("avoir"); }
 void TfConjER::mConjEtreClick() { DemarrerExerciceAuxiliaire("être"); }
 
 void TfConjER::mConjERClick() {
-    TfSelectEx& selection = fenetres_.SelectEx();
-    selection.exec();  // OK or Cancel: the selection that leaves the dialog is valid
-    exercice_.exerciseType = ConstruireTypeExercice(selection.CasesVerbesCochees());
-    reglages_ = selection.ReglagesCoches(reglages_);
+    TfSelectEx& dialogue = fenetres_.selectionExercice;
+    dialogue.exec();  // OK or Cancel: the selection that leaves the dialog is valid
+    selection_ = dialogue.SelectionCochee(selection_.reglages);
     typeChoisi_ = true;
     ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
 }
 
-void TfConjER::PrendreQuestion(QuestionTiree question) {
-    exercice_.currentVerb = std::move(question.verbe);
-    exercice_.questionText = std::move(question.texte);
-    exercice_.correctAnswer = std::move(question.reponse);
-}
-
-void TfConjER::btQuestionClick() {
-    EtatExercice& e = exercice_;
-    int nombre = e.questionCount;
-    if (e.questionNumber == 0) nombre = StrToInt(ui->edQuestions->text().toStdString());
-    // A selection that admits no question leaves the drill as it was.
-    const bool uneQuestion = e.questionNumber + 1 <= nombre;
-    const auto generateur = uneQuestion ? Generateur() : std::nullopt;
-    if (uneQuestion && !generateur) return;
-
-    if (e.questionNumber == 0) {
-        e.questionCount = nombre;
+void TfConjER::PoserQuestionSuivante() {
+    if (seance_.Numero() == 0 && !seance_.Terminee()) {
+        // A selection that admits no question leaves the drill as it was.
+        auto seance = NouvelleSeance(StrToInt(ui->edQuestions->text().toStdString()));
+        if (!seance) return;
+        seance_ = std::move(*seance);
         ui->edQuestions->setEnabled(false);
     }
-    if (e.questionNumber > 0) {
-        ui->edQuestion->setText(QString::number(e.questionNumber));
-        e.falseCount = e.questionNumber - e.correctCount;
-        ui->edFalse->setText(QString::number(e.falseCount));
-        ui->edCorrect->setText(QString::number(e.correctCount));
-        AfficherReussite(e.questionNumber, e.correctCount);
-    }
-    if (++e.questionNumber > e.questionCount) {
+    const ReglagesExercice& r = selection_.reglages;
+    seance_.ChangerOptions(r.optReforme, r.optKeepY, ui->mOptionsDisplayIndicatif->isChecked());
+    const bool commencee = seance_.Numero() > 0;
+    const QuestionTiree* question = seance_.QuestionSuivante();
+    if (commencee) AfficherComptes();
+    if (question == nullptr) {
         FinExercice();
         return;
     }
     ui->laExercice->setText(TexteNumeroExercice());
     ui->laExercice->adjustSize();
 
-    PrendreQuestion(generateur->Tirer(*modeles_, aleatoire_));
+    verbeCourant_ = question->verbe;
     SignalerProblemesModeles();
-    ui->edExercise->setText(Texte(e.questionText));
+    ui->edExercise->setText(Texte(question->texte));
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
     ui->btAnswer->setEnabled(true);
     ui->edAnswer->setFocus();
-    e.questionShown = true;
 }
 
-void TfConjER::btAnswerClick() {
-    EtatExercice& e = exercice_;
-    ui->edQuestion->setText(QString::number(e.questionNumber));
-    e.userAnswer = ui->edAnswer->text().toStdString();
-    if (ReponseJuste(e.userAnswer, e.correctAnswer)) {
-        ++e.correctCount;
+void TfConjER::VerifierReponse() {
+    if (!seance_.AttendReponse()) return;
+    const ReponseEvaluee reponse = seance_.Repondre(ui->edAnswer->text().toStdString());
+    if (reponse.juste) {
         ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
-        evaluationJuste_ = true;
     } else {
-        ++e.falseCount;
         ui->edEvaluation->setText(QStringLiteral("Faux! La conjugaison correcte est: ") +
-                                  Texte(e.correctAnswer));
-        evaluationJuste_ = false;
+                                  Texte(reponse.Attendue()));
     }
-    ui->edCorrect->setText(QString::number(e.correctCount));
-    ui->edFalse->setText(QString::number(e.falseCount));
-    AfficherReussite(e.questionNumber, e.correctCount);
-    if (e.questionNumber < e.questionCount)
-        ui->btAnswer->setEnabled(false);
-    else
+    evaluationJuste_ = reponse.juste;
+    AfficherComptes();
+    if (seance_.Terminee())
         FinExercice();
+    else
+        ui->btAnswer->setEnabled(false);
 }
 
 void TfConjER::edAnswerReturnPressed() {
     if (ui->btAnswer->isEnabled())
-        btAnswerClick();
-    else if (exercice_.questionShown && ui->btQuestion->isEnabled())
-        btQuestionClick();
+        VerifierReponse();
+    else if (seance_.Question() != nullptr && ui->btQuestion->isEnabled())
+        PoserQuestionSuivante();
+}
+
+void TfConjER::AfficherComptes() {
+    ui->edQuestion->setText(QString::number(seance_.Comptees()));
+    ui->edCorrect->setText(QString::number(seance_.Justes()));
+    ui->edFalse->setText(QString::number(seance_.Fausses()));
+    AfficherReussite(seance_.Comptees(), seance_.Justes());
 }
 
 void TfConjER::AfficherReussite(int questions, int correct) {
@@ -188,10 +170,8 @@ void TfConjER::FinExercice() {
 }
 
 void TfConjER::mConjFileClick() {
-    const int nombre = StrToInt(ui->edQuestions->text().toStdString());
-    exercice_.questionCount = nombre;
-    const auto generateur = nombre > 0 ? Generateur() : std::nullopt;
-    if (nombre > 0 && !generateur) return;
+    auto seance = NouvelleSeance(StrToInt(ui->edQuestions->text().toStdString()));
+    if (!seance) return;
 
     const std::filesystem::path dossier = DossierExercices();
     QFileDialog dlgSave(this, QStringLiteral("Création fichier exercices"),
@@ -202,30 +182,29 @@ void TfConjER::mConjFileClick() {
     dlgSave.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlgSave.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dlgSave.exec() != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
-    EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(), nombre,
-                           generateur);
+    EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(),
+                           std::move(*seance));
 }
 
 void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
-                                      const std::string& choisi, int nombre,
-                                      const std::optional<GenerateurQuestions>& generateur) {
+                                      const std::string& choisi, Seance seance) {
     const NomsFichiersExercice noms = NommerFichiersExercice(dossier, choisi);
     EcritureFichiersExercice ecriture(noms.questions, noms.reponses);
 
     // The count is not bounded: a long draw shows its progress and can be cancelled.
     QProgressDialog progression(QStringLiteral("Création des fichiers d'exercices..."),
-                                QStringLiteral("Annuler"), 0, std::max(nombre, 0), this);
+                                QStringLiteral("Annuler"), 0, std::max(seance.NombreQuestions(), 0),
+                                this);
     progression.setObjectName(QStringLiteral("progressionFichiers"));
     progression.setWindowTitle(QStringLiteral("Création fichier exercices"));
     progression.setWindowModality(Qt::WindowModal);
     progression.setMinimumDuration(DelaiProgressionMs);
     progression.setAutoReset(false);
-    for (int k = 1; k <= nombre; ++k) {
-        QuestionTiree q = generateur->Tirer(*modeles_, aleatoire_);
-        ecriture.Ajouter(q.texte, q.reponse);
-        PrendreQuestion(std::move(q));
-        if (k % QuestionsParEtape != 0) continue;
-        progression.setValue(k);
+    while (const QuestionTiree* q = seance.QuestionSuivante()) {
+        ecriture.Ajouter(q->texte, q->reponse);
+        verbeCourant_ = q->verbe;
+        if (seance.Numero() % QuestionsParEtape != 0) continue;
+        progression.setValue(seance.Numero());
         if (progression.wasCanceled()) {
             ecriture.Abandonner();
             return;

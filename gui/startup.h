@@ -7,6 +7,8 @@
 #include <optional>
 
 #include "data/datadir.h"
+#include "donneesprogramme.h"
+#include "drill/selection.h"
 
 class TfConjER;
 class TfConj;
@@ -24,10 +26,10 @@ class ApplicationConjER : public QApplication {
     bool notify(QObject* destinataire, QEvent* evenement) override;
 };
 
-// The six windows of the program, created in the language the user chose, in this order: fConjER
-// (which loads the data from the folder found), fConj, fSelectEx, fSelectConj, fUnknown, fHelp;
-// destroyed in the reverse order. Each window that needs another one is given this owner and asks
-// it for the window.
+// The program's data, its settings and its six windows: the language the user chose is put in
+// force and the data is loaded from the folder found, then the windows are created in this order:
+// fConj, fSelectEx, fSelectConj, fUnknown, fHelp, and last the main window fConjER, which is given
+// the data, the settings and the windows it opens; all are destroyed in the reverse order.
 class Fenetres {
   public:
     // `graine` seeds the drill's random generator; without it the clock seeds it.
@@ -53,10 +55,12 @@ class Fenetres {
   private:
     // Declared in the order of creation: members are destroyed in the reverse order.
     std::unique_ptr<Traduction> traduction_;
-    std::unique_ptr<TfConjER> conjER_;
+    DonneesProgramme donnees_;
+    SelectionExercice reglages_;
     std::unique_ptr<TfConj> conj_;
     std::unique_ptr<TfSelectEx> selectEx_;
     std::unique_ptr<TfSelectConj> selectConj_;
     std::unique_ptr<TfUnknown> unknown_;
     std::unique_ptr<TfHelp> help_;
+    std::unique_ptr<TfConjER> conjER_;
 };

@@ -75,18 +75,17 @@ std::optional<TVerbe> Accepter(std::string_view nom, bool nomme, const ContexteE
     return verbe;
 }
 
-// An attempt is one draw r: Random(count) over the list for the codes beginning with "er_",
-// Random(VariantDraw) for the variant of the verb that the other codes name.
+// An attempt is one draw r: Random(count) over the list for kinds of verbs, Random(VariantDraw)
+// for the variant of a named verb.
 std::optional<TVerbe> VerbeDuTirage(const ContexteExercice& ctx, int r) {
-    if (CodeNommeVerbe(ctx.typeExercice))
-        return Accepter(VariantOfDraw(ctx.typeExercice, r), true, ctx);
+    if (ctx.verbes.NommeVerbe()) return Accepter(VariantOfDraw(ctx.verbes.verbe, r), true, ctx);
     const TVerbe& entree = ctx.liste[r + 1];
-    if (!VerbeAdmis(ctx.typeExercice, entree, ctx.sortes)) return std::nullopt;
+    if (!ctx.verbes.Admet(entree)) return std::nullopt;
     return Accepter(entree.Infinitif, false, ctx);
 }
 
 int NombreTirages(const ContexteExercice& ctx) {
-    return CodeNommeVerbe(ctx.typeExercice) ? VariantDraw : ctx.liste.count();
+    return ctx.verbes.NommeVerbe() ? VariantDraw : ctx.liste.count();
 }
 
 // --- Why no question can be drawn ---------------------------------------------------------------
@@ -123,7 +122,7 @@ std::optional<Message> CategorieVide(const ReglagesExercice& s, const std::strin
 }
 
 Message VerbeNommeImpossible(const ContexteExercice& ctx, const std::string& menu) {
-    const std::string& nom = ctx.typeExercice;
+    const std::string& nom = ctx.verbes.verbe;
     if (ChercherVerbe(nom, ctx.liste).Classe == VerbClass::Unknown)
         return Information(
             "Le verbe \"" + nom + "\" manque dans la liste des verbes (" + NomFichierVerbes +
@@ -136,8 +135,7 @@ Message VerbeNommeImpossible(const ContexteExercice& ctx, const std::string& men
 
 Message AucunVerbe(const ContexteExercice& ctx, const std::string& menu) {
     bool unVerbeAdmis = false;
-    for (const TVerbe& v : ctx.liste)
-        unVerbeAdmis = unVerbeAdmis || VerbeAdmis(ctx.typeExercice, v, ctx.sortes);
+    for (const TVerbe& v : ctx.liste) unVerbeAdmis = unVerbeAdmis || ctx.verbes.Admet(v);
     if (!unVerbeAdmis)
         return Information(
             "Aucun verbe de la liste ne correspond à la sélection: la liste ne contient aucun "
@@ -188,28 +186,21 @@ std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masque
 Message PourquoiAucuneQuestion(const ContexteExercice& ctx, std::string_view ou) {
     const std::string menu(ou);
     if (auto vide = CategorieVide(ctx.reglages, menu)) return *vide;
-    if (CodeNommeVerbe(ctx.typeExercice)) return VerbeNommeImpossible(ctx, menu);
+    if (ctx.verbes.NommeVerbe()) return VerbeNommeImpossible(ctx, menu);
     return AucunVerbe(ctx, menu);
 }
 
-// Draws the form of an accepted verb and builds its question; the voice permissions leave at
-// least one voice for the verb.
-QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises permises,
-                                 const ReglagesExercice& s, bool masquerIndicatif,
-                                 const FichiersModeles& modeles, Aleatoire& alea) {
-    const VerbNature nature = verbe.Nature;
-    const Voice voix = TirerVoix(nature, permises, alea);
-    const ModeEtTemps forme = TirerModeEtTemps(voix, nature, s, alea);
-    const NombreEtPersonne personne = TirerPersonne(forme.mode, nature, alea);
-    const Gender genre = TirerGenre(nature, s, alea);
+QuestionTiree QuestionDeLaForme(const TVerbe& verbe, const TVerbe& modele, const FormeQuestion& f,
+                                const ReglagesExercice& s, bool masquerIndicatif,
+                                const FichiersModeles& modeles) {
     const FormRequest demande{.verb = verbe,
                               .model = modele,
-                              .voice = voix,
-                              .tense = forme.temps,
-                              .form = TirerForme(forme.temps, s, alea),
-                              .number = personne.nombre,
-                              .person = personne.personne,
-                              .gender = genre,
+                              .voice = f.voix,
+                              .tense = f.temps,
+                              .form = f.forme,
+                              .number = f.nombre,
+                              .person = f.personne,
+                              .gender = f.genre,
                               .options = {s.optReforme, s.optKeepY}};
     QuestionTiree q;
     q.verbe = verbe;
@@ -222,6 +213,24 @@ QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, Voix
     q.genre = demande.gender;
     q.forme = demande.form;
     return q;
+}
+
+// Draws the form of an accepted verb and builds its question; the voice permissions leave at
+// least one voice for the verb.
+QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, VoixPermises permises,
+                                 const ReglagesExercice& s, bool masquerIndicatif,
+                                 const FichiersModeles& modeles, Aleatoire& alea) {
+    const VerbNature nature = verbe.Nature;
+    FormeQuestion f;
+    f.voix = TirerVoix(nature, permises, alea);
+    const ModeEtTemps forme = TirerModeEtTemps(f.voix, nature, s, alea);
+    f.temps = forme.temps;
+    const NombreEtPersonne personne = TirerPersonne(forme.mode, nature, alea);
+    f.nombre = personne.nombre;
+    f.personne = personne.personne;
+    f.genre = TirerGenre(nature, s, alea);
+    f.forme = TirerForme(forme.temps, s, alea);
+    return QuestionDeLaForme(verbe, modele, f, s, masquerIndicatif, modeles);
 }
 
 }  // namespace
@@ -259,4 +268,33 @@ QuestionTiree GenerateurQuestions::Tirer(FichiersModeles& modeles, Aleatoire& al
 QuestionTiree GenererQuestion(const ContexteExercice& contexte, FichiersModeles& modeles,
                               Aleatoire& alea) {
     return GenerateurQuestions(contexte).Tirer(modeles, alea);
+}
+
+bool VerbeSeConjugue(const TVerbe& verbe, Voice voix, Tense temps, const ReglagesExercice& s) {
+    if (!HasVoice(verbe, voix) || !VoixExiste(voix, temps) || IsUnnamed(temps)) return false;
+    if (verbe.Nature == VerbNature::Impersonal)
+        return s.selMasc && temps.mood() != Mood::Imperative;
+    return s.selMasc || s.selFem;
+}
+
+QuestionTiree TirerQuestionFixee(const TVerbe& verbe, const TVerbe& modele, Voice voix, Tense temps,
+                                 SentenceForm forme, const ReglagesExercice& s,
+                                 bool masquerIndicatif, FichiersModeles& modeles, Aleatoire& alea) {
+    ChoisirFichierModele(modeles, verbe, modele);
+    FormeQuestion f;
+    f.voix = voix;
+    f.temps = temps;
+    f.forme = forme;
+    const NombreEtPersonne personne = TirerPersonne(temps.mood(), verbe.Nature, alea);
+    f.nombre = personne.nombre;
+    f.personne = personne.personne;
+    f.genre = TirerGenre(verbe.Nature, s, alea);
+    return QuestionDeLaForme(verbe, modele, f, s, masquerIndicatif, modeles);
+}
+
+QuestionTiree ConstruireQuestionExacte(const TVerbe& verbe, const TVerbe& modele,
+                                       const FormeQuestion& forme, const ReglagesExercice& s,
+                                       bool masquerIndicatif, FichiersModeles& modeles) {
+    ChoisirFichierModele(modeles, verbe, modele);
+    return QuestionDeLaForme(verbe, modele, forme, s, masquerIndicatif, modeles);
 }

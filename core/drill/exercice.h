@@ -12,7 +12,7 @@
 #include "data/verbe.h"
 #include "drill/aleatoire.h"
 #include "drill/reglages.h"
-#include "drill/typeexercice.h"
+#include "drill/selection.h"
 #include "text/message.h"
 #include "vocabulary/categories.h"
 
@@ -44,21 +44,22 @@ class SelectionImpossible : public std::runtime_error {
 
 // Everything a draw reads besides the generator and the model files.
 struct ContexteExercice {
-    ContexteExercice(const TVerbes& liste, std::string typeExercice, TVerbe modele,
-                     ReglagesExercice reglages = {}, VerbKinds sortes = {},
-                     bool masquerIndicatif = true)
+    ContexteExercice(const TVerbes& liste, VerbesExercice verbes, TVerbe modele,
+                     ReglagesExercice reglages = {}, bool masquerIndicatif = true)
         : liste(liste),
-          typeExercice(std::move(typeExercice)),
+          verbes(std::move(verbes)),
           modele(std::move(modele)),
           reglages(reglages),
-          sortes(sortes),
           masquerIndicatif(masquerIndicatif) {}
+    ContexteExercice(const TVerbes& liste, const SelectionExercice& selection, TVerbe modele,
+                     bool masquerIndicatif = true)
+        : ContexteExercice(liste, selection.verbes, std::move(modele), selection.reglages,
+                           masquerIndicatif) {}
 
     const TVerbes& liste;
-    std::string typeExercice;
+    VerbesExercice verbes;
     TVerbe modele;
     ReglagesExercice reglages;
-    VerbKinds sortes;
     bool masquerIndicatif = true;  // "Ne pas afficher \"Indicatif\"" checked
 };
 
@@ -82,6 +83,7 @@ class GenerateurQuestions {
     // (", forme négative" and the like at its end for a form other than the affirmative) and asks
     // the engine for the answer.
     QuestionTiree Tirer(FichiersModeles& modeles, Aleatoire& aleatoire) const;
+    const ContexteExercice& Contexte() const { return contexte_; }
 
   private:
     ContexteExercice contexte_;
@@ -93,3 +95,31 @@ class GenerateurQuestions {
 // One question; throws SelectionImpossible when the settings admit none.
 QuestionTiree GenererQuestion(const ContexteExercice& contexte, FichiersModeles& modeles,
                               Aleatoire& aleatoire);
+
+// --- Questions of a fixed form (reviews) -----------------------------------------------------
+
+// Every category of a question's form.
+struct FormeQuestion {
+    Voice voix = Voice::Active;
+    Tense temps{};
+    Number nombre = Number::None;
+    Person personne = Person::None;
+    Gender genre = Gender::Masculine;
+    SentenceForm forme = SentenceForm::Affirmative;
+};
+
+// Whether a question can be asked on the verb in the voice and tense with the genders of the
+// settings: the verb has the voice, the voice has forms in the tense, and an impersonal verb is
+// asked neither in the imperative nor in the feminine alone.
+bool VerbeSeConjugue(const TVerbe& verbe, Voice voix, Tense temps, const ReglagesExercice& s);
+
+// A question on the verb in the given voice, tense and sentence form (which VerbeSeConjugue and
+// FormeExiste admit); number, person and gender are drawn as a drill draws them.
+QuestionTiree TirerQuestionFixee(const TVerbe& verbe, const TVerbe& modele, Voice voix, Tense temps,
+                                 SentenceForm forme, const ReglagesExercice& s,
+                                 bool masquerIndicatif, FichiersModeles& modeles, Aleatoire& alea);
+
+// The question of exactly that form, as a drill would have asked it.
+QuestionTiree ConstruireQuestionExacte(const TVerbe& verbe, const TVerbe& modele,
+                                       const FormeQuestion& forme, const ReglagesExercice& s,
+                                       bool masquerIndicatif, FichiersModeles& modeles);

@@ -79,6 +79,13 @@ std::filesystem::path ExecutablePath();
 // The home folder of the user running the program; empty when the system does not tell.
 std::filesystem::path HomeFolder();
 
+// Where the user's own data files go: $XDG_DATA_HOME when it is set to an absolute path, else
+// ~/.local/share; empty when neither can be told.
+std::filesystem::path UserDataFolder();
+
+// Creates the folder and its missing parents, those created readable by their owner only.
+std::error_code CreateOwnerOnlyFolders(const std::filesystem::path& folder);
+
 // The most memory the process has held at once so far (its peak resident set), in bytes.
 std::uint64_t PeakMemoryBytes();
 

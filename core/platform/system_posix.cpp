@@ -135,6 +135,24 @@ std::filesystem::path HomeFolder() {
     return home ? std::filesystem::path(home) : std::filesystem::path();
 }
 
+std::filesystem::path UserDataFolder() {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && std::filesystem::path(xdg).is_absolute()) return xdg;
+    const std::filesystem::path home = HomeFolder();
+    return home.empty() ? home : home / ".local" / "share";
+}
+
+std::error_code CreateOwnerOnlyFolders(const std::filesystem::path& folder) {
+    if (folder.empty()) return {};
+    std::error_code error;
+    if (std::filesystem::is_directory(folder, error)) return {};
+    if (const auto parent = folder.parent_path(); parent != folder) {
+        if (auto e = CreateOwnerOnlyFolders(parent)) return e;
+    }
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return LastError();
+    return {};
+}
+
 std::uint64_t PeakMemoryBytes() {
     struct rusage usage {};
     if (::getrusage(RUSAGE_SELF, &usage) != 0) return 0;

@@ -15,8 +15,8 @@ enum class CouleurCellule { Defaut, Rouge, Orange };
 // ContrasteMinimal on it; Defaut has no shade of its own and gives black.
 CouleurRvb ValeurCouleur(CouleurCellule couleur, Theme theme);
 
-// The blue of the button that starts each row of the table's choices (active voice, affirmative
-// form, simple tenses, masculine), readable on a button of the theme.
+// The blue of the chosen button of each of the table's choices (voice, form, tenses, gender),
+// readable on a button of the theme.
 CouleurRvb BleuDesBoutons(Theme theme);
 
 // The colour of a cell for the verb shown and the raw engine result of that cell: the stem of

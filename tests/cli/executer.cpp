@@ -61,10 +61,23 @@ std::vector<Ligne> Champs(const std::string& texte) {
 
 Execution Executer(const std::vector<std::string>& arguments, const std::string& entree,
                    const std::string& dossier, const std::string& programme) {
+    return ExecuterDans({}, false, arguments, entree, dossier, programme);
+}
+
+Execution ExecuterDans(const std::vector<std::string>& environnement, bool sansPrivileges,
+                       const std::vector<std::string>& arguments, const std::string& entree,
+                       const std::string& dossier, const std::string& programme) {
     const fs::path temp = DossierTemporaire();
     fs::create_directories(temp);
     { std::ofstream(temp / "entree", std::ios::binary) << entree; }
-    std::string commande = Guillemets(programme);
+    std::string commande;
+    if (sansPrivileges) commande = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
+    if (!environnement.empty()) {
+        commande += "env";
+        for (const auto& v : environnement) commande.append(" ").append(Guillemets(v));
+        commande += " ";
+    }
+    commande += Guillemets(programme);
     for (const auto& a : arguments) commande.append(" ").append(Guillemets(a));
     if (!dossier.empty()) commande.append(" --data ").append(Guillemets(dossier));
     commande.append(" <").append(Guillemets((temp / "entree").string()));

@@ -18,6 +18,13 @@ Execution Executer(const std::vector<std::string>& arguments, const std::string&
                    const std::string& dossier = CONJER_DATA_DIR,
                    const std::string& programme = CONJER_CLI);
 
+// The same with variables set in its environment ("NOM=valeur"), and run as the unprivileged
+// user 65534 when `sansPrivileges` (the caller must be root).
+Execution ExecuterDans(const std::vector<std::string>& environnement, bool sansPrivileges,
+                       const std::vector<std::string>& arguments, const std::string& entree = "",
+                       const std::string& dossier = CONJER_DATA_DIR,
+                       const std::string& programme = CONJER_CLI);
+
 std::string LireFichier(const std::filesystem::path& chemin);
 
 using Ligne = std::vector<std::string>;

@@ -151,10 +151,11 @@ class AccessibiliteTest : public TestProgramme {
         Activer(&fConjER());
         QTest::keyClick(fConjER().windowHandle(), Qt::Key_Q, Qt::AltModifier);
         // A mnemonic clicks its button as the mouse would, pressed for a moment.
-        QTRY_COMPARE(fConjER().Exercice().questionNumber, 1);
-        Edit("edAnswer")->setText(QString::fromStdString(fConjER().Exercice().correctAnswer));
+        QTRY_COMPARE(fConjER().SeanceEnCours().Numero(), 1);
+        Edit("edAnswer")
+            ->setText(QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse));
         QTest::keyClick(fConjER().windowHandle(), Qt::Key_R, Qt::AltModifier);
-        QTRY_COMPARE(fConjER().Exercice().correctCount, 1);
+        QTRY_COMPARE(fConjER().SeanceEnCours().Justes(), 1);
     }
 
     void mnemoniquesDesMenus() {

@@ -54,7 +54,7 @@ void VerifierLisible(const QLineEdit* e) {
                                                ", contraste " + QString::number(c)));
 }
 
-QString Attendue() { return QString::fromStdString(fConjER().Exercice().correctAnswer); }
+QString Attendue() { return QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse); }
 
 // Draws a question and answers it right or wrong.
 void Repondre(bool juste) {
@@ -111,15 +111,15 @@ class ContrasteTest : public QObject {
         QCOMPARE(ThemeDe(&fConjER()), sombre ? Theme::Sombre : Theme::Clair);
         Edit("edQuestions")->setText("4");
         Repondre(true);  // 100%: green
-        QCOMPARE(fConjER().Exercice().correctCount, 1);
+        QCOMPARE(fConjER().SeanceEnCours().Justes(), 1);
         VerifierLisible(Edit("edEvaluation"));
         VerifierLisible(Edit("edSuccess"));
         Repondre(false);  // 50%: yellow
-        QCOMPARE(fConjER().Exercice().falseCount, 1);
+        QCOMPARE(fConjER().SeanceEnCours().Fausses(), 1);
         VerifierLisible(Edit("edEvaluation"));
         VerifierLisible(Edit("edSuccess"));
         Repondre(false);  // 33%: red
-        QCOMPARE(fConjER().Exercice().falseCount, 2);
+        QCOMPARE(fConjER().SeanceEnCours().Fausses(), 2);
         VerifierLisible(Edit("edEvaluation"));
         VerifierLisible(Edit("edSuccess"));
     }

@@ -1,0 +1,131 @@
+// conjer-cli progres: the learner's answers by day, the state of each skill practised and the
+// mistakes made most often, as text or as JSON.
+#include <chrono>
+
+#include "commandes.h"
+#include "drill/exercice.h"
+#include "drill/reussite.h"
+#include "json.h"
+#include "profil.h"
+#include "sortie.h"
+#include "verbes.h"
+#include "vocabulary/conversions.h"
+
+namespace {
+
+constexpr int JoursDuMois = 30;
+constexpr int JoursDeLAnnee = 365;
+constexpr int ErreursMontrees = 10;
+
+std::string Date(Instant moment) { return TexteIso(moment).substr(0, 10); }
+
+// "1 réponse", "3 réponses": the plural from 2 on, as French writes it.
+std::string Compte(int n, std::string_view nom) {
+    return std::to_string(n) + " " + std::string(nom) + (n >= 2 ? "s" : "");
+}
+
+std::string Pourcentage(int reponses, int justes) {
+    if (reponses == 0) return "";
+    return " (" + TexteReussite(TauxReussite(reponses, justes), ",") + ")";
+}
+
+// "appeler, indicatif futur simple, 1ère pers sg" and the like.
+std::string DecrireQuestion(const QuestionManquee& q) {
+    std::string texte = q.verbe + ", " + std::string(Label(q.forme.temps.mood())) + " " +
+                        std::string(Label(q.forme.temps));
+    if (q.forme.voix != Voice::Active) texte += ", " + std::string(Label(q.forme.voix));
+    const std::string personne = DecrirePersonne(q.forme.nombre, q.forme.personne, q.forme.genre);
+    if (!personne.empty()) texte += ", " + personne;
+    if (q.forme.forme != SentenceForm::Affirmative)
+        texte += ", forme " + std::string(Label(q.forme.forme));
+    return texte;
+}
+
+std::string Json(const Profil& profil, const Progression& p, Instant maintenant) {
+    const auto totaux = p.TotalReponses(profil.id);
+    std::string j = "{\"profil\": " + ChaineJson(profil.nom) +
+                    ", \"reponses\": " + std::to_string(totaux.reponses) +
+                    ", \"justes\": " + std::to_string(totaux.justes) + ", \"competences\": [";
+    bool premier = true;
+    for (const EtatCompetence& e : p.Competences(profil.id)) {
+        const Competence& c = e.competence;
+        j += premier ? "\n  " : ",\n  ";
+        premier = false;
+        j += "{\"verbes\": " + ChaineJson(NomSorte(c.sorte)) +
+             ", \"voix\": " + ChaineJson(Label(c.voix)) +
+             ", \"mode\": " + ChaineJson(Label(c.temps.mood())) +
+             ", \"temps\": " + ChaineJson(Label(c.temps)) +
+             ", \"forme\": " + ChaineJson(Label(c.forme)) +
+             ", \"reponses\": " + std::to_string(e.reponses) +
+             ", \"justes\": " + std::to_string(e.justes) +
+             ", \"stabilite\": " + NombreJson(e.memoire.stabilite) +
+             ", \"difficulte\": " + NombreJson(e.memoire.difficulte) +
+             ", \"derniere\": " + ChaineJson(TexteIso(e.derniere)) +
+             ", \"echeance\": " + ChaineJson(TexteIso(e.echeance)) + "}";
+    }
+    j += "],\n \"jours\": [";
+    premier = true;
+    for (const JourProgres& jour : p.Jours(profil.id, maintenant, JoursDeLAnnee)) {
+        j += premier ? "\n  " : ",\n  ";
+        premier = false;
+        j += "{\"date\": " + ChaineJson(jour.date) +
+             ", \"reponses\": " + std::to_string(jour.reponses) +
+             ", \"justes\": " + std::to_string(jour.justes) + "}";
+    }
+    j += "],\n \"erreurs\": [";
+    premier = true;
+    for (const QuestionManquee& q : p.ErreursFrequentes(profil.id, ErreursMontrees)) {
+        j += premier ? "\n  " : ",\n  ";
+        premier = false;
+        j += "{\"question\": " + ChaineJson(DecrireQuestion(q)) +
+             ", \"attendue\": " + ChaineJson(q.attendue) + ", \"fois\": " + std::to_string(q.fois) +
+             "}";
+    }
+    return j + "]}\n";
+}
+
+std::string Texte(const Profil& profil, const Progression& p, Instant maintenant) {
+    const auto totaux = p.TotalReponses(profil.id);
+    std::string t = "Profil : " + profil.nom + "\n";
+    t += "Réponses : " + std::to_string(totaux.reponses) +
+         ", justes : " + std::to_string(totaux.justes) +
+         Pourcentage(totaux.reponses, totaux.justes) + "\n";
+    t += "\nLes " + std::to_string(JoursDuMois) + " derniers jours :\n";
+    for (const JourProgres& j : p.Jours(profil.id, maintenant, JoursDuMois))
+        t += "  " + j.date + " : " + Compte(j.reponses, "réponse") + ", " +
+             Compte(j.justes, "juste") + Pourcentage(j.reponses, j.justes) + "\n";
+    t += "\nCompétences :\n";
+    for (const EtatCompetence& e : p.Competences(profil.id)) {
+        const Competence& c = e.competence;
+        t += "  " + std::string(NomSorte(c.sorte)) + ", " + std::string(Label(c.temps.mood())) +
+             " " + std::string(Label(c.temps)) + ", " + std::string(Label(c.voix)) + ", " +
+             std::string(Label(c.forme)) + " : " + Compte(e.reponses, "réponse") + ", " +
+             Compte(e.justes, "juste") + ", prochaine révision le " + Date(e.echeance) + "\n";
+    }
+    t += "\nErreurs les plus fréquentes :\n";
+    for (const QuestionManquee& q : p.ErreursFrequentes(profil.id, ErreursMontrees))
+        t += "  " + DecrireQuestion(q) + " : " + q.attendue + " (" + std::to_string(q.fois) +
+             " fois)\n";
+    return t;
+}
+
+}  // namespace
+
+int CommandeProgres(const std::vector<std::string>& arguments) {
+    OptionsCommunes communes;
+    std::optional<std::string> nom;
+    bool json = false;
+    std::vector<OptionLigne> options;
+    AjouterOptionsCommunes(options, communes);
+    AjouterOptionProfil(options, nom);
+    options.push_back({"json", false, [&json](std::string_view) { json = true; }});
+    const auto positionnels = AnalyserCommande(arguments, options, communes);
+    if (!positionnels) return StatutSucces;
+    if (!positionnels->empty()) throw ErreurUsage("progres : aucun argument n'est attendu");
+    const auto progression = OuvrirProgression();
+    const Profil profil = ProfilDemande(*progression, nom);
+    const Instant maintenant = std::chrono::system_clock::now();
+    EcrireFlux(stdout, json ? Json(profil, *progression, maintenant)
+                            : Texte(profil, *progression, maintenant));
+    return StatutSucces;
+}

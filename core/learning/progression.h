@@ -1,0 +1,165 @@
+// The learner's record: profiles, every answer given, and the memory state of each skill, kept
+// in one SQLite database per user ($XDG_DATA_HOME/conjer/progres.sqlite).
+//
+// Every answer is written, with the update of its skill, in a transaction of its own as soon as
+// it is given, so that nothing answered is lost when a program stops; the window and conjer-cli
+// may write at the same time (WAL, and a busy timeout). A file that is not a database of this
+// program, or is damaged, or cannot be written, is refused with a French message naming it, and
+// is never changed, replaced or deleted.
+//
+// How a front-end uses it:
+//   - at start, `Progression progres;` (an ErreurProgres: show its message, run the drills
+//     unrecorded); `ProfilNomme(ProfilInitial)` or the profile chosen gives the profile's id;
+//   - a drill records each answer from its séance: `seance.SurReponse([&](const ReponseEvaluee&
+//     r) { progres.Enregistrer(id, ReponseA(r.question, r.donnee, r.juste, indice, now)); });`
+//   - a review is a `Revision` (learning/revision.h), which records its answers itself;
+//   - a progress window reads TotalReponses, Jours (30 or 365 days), ErreursFrequentes, and
+//     BilanDeLaSelection (learning/bilan.h) over Competences for the grid of skills.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "drill/exercice.h"
+#include "learning/competence.h"
+#include "learning/memoire.h"
+
+using Instant = std::chrono::system_clock::time_point;
+
+// The progress database cannot be used; the message is in French and names the file.
+class ErreurProgres : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr std::string_view ProfilInitial = "Élève";
+
+struct Profil {
+    std::int64_t id = 0;
+    std::string nom;
+    bool operator==(const Profil&) const = default;
+};
+
+// One answer, as the drill or the review gave it.
+struct ReponseDonnee {
+    Instant moment;
+    std::string verbe;                // the infinitive as the list names it ("en aller")
+    std::optional<SorteVerbe> sorte;  // the kind of the verb; none updates no skill
+    FormeQuestion forme;
+    std::string attendue;
+    std::string donnee;
+    bool juste = false;
+    bool indice = false;  // a hint was shown before the answer
+};
+
+// The answer to a drawn question.
+ReponseDonnee ReponseA(const QuestionTiree& question, std::string donnee, bool juste, bool indice,
+                       Instant moment);
+
+// What the database holds on a skill.
+struct EtatCompetence {
+    Competence competence;
+    EtatMemoire memoire;
+    Instant derniere;  // the last answer
+    Instant echeance;  // when it is due again
+    int reponses = 0;
+    int justes = 0;
+};
+
+struct JourProgres {
+    std::string date;  // local date, YYYY-MM-DD
+    int reponses = 0;
+    int justes = 0;
+};
+
+// A question answered wrong, in every category of its form.
+struct QuestionManquee {
+    std::string verbe;
+    FormeQuestion forme;
+    std::string attendue;
+    int fois = 0;  // how many wrong answers, for the most frequent mistakes
+    bool operator==(const QuestionManquee&) const = default;
+};
+
+struct ReglagesApprentissage {
+    double retentionVoulue = 0.9;  // chance of recall at which a skill falls due
+    int nouvellesParJour = 20;     // skills practised for the first time, per day and profile
+};
+
+class Connexion;
+
+class Progression {
+  public:
+    // $XDG_DATA_HOME/conjer/progres.sqlite, or ~/.local/share/conjer/progres.sqlite; empty
+    // when neither variable is set (the constructor then refuses it).
+    static std::filesystem::path CheminParDefaut();
+
+    // Opens the database, creating it (readable by its owner only, with the profile "Élève")
+    // when the file does not exist. Throws ErreurProgres when the file cannot be opened, is not
+    // a database of this program, is damaged, is read-only or was written by a later version.
+    explicit Progression(std::filesystem::path fichier = CheminParDefaut(),
+                         ReglagesApprentissage reglages = {});
+    ~Progression();
+    Progression(const Progression&) = delete;
+    Progression& operator=(const Progression&) = delete;
+
+    const std::filesystem::path& Fichier() const { return fichier_; }
+    const ReglagesApprentissage& Reglages() const { return reglages_; }
+
+    // --- Profiles: names are trimmed; a name that is empty, in use, longer than 100 bytes or
+    // with a control character is an ErreurProgres (its message says why). -----------------
+    std::vector<Profil> Profils() const;  // in the order of their creation
+    std::optional<Profil> TrouverProfil(std::string_view nom) const;
+    Profil CreerProfil(std::string_view nom);
+    // The profile of that name, created when it does not exist yet.
+    Profil ProfilNomme(std::string_view nom);
+    void RenommerProfil(std::int64_t id, std::string_view nouveauNom);
+    // Deletes the profile with its answers and skills; the last profile cannot be deleted.
+    void SupprimerProfil(std::int64_t id);
+
+    // --- Answers --------------------------------------------------------------------------------
+    // Stores the answer and, for a verb a skill is about, updates the skill's memory; both in
+    // one transaction. Throws ErreurProgres when the database cannot be written.
+    void Enregistrer(std::int64_t profil, const ReponseDonnee& reponse);
+
+    // --- What a review reads --------------------------------------------------------------------
+    std::vector<EtatCompetence> Competences(std::int64_t profil) const;
+    // Skills answered for the first time on the local day of `maintenant`.
+    int NouvellesDuJour(std::int64_t profil, Instant maintenant) const;
+    // The questions answered wrong within `jours` days before `maintenant` and not answered
+    // right since, the oldest mistake first.
+    std::vector<QuestionManquee> ErreursARevoir(std::int64_t profil, Instant maintenant,
+                                                int jours = 30) const;
+
+    // --- Progress -------------------------------------------------------------------------------
+    struct Totaux {
+        int reponses = 0;
+        int justes = 0;
+    };
+    Totaux TotalReponses(std::int64_t profil) const;
+    // Answers and right answers by local day, over the `jours` days up to `maintenant`; days
+    // without answers are left out.
+    std::vector<JourProgres> Jours(std::int64_t profil, Instant maintenant, int jours) const;
+    // The questions answered wrong most often, the most frequent first.
+    std::vector<QuestionManquee> ErreursFrequentes(std::int64_t profil, int nombre) const;
+
+  private:
+    std::string Message(std::string_view quoi) const;
+    [[noreturn]] void Echec(std::string_view action, const std::exception& e) const;
+    void Verifier();
+    void Migrer();
+
+    std::filesystem::path fichier_;
+    ReglagesApprentissage reglages_;
+    std::unique_ptr<Connexion> db_;
+};
+
+// The ISO 8601 text of an instant, in UTC ("2026-12-15T14:03:00Z").
+std::string TexteIso(Instant moment);
