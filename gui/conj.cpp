@@ -188,7 +188,11 @@ QLineEdit* TfConj::EditCellule(const PositionCellule& p) const {
 
 void TfConj::RemplirTableau() {
     const Tableau tableau = ::RemplirTableau(etat_);
-    ui->stTitle->setText(Texte(tableau.titre));
+    ui->stTitle->setText(
+        LangueCourante() == Langue::Anglais
+            ? Texte(TitreTableau(etat_.VerbeAffiche, etat_.VoixChoisie, etat_.FormeChoisie,
+                                 etat_.GenreChoisi, *etat_.RefHAspires, Langue::Anglais))
+            : Texte(tableau.titre));
     LibellesTemps();
     couleurs_.clear();
     for (const CelluleTableau& cellule : tableau.cellules) {
@@ -254,8 +258,35 @@ void TfConj::AlignerColonnes() {
         edit->setMaximumWidth(largeurs[static_cast<std::size_t>(c)]);
 }
 
+namespace {
+
+// The labels of the tenses in the language of the windows: the core's French labels, or the
+// English names of the same tenses.
+LibellesTableau LibellesDansLaLangue(TenseKind temps) {
+    LibellesTableau l = ::LibellesTemps(temps);
+    if (LangueCourante() != Langue::Anglais) return l;
+    const auto nom = [temps](Mood mode, int rang) {
+        std::string n = NomCellule({TenseOf(mode, rang, temps)}, Langue::Anglais);
+        n[0] = static_cast<char>(n[0] - 'A' + 'a');
+        return n;
+    };
+    l.infinitive = nom(Mood::Infinitive, 1);
+    l.participle = nom(Mood::Participle, 1);
+    if (!l.pastParticiple.empty()) l.pastParticiple = nom(Mood::Participle, 2);
+    l.imperative = nom(Mood::Imperative, 1);
+    for (std::size_t i = 0; i < l.indicative.size(); ++i)
+        l.indicative[i] =
+            NomTemps(TenseOf(Mood::Indicative, static_cast<int>(i) + 1, temps), Langue::Anglais);
+    for (std::size_t i = 0; i < l.subjunctive.size(); ++i)
+        l.subjunctive[i] =
+            NomTemps(TenseOf(Mood::Subjunctive, static_cast<int>(i) + 1, temps), Langue::Anglais);
+    return l;
+}
+
+}  // namespace
+
 void TfConj::LibellesTemps() {
-    const LibellesTableau l = ::LibellesTemps(etat_.TempsChoisis);
+    const LibellesTableau l = LibellesDansLaLangue(etat_.TempsChoisis);
     const bool passe = l.participles == ParticipleLayout::PresentAndPast;
     ui->laInfinitif->setText(Texte(l.infinitive));
     ui->laParticipe->setText(Texte(l.participle));

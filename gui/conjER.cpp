@@ -14,6 +14,7 @@
 #include "messagedlg.h"
 #include "startup.h"
 #include "teintes.h"
+#include "text/catalogue.h"
 #include "ui_conjER.h"
 
 TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
@@ -135,10 +136,11 @@ void TfConjER::SignalerProblemesModeles() {
 void TfConjER::MontrerProblemesFichiers(const std::vector<std::string>& textes) {
     if (textes.empty()) return;
     std::string texte;
-    for (const auto& t : textes) texte += (texte.empty() ? "" : "\n\n") + t;
+    for (const auto& t : textes)
+        texte += (texte.empty() ? "" : "\n\n") + Traduire(t, LangueCourante());
     QTimer::singleShot(0, this, Protege([this, texte] {
-                           MessageDlg(QStringLiteral("Fichiers de données"),
-                                      QString::fromStdString(texte), TypeMessage::Erreur, this);
+                           MessageDlg(tr("Fichiers de données"), QString::fromStdString(texte),
+                                      TypeMessage::Erreur, this);
                        }));
 }
 
@@ -161,7 +163,7 @@ void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
 void TfConjER::ReinitialiserExercice() {
     seance_ = Seance{};
-    ui->laExercice->setText(QStringLiteral("Exercice"));
+    ui->laExercice->setText(tr("Exercice"));
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();

@@ -9,9 +9,9 @@
 #endif
 
 QString TfConjER::TitreAide(const std::string& Nom) {
-    if (Nom == "conj") return QStringLiteral("Grammaire française: Conjugaison.");
-    if (Nom == "conjER") return QStringLiteral("Conjugaison des verbes en -er.");
-    return QStringLiteral("Talvenor aide programme.");
+    if (Nom == "conj") return tr("Grammaire française: Conjugaison.");
+    if (Nom == "conjER") return tr("Conjugaison des verbes en -er.");
+    return tr("Talvenor aide programme.");
 }
 
 void TfConjER::AfficherAide(const std::string& Nom) {
@@ -31,14 +31,15 @@ void TfConjER::mHelpConjERClick() { AfficherAide("conjER"); }
 void TfConjER::mHelpHelpClick() { AfficherAide("help"); }
 
 QString TfConjER::TexteAPropos() {
-    return QStringLiteral(
-        "Conjugaison des verbes français:\r"
-        "Conjugaison des verbes en -er.\r"
-        "\r"
-        "Version " CONJER_VERSION " (décembre 2026)");
+    // Written with "\n" for the translation files, which keep no "\r".
+    return tr("Conjugaison des verbes français:\n"
+              "Conjugaison des verbes en -er.\n"
+              "\n"
+              "Version %1 (décembre 2026)")
+        .arg(QStringLiteral(CONJER_VERSION))
+        .replace(QLatin1Char('\n'), QLatin1Char('\r'));
 }
 
 void TfConjER::mHelpAboutClick() {
-    MessageDlg(QStringLiteral("Grammaire française"), TexteAPropos(), TypeMessage::Information,
-               this);
+    MessageDlg(tr("Grammaire française"), TexteAPropos(), TypeMessage::Information, this);
 }

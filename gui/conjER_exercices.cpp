@@ -45,13 +45,15 @@ std::optional<Seance> TfConjER::NouvelleSeance(int nombre) {
 QString TfConjER::TitreExercice() const {
     // The dialog names aller or envoyer alone; otherwise it admits kinds of -er verbs.
     const VerbesExercice& verbes = selection_.verbes;
-    if (!verbes.NommeVerbe()) return QStringLiteral("Conjugaison: Verbes en -ER");
-    if (verbes.verbe == "être") return QStringLiteral("Conjugaison: Verbe ETRE");
-    return QStringLiteral("Conjugaison: Verbe ") + Texte(verbes.verbe).toUpper();
+    if (!verbes.NommeVerbe()) return tr("Conjugaison: Verbes en -ER");
+    // The verb's name in capitals, unaccented as the title has always written ETRE.
+    const QString nom =
+        verbes.verbe == "être" ? QStringLiteral("ETRE") : Texte(verbes.verbe).toUpper();
+    return tr("Conjugaison: Verbe %1").arg(nom);
 }
 
 QString TfConjER::TexteNumeroExercice() const {
-    return QStringLiteral("Exercice %1 / %2").arg(seance_.Numero()).arg(seance_.NombreQuestions());
+    return tr("Exercice %1 / %2").arg(seance_.Numero()).arg(seance_.NombreQuestions());
 }
 
 void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe) {
@@ -110,9 +112,9 @@ void TfConjER::VerifierReponse() {
     if (!seance_.AttendReponse()) return;
     const ReponseEvaluee reponse = seance_.Repondre(ui->edAnswer->text().toStdString());
     if (reponse.juste) {
-        ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
+        ui->edEvaluation->setText(tr("Bonne réponse!"));
     } else {
-        ui->edEvaluation->setText(QStringLiteral("Faux! La conjugaison correcte est: ") +
+        ui->edEvaluation->setText(tr("Faux! La conjugaison correcte est: ") +
                                   Texte(reponse.Attendue()));
     }
     evaluationJuste_ = reponse.juste;
@@ -164,8 +166,8 @@ void TfConjER::AppliquerTeintes() {
 void TfConjER::FinExercice() {
     ui->btQuestion->setEnabled(false);
     ui->btAnswer->setEnabled(false);
-    MessageDlg(QStringLiteral("Exercice terminé"),
-               QStringLiteral("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."),
+    MessageDlg(tr("Exercice terminé"),
+               tr("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."),
                TypeMessage::Information, this);
 }
 
@@ -174,7 +176,7 @@ void TfConjER::mConjFileClick() {
     if (!seance) return;
 
     const std::filesystem::path dossier = DossierExercices();
-    QFileDialog dlgSave(this, QStringLiteral("Création fichier exercices"),
+    QFileDialog dlgSave(this, tr("Création fichier exercices"),
                         dossier.empty() ? QDir::currentPath() : Texte(dossier.string()));
     dlgSave.setObjectName(QStringLiteral("dlgSave"));
     dlgSave.setAcceptMode(QFileDialog::AcceptSave);
@@ -192,11 +194,10 @@ void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
     EcritureFichiersExercice ecriture(noms.questions, noms.reponses);
 
     // The count is not bounded: a long draw shows its progress and can be cancelled.
-    QProgressDialog progression(QStringLiteral("Création des fichiers d'exercices..."),
-                                QStringLiteral("Annuler"), 0, std::max(seance.NombreQuestions(), 0),
-                                this);
+    QProgressDialog progression(tr("Création des fichiers d'exercices..."), tr("Annuler"), 0,
+                                std::max(seance.NombreQuestions(), 0), this);
     progression.setObjectName(QStringLiteral("progressionFichiers"));
-    progression.setWindowTitle(QStringLiteral("Création fichier exercices"));
+    progression.setWindowTitle(tr("Création fichier exercices"));
     progression.setWindowModality(Qt::WindowModal);
     progression.setMinimumDuration(DelaiProgressionMs);
     progression.setAutoReset(false);

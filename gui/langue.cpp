@@ -1,6 +1,7 @@
 #include "langue.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QSettings>
 
@@ -62,6 +63,12 @@ Traduction::~Traduction() {
 }
 
 void Traduction::Appliquer(Langue langue) {
+    Installer(langue);
+    // The windows are told by posted events: they translate their texts before this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+void Traduction::Installer(Langue langue) {
     if (installe_) {
         QCoreApplication::removeTranslator(&traducteur_);
         installe_ = false;

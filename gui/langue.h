@@ -36,6 +36,8 @@ class Traduction {
     Langue Active() const { return active_; }
 
   private:
+    void Installer(Langue langue);
+
     std::vector<std::filesystem::path> dossiers_;
     QTranslator traducteur_;
     bool installe_ = false;

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>RapportErreur</name>
+    <message>
+        <source>Erreur inattendue.</source>
+        <translation>Unexpected error.</translation>
+    </message>
+</context>
+<context>
     <name>TfConj</name>
     <message>
         <source>Conjugaison des verbes en -er</source>
@@ -326,6 +333,76 @@
         <source>&amp;Réponse</source>
         <translation>&amp;Answer</translation>
     </message>
+    <message>
+        <source>Fichiers de données</source>
+        <translation>Data files</translation>
+    </message>
+    <message>
+        <source>Grammaire française: Conjugaison.</source>
+        <translation>French grammar: Conjugation.</translation>
+    </message>
+    <message>
+        <source>Conjugaison des verbes en -er.</source>
+        <translation>Conjugation of French -er verbs.</translation>
+    </message>
+    <message>
+        <source>Talvenor aide programme.</source>
+        <translation>Talvenor program help.</translation>
+    </message>
+    <message>
+        <source>Grammaire française</source>
+        <translation>French grammar</translation>
+    </message>
+    <message>
+        <source>Conjugaison: Verbes en -ER</source>
+        <translation>Conjugation: -ER verbs</translation>
+    </message>
+    <message>
+        <source>Conjugaison: Verbe %1</source>
+        <translation>Conjugation: Verb %1</translation>
+    </message>
+    <message>
+        <source>Exercice %1 / %2</source>
+        <translation>Exercise %1 / %2</translation>
+    </message>
+    <message>
+        <source>Bonne réponse!</source>
+        <translation>Right answer!</translation>
+    </message>
+    <message>
+        <source>Faux! La conjugaison correcte est: </source>
+        <translation>Wrong! The correct conjugation is: </translation>
+    </message>
+    <message>
+        <source>Exercice terminé</source>
+        <translation>Exercise finished</translation>
+    </message>
+    <message>
+        <source>Utilisez le menu "Conjugaison" pour en démarrer un autre.</source>
+        <translation>Use the "Conjugation" menu to start another one.</translation>
+    </message>
+    <message>
+        <source>Création fichier exercices</source>
+        <translation>Creating exercise files</translation>
+    </message>
+    <message>
+        <source>Création des fichiers d'exercices...</source>
+        <translation>Creating the exercise files...</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Conjugaison des verbes français:
+Conjugaison des verbes en -er.
+
+Version %1 (décembre 2026)</source>
+        <translation>Conjugation of French verbs:
+Conjugation of French -er verbs.
+
+Version %1 (December 2026)</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -387,6 +464,14 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Sélection invalide</source>
+        <translation>Invalid selection</translation>
+    </message>
+    <message>
+        <source>Choisissez un verbe, s'il vous plaît!</source>
+        <translation>Please choose a verb!</translation>
     </message>
 </context>
 <context>
@@ -534,6 +619,38 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Vous avez oublié de choisir les verbes!</source>
+        <translation>You forgot to choose the verbs!</translation>
+    </message>
+    <message>
+        <source>Vous avez oublié de choisir les voix!</source>
+        <translation>You forgot to choose the voices!</translation>
+    </message>
+    <message>
+        <source>Vous avez oublié de choisir les modes!</source>
+        <translation>You forgot to choose the moods!</translation>
+    </message>
+    <message>
+        <source>Vous avez oublié de choisir les formes!</source>
+        <translation>You forgot to choose the forms!</translation>
+    </message>
+    <message>
+        <source>Vous avez oublié de choisir les temps!</source>
+        <translation>You forgot to choose the tenses!</translation>
+    </message>
+    <message>
+        <source>Vous avez oublié de choisir les genres!</source>
+        <translation>You forgot to choose the genders!</translation>
+    </message>
+    <message>
+        <source>Sélection invalide</source>
+        <translation>Invalid selection</translation>
+    </message>
+    <message>
+        <source>Aller n'a pas de voix passive! Voix passive désélectionnée.</source>
+        <translation>Aller has no passive voice! Passive voice deselected.</translation>
     </message>
 </context>
 <context>

@@ -279,6 +279,33 @@ TEST(ConjerCli, VerbsFromStandardInput) {
     EXPECT_EQ(Executer(avec("aimer")).sortie + Executer(avec("chanter")).sortie, e.sortie);
 }
 
+// The messages follow the locale; the forms stay French.
+TEST(ConjerCli, MessagesFollowTheLocaleFormsStayFrench) {
+    const std::vector<std::string> arguments{"formes",  "--voix",   "actif", "--temps", "simples",
+                                             "--genre", "masculin", "finir", "aimer"};
+    const Execution anglais = ExecuterDans(
+        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_GB.UTF-8"}, false, arguments);
+    EXPECT_EQ(anglais.statut, 2);
+    EXPECT_NE(anglais.erreurs.find("conjer-cli: finir: Invalid verb: This program can only "
+                                   "conjugate verbs in -er!"),
+              std::string::npos)
+        << anglais.erreurs;
+    const Execution francais = ExecuterDans(
+        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=fr_FR.UTF-8"}, false, arguments);
+    EXPECT_NE(francais.erreurs.find("finir: Verbe invalide : Ce programme ne sait conjuguer que "
+                                    "les verbes en -er!"),
+              std::string::npos)
+        << francais.erreurs;
+    // The C locale, or one of another language: French.
+    const Execution c =
+        ExecuterDans({"LANGUAGE=en", "LC_ALL=C", "LANG=en_GB.UTF-8"}, false, arguments);
+    EXPECT_EQ(c.erreurs, francais.erreurs);
+    const Execution allemand = ExecuterDans({"LANGUAGE=", "LC_ALL=de_DE.UTF-8"}, false, arguments);
+    EXPECT_EQ(allemand.erreurs, francais.erreurs);
+    EXPECT_EQ(anglais.sortie, francais.sortie);
+    EXPECT_NE(anglais.sortie.find("j'aime"), std::string::npos);
+}
+
 TEST(ConjerCli, RefusedVerbsExitTwoAndTheOthersArePrinted) {
     Execution e = Executer({"formes", "--voix", "actif", "--temps", "simples", "--genre",
                             "masculin", "finir", "aimer", "se arriver"});

@@ -131,7 +131,7 @@ class SelectConjTest : public TestProgramme {
             CliquerDans(d, "btCancel");
         });
         QCOMPARE(suite, QStringList{"erreur|Sélection invalide|Choisissez un verbe, "
-                                    "s'il-vous-plaît!"});
+                                    "s'il vous plaît!"});
         QVERIFY(resteOuvert);
         QVERIFY(!fConj().isVisible());
     }

@@ -1,0 +1,173 @@
+#include "text/catalogue.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct Entree {
+    std::string_view francais;
+    std::string_view anglais;
+};
+
+// The messages of the core and of conjer-cli. "{}" stands for a part that varies.
+constexpr std::array Entrees = std::to_array<Entree>({
+    // Titles of message boxes.
+    {"Sélection invalide", "Invalid selection"},
+    {"Verbe invalide", "Invalid verb"},
+    {"Erreur", "Error"},
+    // Why a drill has no question.
+    {"par le menu Conjugaison, «\u00a0Exercices \"verbes -er\"\u00a0»",
+     "in the Conjugation menu, \"Exercises \"-er verbs\"\""},
+    {"Aucun mode n'est choisi pour l'exercice. Choisissez au moins un mode {}.",
+     "No mood is chosen for the exercise. Choose at least one mood {}."},
+    {"Aucun temps n'est choisi pour l'exercice. Choisissez les temps simples ou composés {}.",
+     "No tense is chosen for the exercise. Choose the simple or the compound tenses {}."},
+    {"Aucun genre n'est choisi pour l'exercice. Choisissez le masculin ou le féminin {}.",
+     "No gender is chosen for the exercise. Choose the masculine or the feminine {}."},
+    {"Aucune forme n'est choisie pour l'exercice. Choisissez au moins une forme (affirmative, "
+     "négative, interrogative ou interrogative-négative) {}.",
+     "No form is chosen for the exercise. Choose at least one form (affirmative, negative, "
+     "interrogative or interrogative-negative) {}."},
+    {"Les formes interrogative et interrogative-négative n'existent qu'à l'indicatif, et "
+     "l'indicatif n'est pas choisi. Choisissez l'indicatif, ou la forme affirmative ou "
+     "négative, {}.",
+     "The interrogative and interrogative-negative forms exist in the indicative only, and the "
+     "indicative is not chosen. Choose the indicative, or the affirmative or negative form, {}."},
+    {"Le verbe \"{}\" manque dans la liste des verbes ({}): l'exercice ne peut pas le proposer. "
+     "Choisissez d'autres verbes {}.",
+     "The verb \"{}\" is missing from the list of verbs ({}): the exercise cannot ask it. Choose "
+     "other verbs {}."},
+    {"Le verbe \"{}\" ne se conjugue à aucune des voix choisies. Choisissez la voix active {}.",
+     "The verb \"{}\" has none of the voices chosen. Choose the active voice {}."},
+    {"Aucun verbe de la liste ne correspond à la sélection: la liste ne contient aucun verbe des "
+     "sortes cochées. Cochez d'autres sortes de verbes {}.",
+     "No verb of the list matches the selection: the list holds no verb of the kinds ticked. "
+     "Tick other kinds of verbs {}."},
+    {"Aucun verbe de la liste ne correspond à la sélection: aucun des verbes des sortes cochées "
+     "ne se conjugue aux voix et aux genres choisis. Cochez d'autres voix (la voix active, par "
+     "exemple), le masculin ou d'autres sortes de verbes {}.",
+     "No verb of the list matches the selection: none of the verbs of the kinds ticked has the "
+     "voices and genders chosen. Tick other voices (the active voice, for example), the "
+     "masculine or other kinds of verbs {}."},
+    {"Aucune compétence ne correspond à la sélection.", "No skill matches the selection."},
+    // The unknown-verb dialog.
+    {"Le verbe {} n'est pas pronominal. Utilisez le pronom \"se\" svp.",
+     "The verb {} is not pronominal. Please use the pronoun \"se\"."},
+    {"Les verbes commençant par \"se\" sont forcément pronominaux.",
+     "Verbs beginning with \"se\" are always pronominal."},
+    {"Les verbes impersonnels n'ont pas de passif! Voix passive désélectionnée.",
+     "Impersonal verbs have no passive! Passive voice deselected."},
+    {"Les verbes impersonnels ne sont pas pronominaux! Voix pronominale désélectionnée.",
+     "Impersonal verbs are not pronominal! Pronominal voice deselected."},
+    {"Les verbes pronominaux se conjuguent avec être! Auxiliaire être sélectionné "
+     "automatiquement.",
+     "Pronominal verbs are conjugated with être! Auxiliary être selected automatically."},
+    {"Les verbes pronominaux se conjuguent avec être! Auxiliaire avoir désélectionné.",
+     "Pronominal verbs are conjugated with être! Auxiliary avoir deselected."},
+    {"Les verbes conjugués avec être n'ont pas de passif! Voix passive désélectionnée.",
+     "Verbs conjugated with être have no passive! Passive voice deselected."},
+    {"Les verbes conjugués avec être n'ont pas de voix pronominale! Voix pronominale "
+     "désélectionnée.",
+     "Verbs conjugated with être have no pronominal voice! Pronominal voice deselected."},
+    {"Vous devez choisir un auxiliaire!", "You must choose an auxiliary!"},
+    // The verb typed.
+    {"Ce texte n'est pas un verbe! Tapez un infinitif en lettres, précédé au besoin de se ou de "
+     "s'.",
+     "This text is not a verb! Type an infinitive in letters, with se or s' before it if need "
+     "be."},
+    {"Ce programme ne sait conjuguer que les verbes en -er!",
+     "This program can only conjugate verbs in -er!"},
+    {"Ce programme ne propose pas la forme pronominale du verbe {}.",
+     "This program does not offer the pronominal form of the verb {}."},
+    // Answers.
+    {"Bonne réponse!", "Right answer!"},
+    {"Faux! La conjugaison correcte est: {}", "Wrong! The correct conjugation is: {}"},
+    // Data files.
+    {"Le fichier \"{}\" est introuvable ou illisible dans le dossier \"{}\" : la liste des verbes "
+     "est vide. Les exercices et les tableaux des verbes en -er ne sont pas disponibles.",
+     "The file \"{}\" is missing or unreadable in the folder \"{}\": the list of verbs is empty. "
+     "The exercises and tables of the -er verbs are not available."},
+    {"Le fichier \"{}\" est introuvable ou illisible dans le dossier \"{}\" : la liste des verbes "
+     "à h aspiré est vide. Le pronom sera élidé devant tous les verbes commençant par h (j'hurle "
+     "au lieu de je hurle).",
+     "The file \"{}\" is missing or unreadable in the folder \"{}\": the list of the verbs with "
+     "an aspirated h is empty. The pronoun will be elided before every verb beginning with h "
+     "(j'hurle instead of je hurle)."},
+    {"Le fichier \"{}\" est introuvable ou illisible dans le dossier \"{}\" : les formes du verbe "
+     "\"{}\" et les temps composés qu'il sert à former ne pourront pas être calculés.",
+     "The file \"{}\" is missing or unreadable in the folder \"{}\": the forms of the verb \"{}\" "
+     "and the compound tenses it helps to form cannot be computed."},
+    {"Le fichier \"{}\" ne contient pas les formes attendues dans le dossier \"{}\" : les formes "
+     "du verbe \"{}\" et les temps composés qu'il sert à former ne pourront pas être calculés.",
+     "The file \"{}\" does not hold the expected forms in the folder \"{}\": the forms of the "
+     "verb \"{}\" and the compound tenses it helps to form cannot be computed."},
+    {"Problèmes dans le fichier \"{}\" (dossier \"{}\") :{}",
+     "Problems in the file \"{}\" (folder \"{}\"):{}"},
+    {"Dossiers cherchés, dans l'ordre :{}", "Folders searched, in this order:{}"},
+    {"Impossible d'ouvrir le fichier \"{}\".", "Cannot open the file \"{}\"."},
+    {"Erreur inattendue.", "Unexpected error."},
+    // conjer-cli.
+    {"avec les options de la commande", "with the command's options"},
+    {"avertissement : {}", "warning: {}"},
+    {"« conjer-cli --help » donne l'aide", "\"conjer-cli --help\" gives the help"},
+    {"impossible d'écrire la sortie standard{}", "cannot write the standard output{}"},
+    {" : plus de place sur le disque", ": no space left on the disk"},
+    {" : fichier trop grand", ": file too large"},
+    {" : sortie fermée", ": output closed"},
+    {" : erreur d'entrée-sortie", ": input/output error"},
+});
+
+// The varying parts of `texte` when it has the form of `modele`.
+std::optional<std::vector<std::string_view>> Parties(std::string_view modele,
+                                                     std::string_view texte) {
+    std::vector<std::string_view> morceaux;
+    for (std::size_t debut = 0;;) {
+        const std::size_t trou = modele.find("{}", debut);
+        morceaux.push_back(
+            modele.substr(debut, trou == std::string_view::npos ? trou : trou - debut));
+        if (trou == std::string_view::npos) break;
+        debut = trou + 2;
+    }
+    if (!texte.starts_with(morceaux.front())) return std::nullopt;
+    if (morceaux.size() == 1) {
+        if (texte.size() != morceaux.front().size()) return std::nullopt;
+        return std::vector<std::string_view>{};
+    }
+    if (!texte.substr(morceaux.front().size()).ends_with(morceaux.back())) return std::nullopt;
+    std::string_view reste = texte.substr(
+        morceaux.front().size(), texte.size() - morceaux.front().size() - morceaux.back().size());
+    std::vector<std::string_view> parties;
+    for (std::size_t i = 1; i + 1 < morceaux.size(); ++i) {
+        const std::size_t fin = reste.find(morceaux[i]);
+        if (fin == std::string_view::npos) return std::nullopt;
+        parties.push_back(reste.substr(0, fin));
+        reste.remove_prefix(fin + morceaux[i].size());
+    }
+    parties.push_back(reste);
+    return parties;
+}
+
+}  // namespace
+
+std::string Traduire(std::string_view francais, Langue langue) {
+    if (langue == Langue::Francais) return std::string(francais);
+    for (const Entree& e : Entrees) {
+        const auto parties = Parties(e.francais, francais);
+        if (!parties) continue;
+        std::string anglais;
+        std::size_t debut = 0;
+        for (const std::string_view partie : *parties) {
+            const std::size_t trou = e.anglais.find("{}", debut);
+            anglais.append(e.anglais.substr(debut, trou - debut));
+            // A part as long as the whole would be the message itself: kept as it is.
+            anglais.append(partie.size() < francais.size() ? Traduire(partie, langue)
+                                                           : std::string(partie));
+            debut = trou + 2;
+        }
+        anglais.append(e.anglais.substr(debut));
+        return anglais;
+    }
+    return std::string(francais);
+}

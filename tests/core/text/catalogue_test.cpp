@@ -1,0 +1,46 @@
+#include "text/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "drill/exercice.h"
+
+TEST(Catalogue, FrenchStaysAsItIs) {
+    EXPECT_EQ(Traduire("Sélection invalide", Langue::Francais), "Sélection invalide");
+    EXPECT_EQ(Traduire("n'importe quoi", Langue::Anglais), "n'importe quoi");
+    EXPECT_EQ(Traduire("", Langue::Anglais), "");
+}
+
+TEST(Catalogue, TranslatesWholeMessagesAndTheirVaryingParts) {
+    struct Cas {
+        std::string francais;
+        std::string anglais;
+    };
+    const std::vector<Cas> cas{
+        {"Sélection invalide", "Invalid selection"},
+        {"Vous devez choisir un auxiliaire!", "You must choose an auxiliary!"},
+        {"Le verbe chanter n'est pas pronominal. Utilisez le pronom \"se\" svp.",
+         "The verb chanter is not pronominal. Please use the pronoun \"se\"."},
+        {"Faux! La conjugaison correcte est: que j'aie été aimé",
+         "Wrong! The correct conjugation is: que j'aie été aimé"},
+        // The place named inside the message is translated too.
+        {"Aucun mode n'est choisi pour l'exercice. Choisissez au moins un mode " +
+             std::string(LieuSelection) + ".",
+         "No mood is chosen for the exercise. Choose at least one mood in the Conjugation menu, "
+         "\"Exercises \"-er verbs\"\"."},
+        {"Le verbe \"aller\" manque dans la liste des verbes (verbesER.txt): l'exercice ne peut "
+         "pas le proposer. Choisissez d'autres verbes avec --verbes.",
+         "The verb \"aller\" is missing from the list of verbs (verbesER.txt): the exercise cannot "
+         "ask it. Choose other verbs avec --verbes."},
+        {"Impossible d'ouvrir le fichier \"/tmp/a b.txt\".",
+         "Cannot open the file \"/tmp/a b.txt\"."},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Traduire(c.francais, Langue::Anglais), c.anglais);
+}
+
+TEST(Catalogue, AMessageOfAnotherShapeIsNotTaken) {
+    // The start fits an entry, the end does not.
+    const std::string texte = "Vous devez choisir un auxiliaire! Et encore.";
+    EXPECT_EQ(Traduire(texte, Langue::Anglais), texte);
+    const std::string autre = "Le verbe chanter est beau.";
+    EXPECT_EQ(Traduire(autre, Langue::Anglais), autre);
+}
