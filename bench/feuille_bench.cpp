@@ -1,0 +1,54 @@
+// A worksheet of 100 questions as PDF: drawing, layout and the PDF's bytes, on the program's
+// data files.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "application.h"
+#include "documentpdf.h"
+#include "drill/exercice.h"
+#include "drill/feuille.h"
+
+namespace fs = std::filesystem;
+using namespace std::chrono;
+
+namespace {
+
+constexpr int Questions = 100;
+
+struct Donnees {
+    TVerbes liste = ChargerVerbes(fs::path(CONJER_DATA_DIR) / NomFichierVerbes).verbes;
+    FichiersModeles modeles{CONJER_DATA_DIR};
+    ReglagesExercice reglages = [] {
+        ReglagesExercice r;
+        r.selPassif = r.selPron = true;
+        r.selFNeg = r.selFInt = r.selFIntNeg = true;
+        return r;
+    }();
+};
+
+void BM_FeuillePdf(benchmark::State& state) {
+    Donnees d;
+    const ContexteExercice contexte{d.liste, "er_all", VerbeModele(d.liste), d.reglages};
+    const GenerateurQuestions generateur(contexte);
+    std::size_t octets = 0;
+    for (auto _ : state) {
+        Aleatoire alea(7);
+        FeuilleExercices feuille = PreparerFeuille(contexte, 7, 2026y / December / 15d);
+        for (int k = 0; k < Questions; ++k) feuille.Ajouter(generateur.Tirer(d.modeles, alea));
+        octets = FeuillePdf(feuille, Papier::A4).size();
+        benchmark::DoNotOptimize(octets);
+    }
+    state.counters["octets"] = static_cast<double>(octets);
+}
+BENCHMARK(BM_FeuillePdf)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto application = AssurerApplicationGraphique();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
