@@ -6,5 +6,6 @@
 
 // Creates a QGuiApplication when none exists (and returns it: it lives as long as the pointer),
 // on the offscreen platform unless QT_QPA_PLATFORM names another one, so that a program run
-// without a display can lay out documents. Returns null when an application already exists.
+// without a display can lay out documents; Qt's warnings are then kept off the standard error.
+// Returns null when an application already exists.
 std::unique_ptr<QGuiApplication> AssurerApplicationGraphique();
