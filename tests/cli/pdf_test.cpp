@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -172,6 +173,36 @@ TEST_F(PdfCli, FichiersDistinctsEtOptions) {
         EXPECT_EQ(r.statut, 64) << c.message;
         EXPECT_NE(r.erreurs.find(c.message), std::string::npos) << r.erreurs;
         EXPECT_TRUE(Fichiers().empty()) << c.message;
+    }
+}
+
+// A PDF is written as the drill files are: a link is followed and stays a link, the file keeps
+// its permissions, and a PDF that is one of the text files under another name is refused before
+// anything is written.
+TEST_F(PdfCli, EcritureDuPdf) {
+    { std::ofstream(Chemin("vrai.pdf")) << "ancien"; }
+    fs::permissions(Chemin("vrai.pdf"), fs::perms::owner_read | fs::perms::owner_write);
+    fs::create_symlink("vrai.pdf", Chemin("lien.pdf"));
+    const Execution r = Executer({"tableau", "--pdf", Chemin("lien.pdf"), "aimer"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_TRUE(fs::is_symlink(Chemin("lien.pdf")));
+    EXPECT_TRUE(LireFichier(Chemin("vrai.pdf")).starts_with("%PDF-"));
+    EXPECT_EQ(fs::status(Chemin("vrai.pdf")).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Fichiers(), (std::vector<std::string>{"lien.pdf", "vrai.pdf"}));
+
+    { std::ofstream(Chemin("q.txt")) << "anciennes questions"; }
+    fs::create_symlink("q.txt", Chemin("q-lien.pdf"));
+    fs::create_hard_link(Chemin("q.txt"), Chemin("q-dur.pdf"));
+    fs::create_symlink("r.txt", Chemin("r-lien.pdf"));  // r.txt does not exist yet
+    for (const char* pdf : {"q-lien.pdf", "q-dur.pdf", "r-lien.pdf"}) {
+        const Execution e = Executer({"exercices", "5", "--questions", Chemin("q.txt"),
+                                      "--reponses", Chemin("r.txt"), "--pdf", Chemin(pdf)});
+        EXPECT_EQ(e.statut, 1) << pdf;
+        EXPECT_NE(e.erreurs.find("la même commande écrit déjà ce fichier"), std::string::npos)
+            << e.erreurs;
+        EXPECT_EQ(LireFichier(Chemin("q.txt")), "anciennes questions") << pdf;
+        EXPECT_FALSE(fs::exists(Chemin("r.txt"))) << pdf;
     }
 }
 
