@@ -71,7 +71,9 @@ void TfConj::ConnecterBoutons() {
                                     {ui->btTComposes, &TfConj::btTComposesClick},
                                     {ui->btMasculin, &TfConj::btMasculinClick},
                                     {ui->btFeminin, &TfConj::btFemininClick},
-                                    {ui->btClose, &TfConj::btCloseClick}});
+                                    {ui->btClose, &TfConj::btCloseClick},
+                                    {ui->btImprimer, &TfConj::btImprimerClick},
+                                    {ui->btPdf, &TfConj::btPdfClick}});
 }
 
 void TfConj::FormCreate() {

@@ -58,6 +58,9 @@ class TfConj : public QWidget {
     void btMasculinClick();
     void btFemininClick();
     void btCloseClick();
+    // The table as shown, printed or saved as PDF (conj_impression.cpp).
+    void btImprimerClick();
+    void btPdfClick();
 
     void ConnecterBoutons();
     void ReinitialiserBoutons(const TVerbe& verbe);

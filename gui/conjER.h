@@ -130,6 +130,9 @@ class TfConjER : public QMainWindow {
     // Writes `nombre` questions of the generator (none when `nombre` is not positive).
     void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
                                 int nombre, const std::optional<GenerateurQuestions>& generateur);
+    // The worksheet of `nombre` questions, saved as PDF (ChoixPdf) or printed (ChoixImprimer).
+    void EcrireFeuilleExercices(int choix, int nombre,
+                                const std::optional<GenerateurQuestions>& generateur);
 
     std::unique_ptr<Ui::TfConjER> ui;
     Fenetres& fenetres_;

@@ -68,7 +68,7 @@ std::vector<std::string> LignesPdf(const std::string& texte) {
     std::vector<std::string> lignes;
     std::size_t debut = 0;
     while (debut < texte.size()) {
-        std::size_t fin = texte.find('\n', debut);
+        std::size_t fin = texte.find_first_of("\n\f", debut);
         if (fin == std::string::npos) fin = texte.size();
         std::string ligne = texte.substr(debut, fin - debut);
         while (!ligne.empty() && (ligne.back() == ' ' || ligne.back() == '\r')) ligne.pop_back();

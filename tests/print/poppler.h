@@ -20,7 +20,7 @@ struct PolicesPdf {
 };
 PolicesPdf Polices(const std::filesystem::path& pdf);
 
-// The lines of a text, without their ends and trailing spaces.
+// The lines of a text, without their ends and trailing spaces; a page break ends a line.
 std::vector<std::string> LignesPdf(const std::string& texte);
 
 // pdfinfo's report (page count, "Page size: 595.276 x 841.89 pts (A4)").

@@ -1,0 +1,42 @@
+// The main window's worksheet: the drill of the settings in force, saved as PDF or printed.
+#include <QPagedPaintDevice>
+#include <limits>
+
+#include "aujourdhui.h"
+#include "choiximpression.h"
+#include "conjER.h"
+#include "dessinfeuille.h"
+#include "documentpdf.h"
+#include "drill/feuille.h"
+#include "impression.h"
+#include "papier.h"
+#include "ui_conjER.h"
+
+void TfConjER::EcrireFeuilleExercices(int choix, int nombre,
+                                      const std::optional<GenerateurQuestions>& generateur) {
+    const QString titre = QStringLiteral("Feuille d'exercices");
+    std::optional<std::filesystem::path> fichier;
+    if (choix == ChoixPdf) {
+        fichier = DemanderFichierPdf(this, titre, QStringLiteral("exercices.pdf"));
+        if (!fichier) return;
+    }
+    const auto remplir = [&] {
+        // The sheet prints its seed: conjer-cli --graine draws the same questions again.
+        const auto graine =
+            static_cast<std::uint64_t>(aleatoire_.Random(std::numeric_limits<std::int32_t>::max()));
+        ::FeuilleExercices feuille = PreparerFeuille(Contexte(), graine, Aujourdhui());
+        Aleatoire tirage(graine);
+        for (int k = 1; k <= nombre && generateur; ++k) {
+            QuestionTiree q = generateur->Tirer(*modeles_, tirage);
+            feuille.Ajouter(q);
+            PrendreQuestion(std::move(q));
+        }
+        SignalerProblemesModeles();
+        return feuille;
+    };
+    if (fichier)
+        EcrirePdf(*fichier, FeuillePdf(remplir(), PapierDuLieu()));
+    else
+        Imprimer(this, titre,
+                 [&](QPagedPaintDevice& appareil) { DessinerFeuille(remplir(), appareil); });
+}
