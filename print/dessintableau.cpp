@@ -136,16 +136,15 @@ void DessinerTableau(const Tableau& tableau, QPagedPaintDevice& appareil) {
     const std::vector<Groupe> groupes = Groupes(tableau);
     const QPageSize taille = appareil.pageLayout().pageSize();
     PreparerPage(appareil, taille, QPageLayout::Portrait);
-    qreal ecart = Millimetres(appareil, 5);
-    Polices polices = PolicesA(1);
-    if (LargeurTotale(groupes, polices, ecart, appareil) > appareil.width())
+    const auto ecartDe = [&appareil](qreal echelle) { return Millimetres(appareil, 4) * echelle; };
+    if (LargeurTotale(groupes, PolicesA(1), ecartDe(1), appareil) > appareil.width())
         PreparerPage(appareil, taille, QPageLayout::Landscape);
-    ecart = Millimetres(appareil, 5);
-    const qreal largeur = LargeurTotale(groupes, polices, ecart, appareil);
-    if (largeur > appareil.width()) {
-        polices = PolicesA(appareil.width() / largeur * 0.97);
-        ecart *= appareil.width() / largeur * 0.97;
-    }
+    // The table fills the width of the page, a little larger than on screen at most, and smaller
+    // when its forms are too long for it.
+    const qreal largeur = LargeurTotale(groupes, PolicesA(1), ecartDe(1), appareil);
+    const qreal echelle = std::min(1.3, appareil.width() / largeur * 0.97);
+    const Polices polices = PolicesA(echelle);
+    const qreal ecart = ecartDe(echelle);
 
     QPainter peintre(&appareil);
     peintre.setFont(polices.titre);
