@@ -49,7 +49,8 @@ constexpr std::string_view AideExercices =
     "  --graine N         tirage reproductible\n"
     "  --pdf FICHIER      écrire aussi (ou seulement) une feuille d'exercices en PDF : titre,\n"
     "                     date, sélection, graine, questions numérotées puis corrigé sur une\n"
-    "                     nouvelle page ; les mêmes questions que les fichiers texte\n"
+    "                     nouvelle page ; les mêmes questions que les fichiers texte ;\n"
+    "                     1000 questions au plus\n"
     "  --papier a4|lettre format du papier (par défaut, celui de la langue du système)\n"
     "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n";
 

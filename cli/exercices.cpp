@@ -5,6 +5,7 @@
 #include "commandes.h"
 #include "donnees.h"
 #include "drill/exercice.h"
+#include "drill/feuille.h"
 #include "drill/fichiersexercice.h"
 #include "sortie.h"
 #include "sortiepdf.h"
@@ -133,6 +134,8 @@ std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
     if (!d.questions != !d.reponses || (!d.questions && !d.pdf.fichier))
         throw ErreurUsage(
             "exercices : --questions FICHIER et --reponses FICHIER sont requis (ou --pdf FICHIER)");
+    if (d.pdf.fichier && nombre > MaxQuestionsFeuille)
+        throw ErreurUsage("exercices : " + MessageTropDeQuestions());
     if (d.questions && *d.questions != "-" && *d.questions == *d.reponses)
         throw ErreurUsage("exercices : les deux fichiers doivent être différents");
     if (d.pdf.fichier && d.questions &&

@@ -9,12 +9,18 @@
 #include "documentpdf.h"
 #include "drill/feuille.h"
 #include "impression.h"
+#include "messagedlg.h"
 #include "papier.h"
 #include "ui_conjER.h"
 
 void TfConjER::EcrireFeuilleExercices(int choix, int nombre,
                                       const std::optional<GenerateurQuestions>& generateur) {
     const QString titre = QStringLiteral("Feuille d'exercices");
+    if (nombre > MaxQuestionsFeuille) {
+        MessageDlg(titre, QString::fromStdString(MessageTropDeQuestions()), TypeMessage::Erreur,
+                   this);
+        return;
+    }
     std::optional<std::filesystem::path> fichier;
     if (choix == ChoixPdf) {
         fichier = DemanderFichierPdf(this, titre, QStringLiteral("exercices.pdf"));

@@ -53,6 +53,11 @@ std::string LigneVerbes(std::string_view code, const VerbKinds& s) {
 
 }  // namespace
 
+std::string MessageTropDeQuestions() {
+    return "Une feuille d'exercices compte au plus " + std::to_string(MaxQuestionsFeuille) +
+           " questions.";
+}
+
 std::string DateEnLettres(std::chrono::year_month_day date) {
     static constexpr std::array<std::string_view, 12> Mois{
         "janvier", "février", "mars",      "avril",   "mai",      "juin",

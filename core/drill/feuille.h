@@ -11,6 +11,11 @@
 
 #include "drill/exercice.h"
 
+// A worksheet is for paper: at most this many questions (some seventy pages and the key).
+inline constexpr std::int32_t MaxQuestionsFeuille = 1000;
+// "Une feuille d'exercices compte au plus 1000 questions."
+std::string MessageTropDeQuestions();
+
 struct QuestionFeuille {
     std::string question;  // as the questions file writes it
     std::string reponse;   // the answer alone

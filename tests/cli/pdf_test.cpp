@@ -166,6 +166,11 @@ TEST_F(PdfCli, FichiersDistinctsEtOptions) {
         {{"--pdf", ""}, "--pdf"},
         {{}, "sont requis"},
     };
+    const Execution longue = Executer({"exercices", "1001", "--pdf", Chemin("f.pdf")});
+    EXPECT_EQ(longue.statut, 64);
+    EXPECT_NE(longue.erreurs.find("au plus 1000 questions"), std::string::npos) << longue.erreurs;
+    EXPECT_EQ(Executer({"exercices", "1000", "--pdf", Chemin("f.pdf")}).statut, 0);
+    fs::remove(Chemin("f.pdf"));
     for (const Cas& c : cas) {
         std::vector<std::string> arguments{"exercices", "5"};
         arguments.insert(arguments.end(), c.arguments.begin(), c.arguments.end());

@@ -58,8 +58,8 @@ class ImpressionTest : public TestProgramme {
         Maison maison;
         const QString pdf = maison.Documents() + "feuille.pdf";
         Edit("edQuestions")->setText("6");
-        const auto vus =
-            RepondreModaux([] { Declencher("mConjFile"); }, {Appuyer("btPdf"), ChoisirFichier(pdf)});
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
+                                        {Appuyer("btPdf"), ChoisirFichier(pdf)});
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[0].nom, QString("dlgSave"));
         QCOMPARE(vus[1].nom, QString("dlgPdf"));
@@ -81,6 +81,18 @@ class ImpressionTest : public TestProgramme {
         // The last question drawn is the window's, as after the text files.
         const std::string derniere = "6. " + fConjER().Exercice().questionText;
         QVERIFY(std::find(lignes.begin(), lignes.end(), derniere) != lignes.end());
+    }
+
+    // A sheet is for paper: past 1000 questions, a message and no file dialog.
+    void feuilleTropLongue() {
+        Maison maison;
+        Edit("edQuestions")->setText("1001");
+        const auto vus =
+            RepondreModaux([] { Declencher("mConjFile"); }, {Appuyer("btPdf"), AppuyerOK()});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[1].nom, QString("MessageDlg"));
+        QCOMPARE(vus[1].texte, QString("Une feuille d'exercices compte au plus 1000 questions."));
+        QVERIFY(maison.Fichiers().isEmpty());
     }
 
     // "Imprimer…" opens the system's print dialog; cancelled, nothing is written.
