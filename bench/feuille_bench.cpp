@@ -1,11 +1,13 @@
-// A worksheet of 100 questions as PDF: drawing, layout and the PDF's bytes, on the program's
-// data files.
+// A worksheet of 100 questions as PDF: drawing, layout, the PDF's bytes and their writing, on
+// the program's data files.
 #include <benchmark/benchmark.h>
+#include <stdlib.h>
 
 #include <filesystem>
 
 #include "application.h"
 #include "documentpdf.h"
+#include "drill/ecrituredocument.h"
 #include "drill/exercice.h"
 #include "drill/feuille.h"
 
@@ -42,6 +44,28 @@ void BM_FeuillePdf(benchmark::State& state) {
     state.counters["octets"] = static_cast<double>(octets);
 }
 BENCHMARK(BM_FeuillePdf)->Unit(benchmark::kMillisecond);
+
+// The same sheet written to a file through the program's document writer, as conjer-cli --pdf
+// and the window write it.
+void BM_EcrireFeuillePdf(benchmark::State& state) {
+    Donnees d;
+    const ContexteExercice contexte{d.liste, "er_all", VerbeModele(d.liste), d.reglages};
+    const GenerateurQuestions generateur(contexte);
+    std::string modele = (fs::temp_directory_path() / "feuille_bench-XXXXXX").string();
+    if (::mkdtemp(modele.data()) == nullptr) {
+        state.SkipWithError("mkdtemp");
+        return;
+    }
+    const fs::path dossier = modele;
+    for (auto _ : state) {
+        Aleatoire alea(7);
+        FeuilleExercices feuille = PreparerFeuille(contexte, 7, 2026y / December / 15d);
+        for (int k = 0; k < Questions; ++k) feuille.Ajouter(generateur.Tirer(d.modeles, alea));
+        EcrireDocument(dossier / "feuille.pdf", FeuillePdf(feuille, Papier::A4));
+    }
+    fs::remove_all(dossier);
+}
+BENCHMARK(BM_EcrireFeuillePdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
