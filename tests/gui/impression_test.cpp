@@ -83,6 +83,27 @@ class ImpressionTest : public TestProgramme {
         QVERIFY(std::find(lignes.begin(), lignes.end(), derniere) != lignes.end());
     }
 
+    // Printed to a file through the system's dialog: the questions, then the key on a new page.
+    void feuilleImprimee() {
+        Maison maison;
+        const QString sortie = maison.Documents() + "imprimee.pdf";
+        Edit("edQuestions")->setText("4");
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
+                                        {Appuyer("btImprimer"), [sortie](QWidget* d) {
+                                             auto* nom = Enfant<QLineEdit>(d, "filename");
+                                             QVERIFY(nom != nullptr);
+                                             nom->setText(sortie);
+                                             static_cast<QDialog*>(d)->accept();
+                                         }});
+        QCOMPARE(vus.size(), 2);
+        const std::vector<std::string> pages = PagesPdf(sortie.toStdString());
+        QCOMPARE(pages.size(), std::size_t{2});
+        QVERIFY(pages[0].find("4. ") != std::string::npos);
+        QVERIFY(pages[1].starts_with("Corrigé"));
+        QVERIFY(pages[1].find("4. " + fConjER().Exercice().questionText + ": " +
+                              fConjER().Exercice().correctAnswer) != std::string::npos);
+    }
+
     // A sheet is for paper: past 1000 questions, a message and no file dialog.
     void feuilleTropLongue() {
         Maison maison;
@@ -128,6 +149,24 @@ class ImpressionTest : public TestProgramme {
             QVERIFY2(texte.contains(edit->text()), qPrintable(edit->text() + "\n" + texte));
         }
         QVERIFY(cellules >= 40);
+    }
+
+    // Printed to a file through the system's dialog: the table as in its PDF.
+    void tableauImprime() {
+        Maison maison;
+        AfficherVerbe("appeler");
+        const QString sortie = maison.Documents() + "imprime.pdf";
+        const auto vus = RepondreModaux([] { Cliquer("btImprimer"); }, {[sortie](QWidget* d) {
+                                            auto* nom = Enfant<QLineEdit>(d, "filename");
+                                            QVERIFY(nom != nullptr);
+                                            nom->setText(sortie);
+                                            static_cast<QDialog*>(d)->accept();
+                                        }});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(PagesPdf(sortie.toStdString()).size(), std::size_t{1});
+        const QString texte = QString::fromStdString(TextePdf(sortie.toStdString(), 0, 0, true));
+        QVERIFY2(texte.contains("Conjugaison du verbe \"appeler\""), qPrintable(texte));
+        QVERIFY2(texte.contains("nous appel-ions"), qPrintable(texte));
     }
 
     void tableauImprimerAnnule() {
