@@ -11,7 +11,6 @@
 #include "impression.h"
 #include "messagedlg.h"
 #include "papier.h"
-#include "ui_conjER.h"
 
 void TfConjER::EcrireFeuilleExercices(int choix, int nombre,
                                       const std::optional<GenerateurQuestions>& generateur) {
@@ -30,7 +29,7 @@ void TfConjER::EcrireFeuilleExercices(int choix, int nombre,
         // The sheet prints its seed: conjer-cli --graine draws the same questions again.
         const auto graine =
             static_cast<std::uint64_t>(aleatoire_.Random(std::numeric_limits<std::int32_t>::max()));
-        ::FeuilleExercices feuille = PreparerFeuille(Contexte(), graine, Aujourdhui());
+        FeuilleExercices feuille = PreparerFeuille(Contexte(), graine, Aujourdhui());
         Aleatoire tirage(graine);
         for (int k = 1; k <= nombre && generateur; ++k) {
             QuestionTiree q = generateur->Tirer(*modeles_, tirage);
