@@ -23,6 +23,7 @@ class DossierTemporaire {
         chemin_ = modele;
     }
     ~DossierTemporaire() { fs::remove_all(chemin_); }
+    const fs::path& Chemin() const { return chemin_; }
     fs::path Ecrire(const std::string& nom, const std::string& octets) const {
         std::ofstream(chemin_ / nom, std::ios::binary) << octets;
         return chemin_ / nom;
@@ -177,6 +178,15 @@ TEST(TableauPdf, ToutesLesFormesSurUnePage) {
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    const auto application = AssurerApplicationGraphique();
-    return RUN_ALL_TESTS();
+    // Qt's font caches and runtime files go to a folder of the tests' own.
+    const DossierTemporaire maison;
+    for (const char* variable :
+         {"HOME", "XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"})
+        ::setenv(variable, maison.Chemin().c_str(), 1);
+    int statut = 0;
+    {
+        const auto application = AssurerApplicationGraphique();
+        statut = RUN_ALL_TESTS();
+    }
+    return statut;
 }
