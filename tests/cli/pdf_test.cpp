@@ -103,8 +103,9 @@ TEST_F(PdfCli, FeuilleDesFichiersTexte) {
                                            "--formes", "affirmative,négative,interrogative"};
     std::vector<std::string> arguments{"exercices", "40"};
     arguments.insert(arguments.end(), options.begin(), options.end());
-    for (const char* a : {"--questions", "q.txt", "--reponses", "r.txt", "--pdf", "f.pdf"})
-        arguments.push_back(a[0] == '-' ? std::string(a) : Chemin(a));
+    for (const char* a :
+         {"--questions", "q.txt", "--reponses", "r.txt", "--pdf", "f.pdf", "--papier", "a4"})
+        arguments.push_back(a[0] == '-' || a == std::string("a4") ? std::string(a) : Chemin(a));
     const Execution r = Executer(arguments);
     ASSERT_EQ(r.statut, 0) << r.erreurs;
     EXPECT_EQ(r.sortie, "");
@@ -151,6 +152,27 @@ TEST_F(PdfCli, GraineImprimee) {
               0);
     EXPECT_EQ(LignesNumerotees(PagesPdf(Chemin("a.pdf")), 0, PagesPdf(Chemin("a.pdf")).size()),
               LignesNumerotees(PagesPdf(Chemin("b.pdf")), 0, PagesPdf(Chemin("b.pdf")).size()));
+}
+
+// Without --papier, the paper of the system's language: US Letter where it measures in inches.
+TEST_F(PdfCli, PapierSelonLaLangue) {
+    const char* ancienne = ::getenv("LC_ALL");
+    const std::string sauvee = ancienne ? ancienne : "";
+    const std::vector<std::pair<std::string, std::string>> cas{
+        {"en_US.UTF-8", "(letter)"}, {"fr_FR.UTF-8", "(A4)"}, {"fr_CA.UTF-8", "(A4)"}};
+    for (const auto& [langue, papier] : cas) {
+        ::setenv("LC_ALL", langue.c_str(), 1);
+        const Execution r = Executer({"exercices", "2", "--pdf", Chemin("f.pdf")});
+        EXPECT_EQ(r.statut, 0) << r.erreurs;
+        EXPECT_NE(InfoPdf(Chemin("f.pdf")).find(papier), std::string::npos) << langue;
+    }
+    ::setenv("LC_ALL", "en_US.UTF-8", 1);
+    EXPECT_EQ(Executer({"exercices", "2", "--pdf", Chemin("f.pdf"), "--papier", "a4"}).statut, 0);
+    EXPECT_NE(InfoPdf(Chemin("f.pdf")).find("(A4)"), std::string::npos);
+    if (ancienne)
+        ::setenv("LC_ALL", sauvee.c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
 }
 
 TEST_F(PdfCli, FichiersDistinctsEtOptions) {
