@@ -3,9 +3,11 @@
 
 #include "commandes.h"
 #include "donnees.h"
+#include "drill/ecrituresure.h"
 #include "platform/system.h"
 #include "rendutableau.h"
 #include "sortie.h"
+#include "sortiepdf.h"
 #include "text/utf8.h"
 #include "verbes.h"
 
@@ -139,6 +141,7 @@ struct ChoixTableau {
     Gender genre = Gender::Masculine;
     bool separation = true;
     bool racine = true;
+    DemandePdf pdf;
 };
 
 std::vector<OptionLigne> OptionsDuTableau(OptionsCommunes& communes, ChoixTableau& choix) {
@@ -155,6 +158,7 @@ std::vector<OptionLigne> OptionsDuTableau(OptionsCommunes& communes, ChoixTablea
     options.push_back(
         {"sans-separation", false, [&](std::string_view) { choix.separation = false; }});
     options.push_back({"sans-racine", false, [&](std::string_view) { choix.racine = false; }});
+    AjouterOptionsPdf(options, choix.pdf);
     return options;
 }
 
@@ -207,9 +211,16 @@ int CommandeTableau(const std::vector<std::string>& arguments) {
         SignalerErreur(saisi + ": " + *absent);
         return StatutVerbeRefuse;
     }
+    const Tableau tableau = RemplirTableau(EtatDuTableau(*verbe, choix, communes.garderY, donnees));
+    if (choix.pdf.fichier) {
+        try {
+            EcrirePdf(*choix.pdf.fichier, TableauEnPdf(choix.pdf, tableau));
+        } catch (const ErreurEcriture& e) {
+            return SignalerErreurEcriture(e);
+        }
+        return StatutSucces;
+    }
     Sortie sortie;
-    sortie.Tampon() =
-        TexteTableau(RemplirTableau(EtatDuTableau(*verbe, choix, communes.garderY, donnees)),
-                     platform::IsTerminal(stdout));
+    sortie.Tampon() = TexteTableau(tableau, platform::IsTerminal(stdout));
     return StatutSucces;
 }

@@ -137,6 +137,9 @@ class TfConjER : public QMainWindow {
     // Writes the questions of the séance.
     void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
                                 Seance seance);
+    // The worksheet of `nombre` questions of the selection in force, saved as PDF (ChoixPdf) or
+    // printed (ChoixImprimer).
+    void EcrireFeuilleExercices(int choix, int nombre);
 
     std::unique_ptr<Ui::TfConjER> ui;
     DonneesProgramme& donnees_;

@@ -7,6 +7,7 @@
 #include <QProgressDialog>
 #include <optional>
 
+#include "choiximpression.h"
 #include "conjER.h"
 #include "drill/fichiersexercice.h"
 #include "drill/reussite.h"
@@ -180,7 +181,11 @@ void TfConjER::mConjFileClick() {
     dlgSave.setDefaultSuffix(QStringLiteral("txt"));
     dlgSave.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlgSave.setOption(QFileDialog::DontUseNativeDialog, true);
-    if (dlgSave.exec() != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
+    AjouterChoixImpression(dlgSave);
+    const int choix = dlgSave.exec();
+    if (choix == ChoixPdf || choix == ChoixImprimer)
+        return EcrireFeuilleExercices(choix, seance->NombreQuestions());
+    if (choix != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
     EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(),
                            std::move(*seance));
 }
