@@ -175,33 +175,3 @@ void Exceptions(std::string_view infinitif, std::string& valeur, bool reforme199
 }
 
 }  // namespace regles
-
-std::string RegleCer(std::string valeur) {
-    regles::Cer(valeur);
-    return valeur;
-}
-std::string RegleGer(std::string valeur) {
-    regles::Ger(valeur);
-    return valeur;
-}
-std::string RegleEler(std::string valeur, bool reforme1990) {
-    regles::Eler(valeur, reforme1990);
-    return valeur;
-}
-std::string RegleEter(std::string valeur, bool reforme1990) {
-    regles::Eter(valeur, reforme1990);
-    return valeur;
-}
-std::string RegleYer(std::string valeur, bool garderY) {
-    regles::Yer(valeur, garderY);
-    return valeur;
-}
-std::string RegleAccentGrave(std::string valeur) {
-    regles::AccentGrave(valeur);
-    return valeur;
-}
-std::string ExceptionsOrthographiques(std::string_view infinitif, std::string valeur,
-                                      bool reforme1990, bool garderY) {
-    regles::Exceptions(infinitif, valeur, reforme1990, garderY);
-    return valeur;
-}

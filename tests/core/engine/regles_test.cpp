@@ -4,6 +4,20 @@
 
 namespace {
 
+// Each rule on a copy of the value.
+template <typename... Options>
+std::string Appliquer(void (*regle)(std::string&, Options...), std::string valeur,
+                      Options... options) {
+    regle(valeur, options...);
+    return valeur;
+}
+
+std::string ExceptionsOrthographiques(std::string_view infinitif, std::string valeur,
+                                      bool reforme1990, bool garderY) {
+    regles::Exceptions(infinitif, valeur, reforme1990, garderY);
+    return valeur;
+}
+
 struct CasRegle {
     std::string_view infinitif, valeur, attendu;
     bool reforme1990 = true;
@@ -93,32 +107,32 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"chanter", "chant--e", "chant--e"}, CasRegle{"er", "--e", "--e"}));
 
 TEST(Regles, EachRuleAlone) {
-    EXPECT_EQ(RegleCer("commenc--ons"), "commenç--ons");
-    EXPECT_EQ(RegleGer("mang--eons"), "mang--eons");
-    EXPECT_EQ(RegleGer("mang--ons"), "mange--ons");
-    EXPECT_EQ(RegleEler("appel--ent", true), "appell--ent");
-    EXPECT_EQ(RegleEler("appel--ent", false), "appel--ent");
-    EXPECT_EQ(RegleEter("achet--eras", true), "achèt--eras");
-    EXPECT_EQ(RegleYer("pay--eront", false), "pai--eront");
-    EXPECT_EQ(RegleYer("pay--eront", true), "pay--eront");
-    EXPECT_EQ(RegleYer("envoy--ez", false), "envoy--ez");
-    EXPECT_EQ(RegleAccentGrave("sem--ent"), "sèm--ent");
-    EXPECT_EQ(RegleAccentGrave("s--ent"), "s--ent");
-    EXPECT_EQ(RegleAccentGrave("pénétr--e"), "pénètr--e");
+    EXPECT_EQ(Appliquer(regles::Cer, "commenc--ons"), "commenç--ons");
+    EXPECT_EQ(Appliquer(regles::Ger, "mang--eons"), "mang--eons");
+    EXPECT_EQ(Appliquer(regles::Ger, "mang--ons"), "mange--ons");
+    EXPECT_EQ(Appliquer(regles::Eler, "appel--ent", true), "appell--ent");
+    EXPECT_EQ(Appliquer(regles::Eler, "appel--ent", false), "appel--ent");
+    EXPECT_EQ(Appliquer(regles::Eter, "achet--eras", true), "achèt--eras");
+    EXPECT_EQ(Appliquer(regles::Yer, "pay--eront", false), "pai--eront");
+    EXPECT_EQ(Appliquer(regles::Yer, "pay--eront", true), "pay--eront");
+    EXPECT_EQ(Appliquer(regles::Yer, "envoy--ez", false), "envoy--ez");
+    EXPECT_EQ(Appliquer(regles::AccentGrave, "sem--ent"), "sèm--ent");
+    EXPECT_EQ(Appliquer(regles::AccentGrave, "s--ent"), "s--ent");
+    EXPECT_EQ(Appliquer(regles::AccentGrave, "pénétr--e"), "pénètr--e");
     // The mark only: nothing before it to change.
     for (const std::string v : {"--", "--e", "-", "c--", "e--"}) {
-        EXPECT_EQ(RegleCer(v), v);
-        EXPECT_EQ(RegleGer(v), v);
-        EXPECT_EQ(RegleEler(v, true), v);
-        EXPECT_EQ(RegleEter(v, true), v);
-        EXPECT_EQ(RegleYer(v, false), v);
-        EXPECT_EQ(RegleAccentGrave(v), v);
+        EXPECT_EQ(Appliquer(regles::Cer, v), v);
+        EXPECT_EQ(Appliquer(regles::Ger, v), v);
+        EXPECT_EQ(Appliquer(regles::Eler, v, true), v);
+        EXPECT_EQ(Appliquer(regles::Eter, v, true), v);
+        EXPECT_EQ(Appliquer(regles::Yer, v, false), v);
+        EXPECT_EQ(Appliquer(regles::AccentGrave, v), v);
     }
 }
 
 TEST(Regles, OnlyTheFirstMarkCounts) {
     // The root mark comes first: the rules look at the letters before it.
-    EXPECT_EQ(RegleAccentGrave("l--ev--e"), "l--ev--e");
+    EXPECT_EQ(Appliquer(regles::AccentGrave, "l--ev--e"), "l--ev--e");
     EXPECT_EQ(ExceptionsOrthographiques("lever", "lev--e--e", true, false), "lèv--e--e");
 }
 
