@@ -165,6 +165,8 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
     if (!positionnels) return StatutSucces;
     const std::int32_t nombre = NombreDeQuestions(*positionnels, d);
     d.reglages.optKeepY = communes.garderY;
+    d.reglages.optReforme = communes.reforme1990;
+    d.reglages.optAux2 = communes.avoirDeuxAuxiliaires;
     const VerbKinds sortes = d.sortes.value_or(VerbKinds{});
     const std::string code = d.type ? *d.type : ConstruireTypeExercice(sortes);
 

@@ -57,6 +57,7 @@ void TfConjER::ConnecterMenus() {
                      &TfConjER::mOptionsConjReformeClick);
     connecterProtege(ui->mOptionsConjKeepY, &QAction::toggled, this,
                      &TfConjER::mOptionsConjKeepYClick);
+    connecterProtege(ui->mOptionsAux2, &QAction::toggled, this, &TfConjER::mOptionsAux2Click);
 }
 
 void TfConjER::ConnecterGestionnaires() {
@@ -162,3 +163,5 @@ void TfConjER::mOptionsDisplaySepClick(bool coche) {
 void TfConjER::mOptionsConjReformeClick(bool coche) { reglages_.optReforme = coche; }
 
 void TfConjER::mOptionsConjKeepYClick(bool coche) { reglages_.optKeepY = coche; }
+
+void TfConjER::mOptionsAux2Click(bool coche) { reglages_.optAux2 = coche; }

@@ -39,6 +39,7 @@ struct EtatExercice {
     std::string exerciseType = "er_all";
     std::string questionText;
     std::string correctAnswer;
+    std::vector<std::string> otherAnswers;  // also right: the other auxiliary or spelling
     std::string userAnswer;
     bool questionShown = false;
     // The verb of the question on display, or of the last table asked for.
@@ -106,6 +107,7 @@ class TfConjER : public QMainWindow {
 
     void mOptionsDisplaySepClick(bool coche);
     void mOptionsConjReformeClick(bool coche);
+    void mOptionsAux2Click(bool coche);
     void mOptionsConjKeepYClick(bool coche);
 
     void AfficherAide(const std::string& Nom);

@@ -33,6 +33,7 @@ void TfConjER::mConjConjClick() {
     OptionsTableau options;
     options.Reforme1990 = reglages_.optReforme;
     options.GarderY = reglages_.optKeepY;
+    options.AvoirDeuxAuxiliaires = reglages_.optAux2;
     options.SepTerminaison = ui->mOptionsDisplaySep->isChecked();
     options.SepRacine = ui->mOptionsDisplaySepRacine->isChecked();
     options.CouleurIrregularites = ui->mOptionsDisplayIrreg->isChecked();

@@ -86,6 +86,7 @@ void TfConjER::PrendreQuestion(QuestionTiree question) {
     exercice_.currentVerb = std::move(question.verbe);
     exercice_.questionText = std::move(question.texte);
     exercice_.correctAnswer = std::move(question.reponse);
+    exercice_.otherAnswers = std::move(question.alternatives);
 }
 
 void TfConjER::btQuestionClick() {
@@ -130,7 +131,7 @@ void TfConjER::btAnswerClick() {
     EtatExercice& e = exercice_;
     ui->edQuestion->setText(QString::number(e.questionNumber));
     e.userAnswer = ui->edAnswer->text().toStdString();
-    if (ReponseJuste(e.userAnswer, e.correctAnswer)) {
+    if (ReponseAcceptee(e.userAnswer, e.correctAnswer, e.otherAnswers)) {
         ++e.correctCount;
         ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
         Colorer(ui->edEvaluation, QPalette::Text, Vert);

@@ -66,7 +66,9 @@ bool Mot(std::string& mot, const WordRequest& d, const ModelReaders& lecteurs, P
 class MorceauxDeVoix {
   public:
     MorceauxDeVoix(const FormRequest& d, const ModelReaders& lecteurs)
-        : d_(d), lecteurs_(lecteurs), auxiliaire_(ChoisirAuxiliaire(d.verb)) {}
+        : d_(d),
+          lecteurs_(lecteurs),
+          auxiliaire_(ChoisirAuxiliaire(d.verb, d.options.avoirDeuxAuxiliaires)) {}
 
     // Writes the first verb word into `texte` and the other pieces into `m`.
     void Construire(std::string& texte, Morceaux& m) const;
@@ -135,7 +137,8 @@ void MorceauxDeVoix::Actif(std::string& texte, Morceaux& m) const {
     m.particule = ParticuleDe(d_);
 }
 
-// The passive always takes être, through avoir in the compound tenses (j'ai été aimé).
+// The passive always takes être, through avoir in the compound tenses (j'ai été aimé, aie été
+// aimé).
 void MorceauxDeVoix::Passif(std::string& texte, Morceaux& m) const {
     if (Simple() == ParticipePasse) {
         Mot(texte, d_.verb, d_.model, ParticipePasse, Agreement::WithSubject);
@@ -161,7 +164,8 @@ void MorceauxDeVoix::Passif(std::string& texte, Morceaux& m) const {
 }
 
 // The pronominal voice takes être in the compound tenses, and its reflexive pronoun before the
-// verb, or after it in the affirmative imperative.
+// verb, or after it in the affirmative imperative. Its past participle agrees with the subject,
+// unless the reflexive pronoun is an indirect object (elles se sont parlé).
 void MorceauxDeVoix::Pronominal(std::string& texte, Morceaux& m) const {
     if (!VoixExiste(Voice::Pronominal, d_.tense)) {
         m.existe = false;
@@ -170,7 +174,8 @@ void MorceauxDeVoix::Pronominal(std::string& texte, Morceaux& m) const {
     m.reflechi = pronoms::Reflechi(d_.number, d_.person);
     if (Compose()) {
         Mot(texte, VerbeEtre, d_.model, Simple(), Agreement::None);
-        Mot(m.reste, d_.verb, d_.model, ParticipePasse, Agreement::WithSubject);
+        Mot(m.reste, d_.verb, d_.model, ParticipePasse,
+            d_.verb.PronomIndirect ? Agreement::None : Agreement::WithSubject);
         m.avecReste = true;
         m.particule = ParticuleDe(d_);
     } else if (Mot(texte, d_.verb, d_.model, Simple(), Agreement::None)) {
@@ -201,14 +206,13 @@ void ConjuguerDans(std::string& resultat, const FormRequest& d, const ModelReade
         resultat.assign(NonDisponible);
         return;
     }
-    const bool hAspire =
-        d.verb.Infinitif.starts_with('h') && lecteurs.HAspires.Contient(d.verb.Infinitif);
-    AssemblerForme(resultat, morceaux, d, hAspire);
+    AssemblerForme(resultat, morceaux, d, HAspire(d.verb, lecteurs.HAspires));
 }
 
 }  // namespace
 
-const TVerbe& ChoisirAuxiliaire(const TVerbe& verbe) {
+const TVerbe& ChoisirAuxiliaire(const TVerbe& verbe, bool avoirDeuxAuxiliaires) {
+    if (verbe.Auxiliaire == Auxiliary::Either) return avoirDeuxAuxiliaires ? VerbeAvoir : VerbeEtre;
     return verbe.Auxiliaire == Auxiliary::Avoir ? VerbeAvoir : VerbeEtre;
 }
 

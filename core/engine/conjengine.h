@@ -11,8 +11,13 @@
 #include "vocabulary/categories.h"
 
 struct ConjugationOptions {
-    bool reforme1990 = true;  // -eler/-eter verbs after the 1990 reform
-    bool garderY = false;     // -ayer verbs keep their y
+    // The 1990 spelling (j'épèle, il étiquète, je cèderai); false: the traditional one
+    // (j'épelle, il étiquette, je céderai).
+    bool reforme1990 = true;
+    bool garderY = false;  // -ayer verbs keep their y
+    // The verbs with two auxiliaries (Auxiliary::Either) take avoir in the compound tenses of
+    // the active voice (il a monté), être otherwise (il est monté).
+    bool avoirDeuxAuxiliaires = false;
 };
 
 // The three model-file readers the engine reads through, and the verbs whose h is aspirated,
@@ -54,8 +59,9 @@ struct WordRequest {
     ConjugationOptions options{};
 };
 
-// VerbeAvoir for a verb conjugated with avoir, VerbeEtre for any other auxiliary code.
-const TVerbe& ChoisirAuxiliaire(const TVerbe& verbe);
+// VerbeAvoir for a verb conjugated with avoir, and for a verb with two auxiliaries when
+// `avoirDeuxAuxiliaires`; VerbeEtre for any other auxiliary code.
+const TVerbe& ChoisirAuxiliaire(const TVerbe& verbe, bool avoirDeuxAuxiliaires = false);
 
 // One verb word of a form, with the marks "--" of the model file.
 std::string FormeVerbale(const WordRequest& demande, const ModelReaders& lecteurs);
@@ -66,9 +72,10 @@ std::string FormeVerbale(const WordRequest& demande, const ModelReaders& lecteur
 // je ne hurle pas), and "y aller" takes no "y" before its future stem (j'irai).
 std::string Conjuguer(const FormRequest& demande, const ModelReaders& lecteurs);
 
-// Whether the voice has forms in the tense: the compound imperative exists in the active voice
-// only, and the pronominal voice has no past participle.
+// Whether the voice has forms in the tense: the pronominal voice has neither a past imperative
+// nor a past participle (the passive has them: aie été aimé, été aimé).
 constexpr bool VoixExiste(Voice voix, Tense temps) {
-    if (voix != Voice::Active && temps.mood() == Mood::Imperative && temps.compound()) return false;
+    if (voix == Voice::Pronominal && temps.mood() == Mood::Imperative && temps.compound())
+        return false;
     return voix != Voice::Pronominal || temps.simple != SimpleTense::ParticiplePast;
 }

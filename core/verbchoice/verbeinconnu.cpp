@@ -30,6 +30,16 @@ bool ModeleVerbeInconnu::InfinitifPronominal() const {
     return !SeparerPronom(VerbeSaisi.Infinitif).pronom.empty();
 }
 
+bool ModeleVerbeInconnu::DemandeHAspire(const ListeHAspires& hAspires) const {
+    const VerbeEtPronom separe = SeparerPronom(VerbeSaisi.Infinitif);
+    return separe.pronom.empty() && separe.verbe.starts_with('h') &&
+           !hAspires.Contient(separe.verbe);
+}
+
+bool ModeleVerbeInconnu::DemandePronomIndirect() const {
+    return IsSet(PronominalVerb) || IsSet(PronominalVoice);
+}
+
 std::string ModeleVerbeInconnu::TexteExplication() const {
     return "Le verbe \"" + VerbeSaisi.Infinitif +
            "\" n'est pas connu du programme. Pour assurer une conjugaison correcte, vérifiez "
@@ -78,7 +88,12 @@ void ModeleVerbeInconnu::Open() {
     if (auxiliaire() != Auxiliary::Unknown) AuxiliaireInitial = auxiliaire();
     PassifInitial = IsSet(PassiveVoice);
     PronominalInitial = IsSet(PronominalVoice);
+    HAspireInitial = IsSet(AspiratedH);
+    PronomIndirectInitial = IsSet(IndirectReflexive);
 
+    const VerbeEtPronom separe = SeparerPronom(VerbeSaisi.Infinitif);
+    if (separe.verbe.starts_with('h') && !separe.pronom.empty())
+        Set(AspiratedH, separe.pronom == "se ");
     if (InfinitifPronominal()) {
         Set(PronominalVerb, true);
         Set(AuxEtre, true);
@@ -108,6 +123,8 @@ void ModeleVerbeInconnu::Answer(const UnknownVerbAnswers& r) {
     }
     if (r.passive) Set(PassiveVoice, *r.passive);
     if (r.pronominal) Set(PronominalVoice, *r.pronominal);
+    if (r.hAspire) Set(AspiratedH, *r.hAspire);
+    if (r.pronomIndirect) Set(IndirectReflexive, *r.pronomIndirect);
 }
 
 bool ModeleVerbeInconnu::corrigerImpersonnel() {
@@ -181,6 +198,8 @@ TVerbe ModeleVerbeInconnu::verbeComplete() const {
     verbe.Passif = IsSet(PassiveVoice);
     verbe.Pronominal = IsSet(PronominalVoice);
     verbe.Classe = VerbClass::Unknown;
+    verbe.HAspire = IsSet(AspiratedH) && RetirerPronom(VerbeSaisi.Infinitif).starts_with('h');
+    verbe.PronomIndirect = IsSet(IndirectReflexive) && verbe.Pronominal;
     return verbe;
 }
 
@@ -213,6 +232,8 @@ void ModeleVerbeInconnu::Cancel() {
     }
     Set(PassiveVoice, PassifInitial);
     Set(PronominalVoice, PronominalInitial);
+    Set(AspiratedH, HAspireInitial);
+    Set(IndirectReflexive, PronomIndirectInitial);
 }
 
 std::optional<TVerbe> ModeleVerbeInconnu::Completer(const TVerbe& verbe,
