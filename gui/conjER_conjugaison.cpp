@@ -24,7 +24,7 @@ void TfConjER::mConjConjClick() {
 
     if (verbe.verbeInconnu) {
         TfUnknown& inconnu = fenetres_.Unknown();
-        inconnu.DefinirVerbe(currentVerb);
+        inconnu.DefinirVerbe(currentVerb, modeles_->HAspires());
         if (inconnu.exec() != QDialog::Accepted) return;
         currentVerb = inconnu.VerbeSaisi();
         currentVerb.Infinitif = RetirerPronom(currentVerb.Infinitif);

@@ -60,7 +60,7 @@ void ModeleVerbeInconnu::naturePronominaleChangee() {
         if (!silencieux)
             signaler(TypeMessage::Erreur,
                      "Le verbe " + VerbeSaisi.Infinitif +
-                         " n'est pas pronominal. Utilisez le pronom \"se\" svp.");
+                         " n'est pas pronominal. Utilisez le pronom \"se\", s'il vous plaît.");
         Set(PronominalVerb, false);
     }
     if (!IsSet(PronominalVerb) && pronominal) {
@@ -91,9 +91,10 @@ void ModeleVerbeInconnu::Open() {
     HAspireInitial = IsSet(AspiratedH);
     PronomIndirectInitial = IsSet(IndirectReflexive);
 
+    // Each verb is asked about its h and its reflexive pronoun afresh.
     const VerbeEtPronom separe = SeparerPronom(VerbeSaisi.Infinitif);
-    if (separe.verbe.starts_with('h') && !separe.pronom.empty())
-        Set(AspiratedH, separe.pronom == "se ");
+    Set(AspiratedH, separe.verbe.starts_with('h') && separe.pronom == "se ");
+    Set(IndirectReflexive, false);
     if (InfinitifPronominal()) {
         Set(PronominalVerb, true);
         Set(AuxEtre, true);

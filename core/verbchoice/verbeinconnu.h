@@ -74,8 +74,9 @@ class ModeleVerbeInconnu {
     // The explanation shown to the user for the current VerbeSaisi.
     std::string TexteExplication() const;
 
-    // When the dialog opens: saves the choices and sets those of a pronominal infinitive; "se "
-    // before an h says it is aspirated, "s'" that it is mute.
+    // When the dialog opens: saves the choices and sets those of a pronominal infinitive; the h
+    // is taken as mute unless "se " before it says it is aspirated, and the reflexive pronoun
+    // as direct.
     void Open();
     // Sets the answers given, in the order nature, auxiliary, passive, pronominal, aspirated h,
     // indirect reflexive.

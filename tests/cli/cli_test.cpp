@@ -353,7 +353,7 @@ TEST(ConjerCli, UnknownVerbGetsTheDialogsAttributes) {
          "je me zozote"},
         {"a pronominal nature without the pronoun is refused by the dialog's rule",
          {"--nature", "pronominal", "--temps", "simples", "--genre", "masculin", "zozoter"},
-         {"Le verbe zozoter n'est pas pronominal. Utilisez le pronom \"se\" svp."},
+         {"Le verbe zozoter n'est pas pronominal. Utilisez le pronom \"se\", s'il vous plaît."},
          3 * 48,
          {"actif", "indicatif", "présent", "singulier", "1ère personne", "masculin"},
          "je zozote"},
