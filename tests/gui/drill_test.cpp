@@ -32,6 +32,23 @@ void Selectionner(const QList<QPair<QString, bool>>& cases) {
 
 // A selection that admits no question: envoyer alone, which has no pronominal voice, in the
 // pronominal voice alone.
+// Restarts the program on a copy of the data whose verb list gives envoyer no pronominal voice,
+// so that a drill of envoyer in the pronominal voice alone has no question.
+void DemarrerSansEnvoyerPronominal(const QTemporaryDir& dossier) {
+    CopierDonnees(dossier.path(), {"verbesER.txt"});
+    QFile source(QString::fromStdString((DossierDonneesTest() / "verbesER.txt").string()));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray liste = source.readAll();
+    const QByteArray avec = "\nenvoyer             -IAPP", sans = "\nenvoyer             -IAP-";
+    QVERIFY(liste.contains(avec));
+    liste.replace(avec, sans);
+    QFile cible(dossier.path() + "/verbesER.txt");
+    QVERIFY(cible.open(QIODevice::WriteOnly));
+    QCOMPARE(cible.write(liste), liste.size());
+    cible.close();
+    DemarrerProgramme(dossier.path().toStdString());
+}
+
 void SelectionnerEnvoyerPronominal() {
     QList<QPair<QString, bool>> cases{{"cbActif", false}, {"cbPron", true}};
     for (const char* nom : {"cbRegular", "cbAller", "cbCER", "cbE_ER", "cbGER", "cbELER", "cbAYER"})
@@ -271,6 +288,8 @@ class DrillTest : public TestProgramme {
     }
 
     void infeasibleSelectionShowsInformationAndDrawsNothing() {
+        QTemporaryDir dossier;
+        DemarrerSansEnvoyerPronominal(dossier);
         SelectionnerEnvoyerPronominal();
         const auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
@@ -506,6 +525,8 @@ class DrillTest : public TestProgramme {
 
     void drillFilesInfeasibleSelectionOpensNoDialog() {
         Maison maison;
+        QTemporaryDir dossier;
+        DemarrerSansEnvoyerPronominal(dossier);
         SelectionnerEnvoyerPronominal();
         const auto vus = FichierExercices("20", {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
