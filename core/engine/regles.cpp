@@ -91,9 +91,10 @@ bool FinitParUn(std::string_view radical, std::initializer_list<std::string_view
 // the others double their consonant there (j'épelle, il étiquette), as appeler and jeter do in
 // both spellings.
 constexpr std::string_view RadicauxAccentTraditionnel[] = {
-    "achet", "béguet",   "cel",      "cisel",  "congel", "corset", "crochet", "décel",  "décongel",
-    "dégel", "démantel", "écartel",  "filet",  "furet",  "gel",    "halet",   "harcel", "martel",
-    "model", "pel",      "préachet", "rachet", "recel",  "regel",  "remodel", "surgel"};
+    "achet",   "agnel",    "béguet",   "cel",   "cisel",    "congel",  "corset",
+    "crochet", "décel",    "décongel", "dégel", "démantel", "écartel", "encastel",
+    "filet",   "furet",    "gel",      "halet", "harcel",   "martel",  "model",
+    "pel",     "préachet", "rachet",   "recel", "regel",    "remodel", "surgel"};
 
 bool AccentTraditionnel(std::string_view radical) {
     for (std::string_view r : RadicauxAccentTraditionnel)

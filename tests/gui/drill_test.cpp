@@ -300,6 +300,27 @@ class DrillTest : public TestProgramme {
         QVERIFY(fConjER().Exercice().questionText.empty());
     }
 
+    // --- Other correct answers -------------------------------------------------------------------
+
+    // The other auxiliary of a verb with two, or the other spelling of a form, is right too; the
+    // correction of a wrong answer shows the form the options choose.
+    void theOtherCorrectAnswersAreRight() {
+        Edit("edQuestions")->setText("400");
+        const auto avecAutre = [](const QString&) {
+            return !fConjER().Exercice().otherAnswers.empty();
+        };
+        for (int fois = 0; fois < 3; ++fois) {
+            QVERIFY(QuestionAvec(avecAutre, 400));
+            const std::string autre = fConjER().Exercice().otherAnswers.front();
+            QVERIFY(autre != fConjER().Exercice().correctAnswer);
+            Repondre(QString::fromStdString(autre));
+            QCOMPARE(Edit("edEvaluation")->text(), QString("Bonne réponse!"));
+        }
+        QVERIFY(QuestionAvec(avecAutre, 400));
+        Repondre("xyz");
+        QCOMPARE(Edit("edEvaluation")->text(), "Faux! La conjugaison correcte est: " + Attendue());
+    }
+
     // --- Sentence forms -------------------------------------------------------------------------
 
     // Ticked in the real dialog, the negative alone gives negative questions.
