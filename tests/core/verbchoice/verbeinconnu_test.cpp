@@ -108,7 +108,8 @@ TEST(ModeleVerbeInconnu, BoxesRulesAndButtons) {
          {}},
         {"a capital S is not a pronoun",
          Suite(Ouvrir("Se laver"), {Met(PronominalVerb, true)}),
-         {Erreur("Le verbe Se laver n'est pas pronominal. Utilisez le pronom \"se\", s'il vous plaît.")},
+         {Erreur("Le verbe Se laver n'est pas pronominal. Utilisez le pronom \"se\", s'il vous "
+                 "plaît.")},
          Design,
          "",
          {}},
