@@ -117,9 +117,9 @@ std::string TexteAide() {
     aide += AideOptionsCommunes();
     aide +=
         "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
-        "refusé (les autres sont écrits), 1 si un fichier de données manque ou est illisible\n"
-        "ou si un fichier ou la sortie ne peut être écrit, 64 si la ligne de commande est\n"
-        "incorrecte. Un lecteur qui ferme la sortie (« | head ») arrête le programme sans\n"
-        "message, comme les autres commandes.\n";
+        "refusé ou n'a aucune des voix demandées (les autres sont écrits), 1 si un fichier\n"
+        "de données manque ou est illisible ou si un fichier ou la sortie ne peut être écrit,\n"
+        "64 si la ligne de commande est incorrecte. Un lecteur qui ferme la sortie\n"
+        "(« | head ») arrête le programme sans message, comme les autres commandes.\n";
     return aide;
 }

@@ -105,6 +105,8 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
     if (!positionnels) return StatutSucces;
     const std::int32_t nombre = NombreDeQuestions(*positionnels, d);
     d.selection.reglages.optKeepY = communes.garderY;
+    d.selection.reglages.optReforme = communes.reforme1990;
+    d.selection.reglages.optAux2 = communes.avoirDeuxAuxiliaires;
     const SelectionExercice selection = d.selection.Selection();
 
     DonneesConjugaison donnees = OuvrirDonnees(communes);

@@ -174,8 +174,8 @@ std::optional<std::string> TableauAbsent(const TVerbe& verbe, const ChoixTableau
     return std::nullopt;
 }
 
-EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix, bool garderY,
-                          DonneesConjugaison& donnees) {
+EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix,
+                          const ConjugationOptions& options, DonneesConjugaison& donnees) {
     EtatTableau etat;
     etat.VerbeAffiche = verbe;
     etat.ModeleAffiche = donnees.Modele();
@@ -183,7 +183,9 @@ EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix, bool g
     etat.FormeChoisie = choix.forme;
     etat.TempsChoisis = choix.temps;
     etat.GenreChoisi = choix.genre;
-    etat.GarderY = garderY;
+    etat.Reforme1990 = options.reforme1990;
+    etat.GarderY = options.garderY;
+    etat.AvoirDeuxAuxiliaires = options.avoirDeuxAuxiliaires;
     etat.SepTerminaison = choix.separation;
     etat.SepRacine = choix.separation && choix.racine;
     etat.RefIniModele = donnees.ModeleDe(verbe);
@@ -211,7 +213,8 @@ int CommandeTableau(const std::vector<std::string>& arguments) {
         SignalerErreur(saisi + ": " + *absent);
         return StatutVerbeRefuse;
     }
-    const Tableau tableau = RemplirTableau(EtatDuTableau(*verbe, choix, communes.garderY, donnees));
+    const Tableau tableau =
+        RemplirTableau(EtatDuTableau(*verbe, choix, communes.Conjugaison(), donnees));
     if (choix.pdf.fichier) {
         try {
             EcrirePdf(*choix.pdf.fichier, TableauEnPdf(choix.pdf, tableau));

@@ -113,6 +113,7 @@ class TfConjER : public QMainWindow {
 
     void mOptionsDisplaySepClick(bool coche);
     void mOptionsConjReformeClick(bool coche);
+    void mOptionsAux2Click(bool coche);
     void mOptionsConjKeepYClick(bool coche);
 
     void AfficherAide(const std::string& Nom);

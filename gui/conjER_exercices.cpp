@@ -91,7 +91,8 @@ void TfConjER::PoserQuestionSuivante() {
         ui->edQuestions->setEnabled(false);
     }
     const ReglagesExercice& r = selection_.reglages;
-    seance_.ChangerOptions(r.optReforme, r.optKeepY, ui->mOptionsDisplayIndicatif->isChecked());
+    seance_.ChangerOptions({r.optReforme, r.optKeepY, r.optAux2},
+                           ui->mOptionsDisplayIndicatif->isChecked());
     const bool commencee = seance_.Numero() > 0;
     const QuestionTiree* question = seance_.QuestionSuivante();
     if (commencee) AfficherComptes();

@@ -49,7 +49,7 @@ void TfSelectConj::btOKClick() {
     if (ui->rbER->isChecked()) {
         // Blanks alone are no verb.
         if (SansBlancsAutour(ui->edVerbe->text().toStdString()).empty())
-            MessageDlg("Sélection invalide", "Choisissez un verbe, s'il-vous-plaît!",
+            MessageDlg("Sélection invalide", "Choisissez un verbe, s'il vous plaît!",
                        TypeMessage::Erreur, this);
         else
             VerbeChoisi_ = ui->edVerbe->text().toStdString();

@@ -77,7 +77,7 @@ std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm fo
                          Gender genreChoisi, const ListeHAspires& hAspires) {
     const std::string infinitif =
         verbe.Nature == VerbNature::Pronominal
-            ? InfinitifPronominal(verbe.Infinitif, hAspires.Contient(verbe.Infinitif))
+            ? InfinitifPronominal(verbe.Infinitif, HAspire(verbe, hAspires))
             : verbe.Infinitif;
     std::string titre = "Conjugaison du verbe \"" + infinitif + "\"";
     if (voixChoisie == Voice::Passive)
@@ -121,7 +121,7 @@ Tableau RemplirTableau(const EtatTableau& etat) {
                             .number = position.nombre,
                             .person = position.personne,
                             .gender = etat.GenreChoisi,
-                            .options = {etat.Reforme1990, etat.GarderY}};
+                            .options = {etat.Reforme1990, etat.GarderY, etat.AvoirDeuxAuxiliaires}};
         CelluleTableau cellule;
         cellule.position = position;
         cellule.brut = Conjuguer(demande, lecteurs);
