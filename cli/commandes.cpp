@@ -25,6 +25,8 @@ constexpr std::string_view AideTableau =
     "  --genre masculin|féminin         genre du tableau (masculin par défaut)\n"
     "  --sans-separation  ne pas séparer le radical et la terminaison\n"
     "  --sans-racine      ne pas séparer la racine et le reste du radical\n"
+    "  --pdf FICHIER      écrire le tableau dans un PDF d'une page plutôt que sur la sortie\n"
+    "  --papier a4|lettre format du papier (par défaut, celui de la langue du système)\n"
     "  Les irrégularités sont en rouge et les exceptions orthographiques en orange lorsque\n"
     "  la sortie est un terminal.\n";
 
@@ -45,6 +47,11 @@ constexpr std::string_view AideExercices =
     "                     qu'à l'indicatif\n"
     "  --afficher-indicatif   nommer l'indicatif dans toutes les questions\n"
     "  --graine N         tirage reproductible\n"
+    "  --pdf FICHIER      écrire aussi (ou seulement) une feuille d'exercices en PDF : titre,\n"
+    "                     date, sélection, graine, questions numérotées puis corrigé sur une\n"
+    "                     nouvelle page ; les mêmes questions que les fichiers texte ;\n"
+    "                     1000 questions au plus\n"
+    "  --papier a4|lettre format du papier (par défaut, celui de la langue du système)\n"
     "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n";
 
 constexpr std::string_view AideProfils =
@@ -80,7 +87,7 @@ constexpr std::array ListeCommandes{
              AideFormes, CommandeFormes},
     Commande{"tableau", "[options] VERBE", "affiche le tableau de conjugaison d'un verbe",
              AideTableau, CommandeTableau},
-    Commande{"exercices", "N [options] --questions FICHIER --reponses FICHIER",
+    Commande{"exercices", "N [options] --questions FICHIER --reponses FICHIER | --pdf FICHIER",
              "écrit un exercice de N questions et ses réponses", AideExercices, CommandeExercices},
     Commande{"profils", "", "liste les profils des élèves", AideProfils, CommandeProfils},
     Commande{"progres", "[--profil NOM] [--json]",
@@ -110,9 +117,9 @@ std::string TexteAide() {
     aide += AideOptionsCommunes();
     aide +=
         "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
-        "refusé (les autres sont écrits), 1 si un fichier de données manque ou est illisible\n"
-        "ou si un fichier ou la sortie ne peut être écrit, 64 si la ligne de commande est\n"
-        "incorrecte. Un lecteur qui ferme la sortie (« | head ») arrête le programme sans\n"
-        "message, comme les autres commandes.\n";
+        "refusé ou n'a aucune des voix demandées (les autres sont écrits), 1 si un fichier\n"
+        "de données manque ou est illisible ou si un fichier ou la sortie ne peut être écrit,\n"
+        "64 si la ligne de commande est incorrecte. Un lecteur qui ferme la sortie\n"
+        "(« | head ») arrête le programme sans message, comme les autres commandes.\n";
     return aide;
 }

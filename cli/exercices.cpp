@@ -5,10 +5,12 @@
 #include "commandes.h"
 #include "donnees.h"
 #include "drill/exercice.h"
+#include "drill/feuille.h"
 #include "drill/fichiersexercice.h"
 #include "drill/seance.h"
 #include "selection.h"
 #include "sortie.h"
+#include "sortiepdf.h"
 #include "text/conversion.h"
 #include "verbes.h"
 #include "vocabulary/labels.h"
@@ -20,6 +22,7 @@ struct DemandeExercices {
     DemandeSelection selection;
     std::optional<std::uint64_t> graine;
     std::optional<std::string> questions, reponses;
+    DemandePdf pdf;
 };
 
 std::vector<OptionLigne> OptionsExercices(OptionsCommunes& communes, DemandeExercices& d) {
@@ -29,6 +32,7 @@ std::vector<OptionLigne> OptionsExercices(OptionsCommunes& communes, DemandeExer
     options.push_back({"graine", true, [&d](std::string_view v) { d.graine = Graine(v); }});
     options.push_back({"questions", true, [&d](std::string_view v) { d.questions = v; }});
     options.push_back({"reponses", true, [&d](std::string_view v) { d.reponses = v; }});
+    AjouterOptionsPdf(options, d.pdf);
     return options;
 }
 
@@ -42,25 +46,50 @@ std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
     } catch (const ErreurConversion& e) {
         throw ErreurUsage(std::string("exercices : ") + e.what());
     }
-    if (!d.questions || !d.reponses)
-        throw ErreurUsage("exercices : --questions FICHIER et --reponses FICHIER sont requis");
-    if (*d.questions != "-" && *d.questions == *d.reponses)
+    if (!d.questions != !d.reponses || (!d.questions && !d.pdf.fichier))
+        throw ErreurUsage(
+            "exercices : --questions FICHIER et --reponses FICHIER sont requis (ou --pdf FICHIER)");
+    if (d.pdf.fichier && nombre > MaxQuestionsFeuille)
+        throw ErreurUsage("exercices : " + MessageTropDeQuestions());
+    if (d.questions && *d.questions != "-" && *d.questions == *d.reponses)
         throw ErreurUsage("exercices : les deux fichiers doivent être différents");
+    if (d.pdf.fichier && d.questions &&
+        (*d.pdf.fichier == *d.questions || *d.pdf.fichier == *d.reponses))
+        throw ErreurUsage(
+            "exercices : le PDF doit être un autre fichier que les deux fichiers texte");
     return nombre;
 }
 
-// Draws the questions into the two files; a file that cannot be written is reported.
+// Draws the questions into the two files and the PDF; a file that cannot be written is reported.
+// The PDF is laid out before the text files replace the old ones, and written once their writer
+// has released its folders.
 int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const DemandeExercices& d,
                    DonneesConjugaison& donnees) {
     Aleatoire alea;
-    if (d.graine) alea.Semer(*d.graine);
+    // A worksheet prints its seed, so that it can be drawn again.
+    const std::optional<std::uint64_t> graine =
+        d.pdf.fichier ? std::optional(d.graine.value_or(GraineDeFeuille())) : d.graine;
+    if (graine) alea.Semer(*graine);
     try {
-        EcritureFichiersExercice ecriture(*d.questions, *d.reponses);
-        Seance seance(contexte, nombre, donnees.Modeles(), alea);
-        while (const QuestionTiree* q = seance.QuestionSuivante())
-            ecriture.Ajouter(q->texte, q->reponse);
-        if (nombre > 0) donnees.SignalerProblemesModeles();
-        ecriture.Terminer();
+        std::vector<std::filesystem::path> autres;
+        if (d.questions) autres = {*d.questions, *d.reponses};
+        if (d.pdf.fichier) VerifierPdfDistinct(*d.pdf.fichier, autres);
+        std::string pdf;
+        {
+            std::optional<EcritureFichiersExercice> ecriture;
+            if (d.questions) ecriture.emplace(*d.questions, *d.reponses);
+            std::optional<FeuilleExercices> feuille;
+            if (d.pdf.fichier) feuille = PreparerFeuille(contexte, *graine, DateDuJour());
+            Seance seance(contexte, nombre, donnees.Modeles(), alea);
+            while (const QuestionTiree* q = seance.QuestionSuivante()) {
+                if (ecriture) ecriture->Ajouter(q->texte, q->reponse);
+                if (feuille) feuille->Ajouter(*q);
+            }
+            if (nombre > 0) donnees.SignalerProblemesModeles();
+            if (feuille) pdf = FeuilleEnPdf(d.pdf, *feuille);
+            if (ecriture) ecriture->Terminer();
+        }
+        if (d.pdf.fichier) EcrirePdf(*d.pdf.fichier, pdf, autres);
     } catch (const ErreurEcriture& e) {
         return SignalerErreurEcriture(e);
     }
@@ -76,6 +105,8 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
     if (!positionnels) return StatutSucces;
     const std::int32_t nombre = NombreDeQuestions(*positionnels, d);
     d.selection.reglages.optKeepY = communes.garderY;
+    d.selection.reglages.optReforme = communes.reforme1990;
+    d.selection.reglages.optAux2 = communes.avoirDeuxAuxiliaires;
     const SelectionExercice selection = d.selection.Selection();
 
     DonneesConjugaison donnees = OuvrirDonnees(communes);

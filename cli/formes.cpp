@@ -77,7 +77,7 @@ void EcrireTableau(const TVerbe& verbe, const TVerbe& modele, const FiltreFormes
                                                         .number = p.nombre,
                                                         .person = p.personne,
                                                         .gender = genre,
-                                                        .options = {true, filtre.garderY}},
+                                                        .options = filtre.options},
                                             lecteurs);
         sortie.append(prefixes[i]);
         if (filtre.marques)
@@ -144,6 +144,24 @@ void PourChaqueVerbe(const std::vector<std::string>& verbes, Conjuguer conjuguer
     }
 }
 
+// Why the verb has none of the voices asked for (--voix), as the table command says it; nothing
+// when it has one of them, or when no voice was asked for.
+std::optional<std::string> VoixAbsente(const TVerbe& verbe, const std::vector<Voice>& voix) {
+    if (voix.empty() ||
+        std::any_of(voix.begin(), voix.end(), [&](Voice v) { return HasVoice(verbe, v); }))
+        return std::nullopt;
+    if (voix.size() > 1) return "ce verbe ne se conjugue à aucune des voix demandées";
+    switch (voix.front()) {
+        case Voice::Active:
+            return "un verbe pronominal ne se conjugue qu'à la voix pronominale";
+        case Voice::Passive:
+            return "ce programme ne propose pas la voix passive pour ce verbe";
+        case Voice::Pronominal:
+            break;
+    }
+    return "ce programme ne propose pas la voix pronominale pour ce verbe";
+}
+
 }  // namespace
 
 int CommandeFormes(const std::vector<std::string>& arguments) {
@@ -152,7 +170,7 @@ int CommandeFormes(const std::vector<std::string>& arguments) {
     const auto verbes = AnalyserCommande(arguments, OptionsFormes(communes, filtre), communes);
     if (!verbes) return StatutSucces;
     if (verbes->empty()) throw ErreurUsage("formes : aucun verbe donné");
-    filtre.garderY = communes.garderY;
+    filtre.options = communes.Conjugaison();
 
     DonneesConjugaison donnees = OuvrirDonnees(communes);
     Sortie sortie;
@@ -161,6 +179,11 @@ int CommandeFormes(const std::vector<std::string>& arguments) {
         const std::optional<TVerbe> verbe =
             PrendreVerbeOuSignaler(saisi, donnees.Liste(), communes.inconnu);
         if (!verbe) {
+            statut = StatutVerbeRefuse;
+            return;
+        }
+        if (const auto absente = VoixAbsente(*verbe, filtre.voix)) {
+            SignalerErreur(std::string(saisi) + ": " + *absente);
             statut = StatutVerbeRefuse;
             return;
         }

@@ -15,7 +15,7 @@ struct FiltreFormes {
     std::optional<Gender> genre;
     SentenceForm forme = SentenceForm::Affirmative;
     bool marques = false;  // keep the "--" marks
-    bool garderY = false;
+    ConjugationOptions options{};
 };
 
 // Appends the lines "voix\tmode\ttemps\tnombre\tpersonne\tgenre\tforme\n" of the verb, voice by

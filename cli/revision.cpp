@@ -107,6 +107,8 @@ int CommandeRevision(const std::vector<std::string>& arguments) {
     if (!positionnels) return StatutSucces;
     if (!positionnels->empty()) throw ErreurUsage("revision : aucun argument n'est attendu");
     d.selection.reglages.optKeepY = communes.garderY;
+    d.selection.reglages.optReforme = communes.reforme1990;
+    d.selection.reglages.optAux2 = communes.avoirDeuxAuxiliaires;
 
     DonneesConjugaison donnees = OuvrirDonnees(communes);
     const auto progression = OuvrirProgression(d.reglages);

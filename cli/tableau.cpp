@@ -4,9 +4,11 @@
 
 #include "commandes.h"
 #include "donnees.h"
+#include "drill/ecrituresure.h"
 #include "platform/system.h"
 #include "rendutableau.h"
 #include "sortie.h"
+#include "sortiepdf.h"
 #include "text/utf8.h"
 #include "verbes.h"
 
@@ -151,6 +153,7 @@ struct ChoixTableau {
     Gender genre = Gender::Masculine;
     bool separation = true;
     bool racine = true;
+    DemandePdf pdf;
 };
 
 std::vector<OptionLigne> OptionsDuTableau(OptionsCommunes& communes, ChoixTableau& choix) {
@@ -167,6 +170,7 @@ std::vector<OptionLigne> OptionsDuTableau(OptionsCommunes& communes, ChoixTablea
     options.push_back(
         {"sans-separation", false, [&](std::string_view) { choix.separation = false; }});
     options.push_back({"sans-racine", false, [&](std::string_view) { choix.racine = false; }});
+    AjouterOptionsPdf(options, choix.pdf);
     return options;
 }
 
@@ -182,8 +186,8 @@ std::optional<std::string> TableauAbsent(const TVerbe& verbe, const ChoixTableau
     return std::nullopt;
 }
 
-EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix, bool garderY,
-                          DonneesConjugaison& donnees) {
+EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix,
+                          const ConjugationOptions& options, DonneesConjugaison& donnees) {
     EtatTableau etat;
     etat.VerbeAffiche = verbe;
     etat.ModeleAffiche = donnees.Modele();
@@ -191,7 +195,9 @@ EtatTableau EtatDuTableau(const TVerbe& verbe, const ChoixTableau& choix, bool g
     etat.FormeChoisie = choix.forme;
     etat.TempsChoisis = choix.temps;
     etat.GenreChoisi = choix.genre;
-    etat.GarderY = garderY;
+    etat.Reforme1990 = options.reforme1990;
+    etat.GarderY = options.garderY;
+    etat.AvoirDeuxAuxiliaires = options.avoirDeuxAuxiliaires;
     etat.SepTerminaison = choix.separation;
     etat.SepRacine = choix.separation && choix.racine;
     etat.RefIniModele = donnees.ModeleDe(verbe);
@@ -219,9 +225,17 @@ int CommandeTableau(const std::vector<std::string>& arguments) {
         SignalerErreur(saisi + ": " + *absent);
         return StatutVerbeRefuse;
     }
+    const Tableau tableau =
+        RemplirTableau(EtatDuTableau(*verbe, choix, communes.Conjugaison(), donnees));
+    if (choix.pdf.fichier) {
+        try {
+            EcrirePdf(*choix.pdf.fichier, TableauEnPdf(choix.pdf, tableau));
+        } catch (const ErreurEcriture& e) {
+            return SignalerErreurEcriture(e);
+        }
+        return StatutSucces;
+    }
     Sortie sortie;
-    sortie.Tampon() =
-        TexteTableau(RemplirTableau(EtatDuTableau(*verbe, choix, communes.garderY, donnees)),
-                     platform::IsTerminal(stdout));
+    sortie.Tampon() = TexteTableau(tableau, platform::IsTerminal(stdout));
     return StatutSucces;
 }

@@ -45,7 +45,16 @@ void AjouterOptionsCommunes(std::vector<OptionLigne>& options, OptionsCommunes& 
         {"pronominal", false, [&c](std::string_view) { c.inconnu.pronominal = true; }});
     options.push_back(
         {"sans-pronominal", false, [&c](std::string_view) { c.inconnu.pronominal = false; }});
+    options.push_back({"h-aspire", false, [&c](std::string_view) { c.inconnu.hAspire = true; }});
+    options.push_back(
+        {"pronom-indirect", false, [&c](std::string_view) { c.inconnu.pronomIndirect = true; }});
     options.push_back({"garder-y", false, [&c](std::string_view) { c.garderY = true; }});
+    options.push_back(
+        {"orthographe", true, [&c](std::string_view v) {
+             c.reforme1990 = ValeurParmi("orthographe", v, {"1990", "traditionnelle"}) == "1990";
+         }});
+    options.push_back(
+        {"auxiliaire-avoir", false, [&c](std::string_view) { c.avoirDeuxAuxiliaires = true; }});
     options.push_back({"help", false, [&c](std::string_view) { c.aide = true; }});
 }
 
@@ -56,9 +65,21 @@ std::string_view AideOptionsCommunes() {
            "  --auxiliaire avoir|être|avoir,être          auxiliaire (A, E ou X aussi)\n"
            "  --passif, --sans-passif                     la voix passive existe ou non\n"
            "  --pronominal, --sans-pronominal             la voix pronominale existe ou non\n"
-           "  Sans ces options : verbe ordinaire, auxiliaire avoir, voix passive et pronominale.\n"
+           "  --h-aspire          le h initial est aspiré (je hacke) ; « se » devant un verbe\n"
+           "                      en h le dit aussi (se hacker)\n"
+           "  --pronom-indirect   le pronom réfléchi est complément indirect : le participe\n"
+           "                      ne s'accorde pas (elles se sont parlé)\n"
+           "  Sans ces options : verbe ordinaire, auxiliaire avoir, voix passive et pronominale,\n"
+           "  h muet, pronom réfléchi complément direct.\n"
            "Autres options :\n"
            "  --garder-y      verbes en -ayer : garder le y dans tous les cas\n"
+           "  --orthographe 1990|traditionnelle\n"
+           "                  orthographe des verbes en -eler/-eter et du é de céder au futur\n"
+           "                  et au conditionnel (1990 par défaut : j'épèle, je cèderai ;\n"
+           "                  traditionnelle : j'épelle, je céderai)\n"
+           "  --auxiliaire-avoir\n"
+           "                  verbes à deux auxiliaires (monter, passer...) : avoir aux temps\n"
+           "                  composés de la voix active (il a monté) au lieu d'être\n"
            "  --data DOSSIER  dossier des fichiers de données (par défaut, le dossier du "
            "programme\n"
            "                  ou, à défaut, ../share/conjer relatif à celui-ci)\n";

@@ -12,6 +12,7 @@
 #include "data/datadir.h"
 #include "data/verbe.h"
 #include "donnees.h"
+#include "engine/conjengine.h"
 #include "text/langue.h"
 #include "text/message.h"
 #include "verbchoice/verbeinconnu.h"
@@ -21,12 +22,16 @@ struct OptionsCommunes {
     std::optional<std::filesystem::path> dossierDonnees;  // --data
     // The answers to the unknown-verb dialog; what is not given keeps the dialog's first state.
     UnknownVerbAnswers inconnu;
-    bool garderY = false;  // --garder-y
-    bool aide = false;     // --help
+    bool garderY = false;               // --garder-y
+    bool reforme1990 = true;            // --orthographe 1990|traditionnelle
+    bool avoirDeuxAuxiliaires = false;  // --auxiliaire-avoir
+    bool aide = false;                  // --help
+
+    ConjugationOptions Conjugaison() const { return {reforme1990, garderY, avoirDeuxAuxiliaires}; }
 };
 
 // --data, --nature, --auxiliaire, --passif, --sans-passif, --pronominal, --sans-pronominal,
-// --garder-y, --help.
+// --h-aspire, --pronom-indirect, --garder-y, --orthographe, --auxiliaire-avoir, --help.
 void AjouterOptionsCommunes(std::vector<OptionLigne>& options, OptionsCommunes& communes);
 // The text of these options for --help.
 std::string_view AideOptionsCommunes();

@@ -91,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const ModelReaders lecteurs = LecteursDe(fichiers);
     const bool valide = utf8::Valide(saisi);
     const bool lettres = NomDeLettres(verbe.Infinitif);
-    const ConjugationOptions choixOptions{(options & 1u) != 0, (options & 2u) != 0};
+    const ConjugationOptions choixOptions{(options & 1u) != 0, (options & 2u) != 0,
+                                          (options & 4u) != 0};
     fuzz::PourChaqueDemande(verbe, programme.modele, choixOptions, true,
                             [&](const FormRequest& demande) {
                                 const std::string forme = Conjuguer(demande, lecteurs);

@@ -109,6 +109,8 @@ void TfConj::GrouperChoix() {
     connecterProtege(temps_, &QButtonGroup::idClicked, this, &TfConj::ChoisirTemps);
     connecterProtege(genres_, &QButtonGroup::idClicked, this, &TfConj::ChoisirGenre);
     connecterProtege(ui->btClose, &QPushButton::clicked, this, &QWidget::close);
+    connecterProtege(ui->btImprimer, &QPushButton::clicked, this, &TfConj::btImprimerClick);
+    connecterProtege(ui->btPdf, &QPushButton::clicked, this, &TfConj::btPdfClick);
 }
 
 void TfConj::FormCreate() {

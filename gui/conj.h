@@ -58,6 +58,9 @@ class TfConj : public QWidget {
     void ChoisirForme(int forme);
     void ChoisirTemps(int temps);
     void ChoisirGenre(int genre);
+    // The table as shown, printed or saved as PDF (conj_impression.cpp).
+    void btImprimerClick();
+    void btPdfClick();
 
     void GrouperChoix();
     QButtonGroup* Groupe(std::initializer_list<std::pair<QAbstractButton*, int>> boutons);

@@ -91,6 +91,7 @@ void TfConjER::ConnecterMenus() {
                      &TfConjER::mOptionsConjReformeClick);
     connecterProtege(ui->mOptionsConjKeepY, &QAction::toggled, this,
                      &TfConjER::mOptionsConjKeepYClick);
+    connecterProtege(ui->mOptionsAux2, &QAction::toggled, this, &TfConjER::mOptionsAux2Click);
 }
 
 void TfConjER::ConnecterGestionnaires() {
@@ -206,3 +207,5 @@ void TfConjER::mOptionsDisplaySepClick(bool coche) {
 void TfConjER::mOptionsConjReformeClick(bool coche) { selection_.reglages.optReforme = coche; }
 
 void TfConjER::mOptionsConjKeepYClick(bool coche) { selection_.reglages.optKeepY = coche; }
+
+void TfConjER::mOptionsAux2Click(bool coche) { selection_.reglages.optAux2 = coche; }

@@ -126,6 +126,7 @@ class TfConjER : public QMainWindow {
 
     void mOptionsDisplaySepClick(bool coche);
     void mOptionsConjReformeClick(bool coche);
+    void mOptionsAux2Click(bool coche);
     void mOptionsConjKeepYClick(bool coche);
 
     void AfficherAide(const std::string& Nom);
@@ -152,6 +153,9 @@ class TfConjER : public QMainWindow {
     // Writes the questions of the séance.
     void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
                                 Seance seance);
+    // The worksheet of `nombre` questions of the selection in force, saved as PDF (ChoixPdf) or
+    // printed (ChoixImprimer).
+    void EcrireFeuilleExercices(int choix, int nombre);
 
     std::unique_ptr<Ui::TfConjER> ui;
     DonneesProgramme& donnees_;

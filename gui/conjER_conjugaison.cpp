@@ -23,7 +23,7 @@ void TfConjER::mConjConjClick() {
 
     if (verbe.verbeInconnu) {
         TfUnknown& inconnu = fenetres_.verbeInconnu;
-        inconnu.DefinirVerbe(currentVerb);
+        inconnu.DefinirVerbe(currentVerb, donnees_.Modeles().HAspires());
         if (inconnu.exec() != QDialog::Accepted) return;
         currentVerb = inconnu.VerbeSaisi();
         currentVerb.Infinitif = RetirerPronom(currentVerb.Infinitif);
@@ -32,6 +32,7 @@ void TfConjER::mConjConjClick() {
     OptionsTableau options;
     options.Reforme1990 = selection_.reglages.optReforme;
     options.GarderY = selection_.reglages.optKeepY;
+    options.AvoirDeuxAuxiliaires = selection_.reglages.optAux2;
     options.SepTerminaison = ui->mOptionsDisplaySep->isChecked();
     options.SepRacine = ui->mOptionsDisplaySepRacine->isChecked();
     options.CouleurIrregularites = ui->mOptionsDisplayIrreg->isChecked();

@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 #include <optional>
 
+#include "choiximpression.h"
 #include "conjER.h"
 #include "drill/fichiersexercice.h"
 #include "drill/reussite.h"
@@ -88,7 +89,8 @@ void TfConjER::PoserQuestionSuivante() {
         ui->edQuestions->setEnabled(false);
     }
     const ReglagesExercice& r = selection_.reglages;
-    seance_.ChangerOptions(r.optReforme, r.optKeepY, ui->mOptionsDisplayIndicatif->isChecked());
+    seance_.ChangerOptions({r.optReforme, r.optKeepY, r.optAux2},
+                           ui->mOptionsDisplayIndicatif->isChecked());
     const bool commencee = seance_.Numero() > 0;
     const QuestionTiree* question = seance_.QuestionSuivante();
     if (commencee) AfficherComptes();
@@ -183,7 +185,11 @@ void TfConjER::mConjFileClick() {
     dlgSave.setDefaultSuffix(QStringLiteral("txt"));
     dlgSave.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlgSave.setOption(QFileDialog::DontUseNativeDialog, true);
-    if (dlgSave.exec() != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
+    AjouterChoixImpression(dlgSave);
+    const int choix = dlgSave.exec();
+    if (choix == ChoixPdf || choix == ChoixImprimer)
+        return EcrireFeuilleExercices(choix, seance->NombreQuestions());
+    if (choix != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
     EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(),
                            std::move(*seance));
 }

@@ -12,8 +12,9 @@ namespace {
 
 using enum UnknownVerbChoice;
 
-constexpr std::array<UnknownVerbChoice, 6> ToutesLesCases{
-    Impersonal, PronominalVerb, PassiveVoice, PronominalVoice, AuxAvoir, AuxEtre};
+constexpr std::array<UnknownVerbChoice, 8> ToutesLesCases{
+    Impersonal, PronominalVerb, PassiveVoice, PronominalVoice,
+    AuxAvoir,   AuxEtre,        AspiratedH,   IndirectReflexive};
 
 }  // namespace
 
@@ -26,13 +27,15 @@ TfUnknown::TfUnknown(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
         QCheckBox* box = Case(c);
         const QSignalBlocker bloque(box);
         box->setChecked(coche);
+        ActiverQuestions();
     });
     Synchroniser();
 
     connecterProtege(ui->cbVImpersonnel, &QCheckBox::toggled, this,
                      &TfUnknown::cbVImpersonnelChange);
     connecterProtege(ui->cbVPronominal, &QCheckBox::toggled, this, &TfUnknown::cbVPronominalChange);
-    for (UnknownVerbChoice c : {PassiveVoice, PronominalVoice, AuxAvoir, AuxEtre}) {
+    for (UnknownVerbChoice c :
+         {PassiveVoice, PronominalVoice, AuxAvoir, AuxEtre, AspiratedH, IndirectReflexive}) {
         connect(Case(c), &QCheckBox::toggled, this,
                 Protege([this, c](bool coche) { Modele.Set(c, coche); }));
     }
@@ -42,9 +45,15 @@ TfUnknown::TfUnknown(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui:
 
 TfUnknown::~TfUnknown() = default;
 
-void TfUnknown::DefinirVerbe(const TVerbe& verbe) {
+void TfUnknown::DefinirVerbe(const TVerbe& verbe, std::shared_ptr<const ListeHAspires> hAspires) {
     Modele.VerbeSaisi = verbe;
     Modele.Resultat.clear();
+    hAspires_ = hAspires ? std::move(hAspires) : ListeHAspires::Aucune();
+}
+
+void TfUnknown::ActiverQuestions() {
+    ui->cbHAspire->setEnabled(Modele.DemandeHAspire(*hAspires_));
+    ui->cbPronomIndirect->setEnabled(Modele.DemandePronomIndirect());
 }
 
 QCheckBox* TfUnknown::Case(UnknownVerbChoice c) const {
@@ -60,9 +69,13 @@ QCheckBox* TfUnknown::Case(UnknownVerbChoice c) const {
         case AuxAvoir:
             return ui->cbAuxAvoir;
         case AuxEtre:
+            return ui->cbAuxEtre;
+        case AspiratedH:
+            return ui->cbHAspire;
+        case IndirectReflexive:
             break;
     }
-    return ui->cbAuxEtre;
+    return ui->cbPronomIndirect;
 }
 
 // Puts every box in the state of the model; afterwards the model's observer keeps them so.
@@ -83,6 +96,7 @@ void TfUnknown::FormActivate() {
     ui->Memo1->clear();
     ui->Memo1->setPlainText(QString::fromStdString(Modele.TexteExplication()));
     Modele.Open();
+    ActiverQuestions();
 }
 
 void TfUnknown::cbVImpersonnelChange(bool coche) { Modele.Set(Impersonal, coche); }

@@ -22,8 +22,10 @@ class TfUnknown : public QDialog {
     explicit TfUnknown(QWidget* parent = nullptr);
     ~TfUnknown() override;
 
-    // The verb to complete, set before the dialog is shown.
-    void DefinirVerbe(const TVerbe& verbe);
+    // The verb to complete, set before the dialog is shown, with the list of the verbs whose h
+    // is aspirated: the dialog asks about the h of a verb beginning with h that is not on it.
+    void DefinirVerbe(const TVerbe& verbe,
+                      std::shared_ptr<const ListeHAspires> hAspires = ListeHAspires::Aucune());
     // The verb, completed by a successful OK.
     const TVerbe& VerbeSaisi() const { return Modele.VerbeSaisi; }
 
@@ -43,9 +45,12 @@ class TfUnknown : public QDialog {
     void btCancelClick();
     QCheckBox* Case(UnknownVerbChoice c) const;
     void Synchroniser();
+    // Enables the questions that concern the verb: its h, its reflexive pronoun.
+    void ActiverQuestions();
 
     std::unique_ptr<Ui::TfUnknown> ui;
     // The choices, their rules and the initial states live in the model; each check box shows
     // one choice and follows it.
     ModeleVerbeInconnu Modele;
+    std::shared_ptr<const ListeHAspires> hAspires_ = ListeHAspires::Aucune();
 };

@@ -170,6 +170,32 @@ ChargementVerbes ChargerVerbesTexte(std::string_view contenu) {
     return Lire(flux);
 }
 
+namespace {
+
+// No verb is that long, and the file holds a few verbs: a larger file is not ours.
+constexpr std::size_t LongueurMaxPronomIndirect = 256;
+constexpr std::size_t OctetsMaxPronomsIndirects = 64 * 1024;
+
+void MarquerPronomsIndirects(TVerbes& verbes, const std::filesystem::path& fichier) {
+    std::ifstream flux;
+    if (!OuvrirFichierDonnees(flux, fichier)) return;
+    LecteurLignes lecteur(flux, LongueurMaxPronomIndirect, OctetsMaxPronomsIndirects);
+    std::string ligne;
+    for (bool premiere = true;; premiere = false) {
+        const auto lu = lecteur.Suivante(ligne);
+        if (lu == LecteurLignes::Lecture::Fin || lu == LecteurLignes::Lecture::Limite) break;
+        if (lu == LecteurLignes::Lecture::TropLongue) continue;
+        std::string_view verbe = ligne;
+        if (premiere) RetirerMarqueOrdreOctets(verbe);
+        const auto debut = verbe.find_first_not_of(" \t\r");
+        if (debut == std::string_view::npos) continue;
+        verbe = verbe.substr(debut, verbe.find_last_not_of(" \t\r") + 1 - debut);
+        verbes.MarquerPronomIndirect(verbe);
+    }
+}
+
+}  // namespace
+
 ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
     std::ifstream flux;
     if (!OuvrirFichierDonnees(flux, fichier)) {
@@ -179,7 +205,9 @@ ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
                                      " : la liste des verbes est vide");
         return resultat;
     }
-    return Lire(flux);
+    ChargementVerbes resultat = Lire(flux);
+    MarquerPronomsIndirects(resultat.verbes, fichier.parent_path() / NomFichierPronomsIndirects);
+    return resultat;
 }
 
 const TVerbe* TrouverVerbe(std::string_view nom, const TVerbes& liste) {

@@ -16,6 +16,10 @@ struct TVerbe {
     VerbNature Nature{};
     Auxiliary Auxiliaire{};
     VerbClass Classe{};
+    // The h of a typed verb is aspirated (the listed ones are in verbesHAspires.txt).
+    bool HAspire = false;
+    // The reflexive pronoun is an indirect object: no agreement (elles se sont parlé).
+    bool PronomIndirect = false;
 
     bool operator==(const TVerbe&) const = default;
 };
@@ -42,6 +46,11 @@ class TVerbes {
     int count() const { return static_cast<int>(verbes_.size()); }
     const TVerbe& operator[](int i) const { return verbes_.at(static_cast<size_t>(i - 1)); }
     void add(TVerbe v) { verbes_.push_back(std::move(v)); }
+    // Marks the reflexive pronoun of the verbs with that name as an indirect object.
+    void MarquerPronomIndirect(std::string_view nom) {
+        for (TVerbe& v : verbes_)
+            if (v.Infinitif == nom) v.PronomIndirect = true;
+    }
     auto begin() const { return verbes_.begin(); }
     auto end() const { return verbes_.end(); }
 
@@ -56,11 +65,15 @@ struct ChargementVerbes {
 };
 
 inline constexpr const char* NomFichierVerbes = "verbesER.txt";
+// The verbs of the list whose reflexive pronoun is an indirect object (elles se sont parlé),
+// one infinitive a line, without pronoun, in the folder of the list.
+inline constexpr const char* NomFichierPronomsIndirects = "verbesPronomIndirect.txt";
 
-// Reads the verb list file (fixed columns). Lines that do not fit the format are skipped and
-// reported in `problemes`; at most MaxVerbes lines are read. Whatever the file holds, reading
-// stays bounded: a line of more than 1024 bytes is skipped unread, and reading stops after the
-// first MiB (both reported).
+// Reads the verb list file (fixed columns), and marks the verbs named by the file
+// NomFichierPronomsIndirects beside it, if there is one. Lines that do not fit the format are
+// skipped and reported in `problemes`; at most MaxVerbes lines are read. Whatever the file holds,
+// reading stays bounded: a line of more than 1024 bytes is skipped unread, and reading stops after
+// the first MiB (both reported).
 ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier);
 // Parses the same format from memory (one verb per line).
 ChargementVerbes ChargerVerbesTexte(std::string_view contenu);

@@ -61,3 +61,8 @@ const std::shared_ptr<const ListeHAspires>& ListeHAspires::Aucune() {
 bool ListeHAspires::Contient(std::string_view infinitif) const {
     return std::binary_search(verbes_.begin(), verbes_.end(), infinitif, std::less<>{});
 }
+
+bool HAspire(const TVerbe& verbe, const ListeHAspires& liste) {
+    if (!verbe.Infinitif.starts_with('h')) return false;
+    return verbe.HAspire || liste.Contient(verbe.Infinitif);
+}

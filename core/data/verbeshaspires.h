@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "data/verbe.h"
+
 inline constexpr const char* NomFichierHAspires = "verbesHAspires.txt";
 
 class ListeHAspires {
@@ -33,3 +35,7 @@ class ListeHAspires {
     std::vector<std::string> verbes_;  // sorted
     bool lue_ = false;
 };
+
+// Whether the h that begins the verb is aspirated: a typed verb says so itself, a listed one
+// by the list.
+bool HAspire(const TVerbe& verbe, const ListeHAspires& liste);

@@ -1,5 +1,6 @@
 #include "drill/exercice.h"
 
+#include <algorithm>
 #include <array>
 
 #include "drill/tirage.h"
@@ -167,7 +168,7 @@ Gender TirerGenre(VerbNature nature, const ReglagesExercice& s, Aleatoire& alea)
 std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masquerIndicatif,
                           const ListeHAspires& hAspires) {
     std::string v = verbe.Infinitif;
-    if (f.voice == Voice::Pronominal) v = InfinitifPronominal(v, hAspires.Contient(v));
+    if (f.voice == Voice::Pronominal) v = InfinitifPronominal(v, HAspire(verbe, hAspires));
     std::string texte = v + ",";
     // The indicative présent always names its mood.
     const bool indicatifTu = f.tense.mood() == Mood::Indicative &&
@@ -201,11 +202,12 @@ QuestionTiree QuestionDeLaForme(const TVerbe& verbe, const TVerbe& modele, const
                               .number = f.nombre,
                               .person = f.personne,
                               .gender = f.genre,
-                              .options = {s.optReforme, s.optKeepY}};
+                              .options = {s.optReforme, s.optKeepY, s.optAux2}};
     QuestionTiree q;
     q.verbe = verbe;
     q.texte = TexteQuestion(verbe, demande, masquerIndicatif, *modeles.HAspires());
     q.reponse = SansMarques(Conjuguer(demande, LecteursDe(modeles)));
+    q.alternatives = AutresReponses(demande, LecteursDe(modeles), q.reponse);
     q.voix = demande.voice;
     q.temps = demande.tense;
     q.nombre = demande.number;
@@ -234,6 +236,36 @@ QuestionTiree ConstruireQuestion(const TVerbe& verbe, const TVerbe& modele, Voix
 }
 
 }  // namespace
+
+std::vector<std::string> AutresReponses(const FormRequest& demande, const ModelReaders& lecteurs,
+                                        std::string_view attendue) {
+    const TVerbe& v = demande.verb;
+    // Only these options change a form, and only of these verbs: the others are left as asked.
+    const bool deuxAuxiliaires = v.Auxiliaire == Auxiliary::Either &&
+                                 demande.voice == Voice::Active && demande.tense.compound();
+    const bool orthographe = v.Classe == VerbClass::Spelling || v.Classe == VerbClass::Unknown;
+    const bool ayer = orthographe && v.Infinitif.ends_with("ayer");
+    std::vector<std::string> autres;
+    for (const bool aux : {false, true}) {
+        if (aux && !deuxAuxiliaires) continue;
+        for (const bool reforme : {false, true}) {
+            if (reforme && !orthographe) continue;
+            for (const bool y : {false, true}) {
+                if (y && !ayer) continue;
+                if (!aux && !reforme && !y) continue;  // the options as chosen
+                FormRequest autre = demande;
+                if (aux) autre.options.avoirDeuxAuxiliaires = !autre.options.avoirDeuxAuxiliaires;
+                if (reforme) autre.options.reforme1990 = !autre.options.reforme1990;
+                if (y) autre.options.garderY = !autre.options.garderY;
+                std::string forme = SansMarques(Conjuguer(autre, lecteurs));
+                if (forme != attendue && forme != NonDisponible &&
+                    std::find(autres.begin(), autres.end(), forme) == autres.end())
+                    autres.push_back(std::move(forme));
+            }
+        }
+    }
+    return autres;
+}
 
 std::optional<Message> VerifierSelection(const ContexteExercice& ctx, std::string_view ou) {
     const int n = NombreTirages(ctx);

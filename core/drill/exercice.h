@@ -13,6 +13,7 @@
 #include "drill/aleatoire.h"
 #include "drill/reglages.h"
 #include "drill/selection.h"
+#include "engine/conjengine.h"
 #include "text/message.h"
 #include "vocabulary/categories.h"
 
@@ -22,7 +23,11 @@ std::string DecrirePersonne(Number nombre, Person personne, Gender genre);
 struct QuestionTiree {
     TVerbe verbe;
     std::string texte;
-    std::string reponse;
+    std::string reponse;  // the form the options choose, shown as the correction
+    // The other correct answers, without marks, that the options do not choose: the other
+    // auxiliary of a verb with two in a compound tense, the other spelling of a form the 1990
+    // reform changed, the other spelling of an -ayer verb (je paie, je paye).
+    std::vector<std::string> alternatives;
     // The form asked for, as drawn.
     Voice voix = Voice::Active;
     Tense temps{};
@@ -123,3 +128,8 @@ QuestionTiree TirerQuestionFixee(const TVerbe& verbe, const TVerbe& modele, Voic
 QuestionTiree ConstruireQuestionExacte(const TVerbe& verbe, const TVerbe& modele,
                                        const FormeQuestion& forme, const ReglagesExercice& s,
                                        bool masquerIndicatif, FichiersModeles& modeles);
+
+// The other correct answers of a form (QuestionTiree::alternatives): the form under every other
+// choice of the options that can change it, without marks, each once, the expected one aside.
+std::vector<std::string> AutresReponses(const FormRequest& demande, const ModelReaders& lecteurs,
+                                        std::string_view attendue);

@@ -3,7 +3,7 @@
 
 #include "vocabulary/categories.h"
 
-// The drill's categories and the two conjugation options, with the main window's start values
+// The drill's categories and the conjugation options, with the main window's start values
 // (also the defaults of the selection dialog for the sentence forms: the affirmative alone).
 struct ReglagesExercice {
     bool selActif = true;
@@ -18,6 +18,7 @@ struct ReglagesExercice {
     bool selFem = true;
     bool optReforme = true;
     bool optKeepY = false;
+    bool optAux2 = false;  // avoir for the verbs with two auxiliaries
     // The sentence forms, as the boxes cbFAff, cbFNeg, cbFInt and cbFIntNeg.
     bool selFAff = true;
     bool selFNeg = false;

@@ -9,3 +9,11 @@ bool ReponseJuste(std::string_view saisie, std::string_view attendue) {
     const std::string_view fin = saisie.substr(phrase.size());
     return fin.empty() || fin == "?";
 }
+
+bool ReponseAcceptee(std::string_view saisie, std::string_view attendue,
+                     std::span<const std::string> alternatives) {
+    if (ReponseJuste(saisie, attendue)) return true;
+    for (const std::string& autre : alternatives)
+        if (ReponseJuste(saisie, autre)) return true;
+    return false;
+}

@@ -46,7 +46,7 @@ ReponseEvaluee Seance::Repondre(std::string_view saisie) {
     if (!attendReponse_) throw std::logic_error("réponse sans question");
     attendReponse_ = false;
     ReponseEvaluee r{numero_, *question_, std::string(saisie), false};
-    r.juste = ReponseJuste(saisie, r.Attendue());
+    r.juste = ReponseAcceptee(saisie, r.Attendue(), r.question.alternatives);
     ++(r.juste ? justes_ : fausses_);
     if (numero_ >= nombre_) terminee_ = true;
     derniere_ = r;
@@ -54,15 +54,18 @@ ReponseEvaluee Seance::Repondre(std::string_view saisie) {
     return r;
 }
 
-void Seance::ChangerOptions(bool reforme, bool garderY, bool masquerIndicatif) {
+void Seance::ChangerOptions(const ConjugationOptions& options, bool masquerIndicatif) {
     if (!generateur_) return;
     const ContexteExercice& actuel = generateur_->Contexte();
-    if (actuel.reglages.optReforme == reforme && actuel.reglages.optKeepY == garderY &&
+    if (actuel.reglages.optReforme == options.reforme1990 &&
+        actuel.reglages.optKeepY == options.garderY &&
+        actuel.reglages.optAux2 == options.avoirDeuxAuxiliaires &&
         actuel.masquerIndicatif == masquerIndicatif)
         return;
     ContexteExercice nouveau = actuel;
-    nouveau.reglages.optReforme = reforme;
-    nouveau.reglages.optKeepY = garderY;
+    nouveau.reglages.optReforme = options.reforme1990;
+    nouveau.reglages.optKeepY = options.garderY;
+    nouveau.reglages.optAux2 = options.avoirDeuxAuxiliaires;
     nouveau.masquerIndicatif = masquerIndicatif;
     generateur_ = std::make_unique<GenerateurQuestions>(std::move(nouveau));
 }

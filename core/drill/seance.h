@@ -74,7 +74,7 @@ class Seance {
     }
     // The conjugation and display options for the next questions of a drill (they do not change
     // which questions the selection admits).
-    void ChangerOptions(bool reforme, bool garderY, bool masquerIndicatif);
+    void ChangerOptions(const ConjugationOptions& options, bool masquerIndicatif);
 
   private:
     QuestionTiree Tirer();

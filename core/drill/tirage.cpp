@@ -55,9 +55,17 @@ bool UneFormePossible(Tense temps, const ReglagesExercice& s) {
                        [&](SentenceForm f) { return FormeTirable(f, temps, s); });
 }
 
+// The drills do not ask the passive past imperative (aie été aimé), which the tables show: a
+// drill of a given seed draws the questions it always has.
+bool VoixDemandee(Voice voix, Tense temps) {
+    if (voix == Voice::Passive && temps.mood() == Mood::Imperative && temps.compound())
+        return false;
+    return VoixExiste(voix, temps);
+}
+
 // The voice must have forms in the tense, and one of the ticked sentence forms must exist there.
 bool CombinaisonValide(Voice voix, Tense temps, const ReglagesExercice& s) {
-    return VoixExiste(voix, temps) && UneFormePossible(temps, s);
+    return VoixDemandee(voix, temps) && UneFormePossible(temps, s);
 }
 
 constexpr int TirageSorte = static_cast<int>(TenseKindDraw.size());

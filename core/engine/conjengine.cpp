@@ -1,5 +1,6 @@
 #include "engine/conjengine.h"
 
+#include "engine/formes_phrase.h"
 #include "engine/pronoms.h"
 #include "engine/regles.h"
 #include "engine/specialverbs.h"
@@ -61,34 +62,16 @@ bool Mot(std::string& mot, const WordRequest& d, const ModelReaders& lecteurs, P
     return existe;
 }
 
-// The pieces of a form besides its first verb word, which is built in the text of the form:
-// every sentence form is assembled from them.
-struct Morceaux {
-    bool existe = true;          // false: the form does not exist ("n/a")
-    std::string_view reflechi;   // pronominal voice: me, te, se, nous, vous
-    std::string_view particule;  // en aller's "en", y aller's "y"
-    std::string reste;           // the words after the first: "aim--é", "été aim--é"
-    bool avecReste = false;      // compound and passive forms
-};
-
-// The pieces of a form for its voice, and their assembly in each sentence form.
-class Assemblage {
+// The pieces of a form for its voice.
+class MorceauxDeVoix {
   public:
-    Assemblage(const FormRequest& d, const ModelReaders& lecteurs)
+    MorceauxDeVoix(const FormRequest& d, const ModelReaders& lecteurs)
         : d_(d),
           lecteurs_(lecteurs),
-          auxiliaire_(ChoisirAuxiliaire(d.verb)),
-          mode_(d.tense.mood()),
-          hAspire_(d.verb.Infinitif.starts_with('h') &&
-                   lecteurs.HAspires.Contient(d.verb.Infinitif)) {}
+          auxiliaire_(ChoisirAuxiliaire(d.verb, d.options.avoirDeuxAuxiliaires)) {}
 
     // Writes the first verb word into `texte` and the other pieces into `m`.
     void Construire(std::string& texte, Morceaux& m) const;
-
-    // Each turns the first verb word in `texte` into the whole form.
-    void Affirmative(std::string& texte, const Morceaux& m) const;
-    void Negative(std::string& texte, const Morceaux& m) const;
-    void Interrogative(std::string& texte, const Morceaux& m, bool negative) const;
 
   private:
     // A word of `verbe` in the simple tense `temps`, with the person of the form.
@@ -109,25 +92,15 @@ class Assemblage {
         return &auxiliaire_ == &VerbeEtre ? Agreement::WithSubject : Agreement::None;
     }
     bool Compose() const { return d_.tense.compound(); }
-    Mood Mode() const { return mode_; }
-    bool Imperatif() const { return Mode() == Mood::Imperative; }
     SimpleTense Simple() const { return d_.tense.simple; }
 
     void Actif(std::string& texte, Morceaux& m) const;
     void Passif(std::string& texte, Morceaux& m) const;
     void Pronominal(std::string& texte, Morceaux& m) const;
 
-    void AjouterReste(std::string& texte, const Morceaux& m) const;
-    void AjouterApresImperatif(std::string& texte, const Morceaux& m) const;
-    void PrefixerParticuleEtReflechi(std::string& texte, const Morceaux& m) const;
-    void AjouterSujet(std::string& texte) const;
-    bool EstCeQue(std::string_view verbe) const;
-
     const FormRequest& d_;
     const ModelReaders& lecteurs_;
     const TVerbe& auxiliaire_;
-    const Mood mode_;
-    const bool hAspire_;
 };
 
 // Only the verbs conjugated from a borrowed model file have a particle (en aller, y aller).
@@ -136,7 +109,7 @@ std::string_view ParticuleDe(const FormRequest& d) {
                                                : std::string_view{};
 }
 
-void Assemblage::Construire(std::string& texte, Morceaux& m) const {
+void MorceauxDeVoix::Construire(std::string& texte, Morceaux& m) const {
     switch (d_.voice) {
         case Voice::Active:
             Actif(texte, m);
@@ -152,7 +125,7 @@ void Assemblage::Construire(std::string& texte, Morceaux& m) const {
     if (!m.avecReste && texte == NonDisponible) m.existe = false;
 }
 
-void Assemblage::Actif(std::string& texte, Morceaux& m) const {
+void MorceauxDeVoix::Actif(std::string& texte, Morceaux& m) const {
     if (!Compose()) {
         if (Mot(texte, d_.verb, d_.model, Simple(), AccordAuxiliaire()))
             m.particule = ParticuleDe(d_);
@@ -164,8 +137,9 @@ void Assemblage::Actif(std::string& texte, Morceaux& m) const {
     m.particule = ParticuleDe(d_);
 }
 
-// The passive always takes être, through avoir in the compound tenses (j'ai été aimé).
-void Assemblage::Passif(std::string& texte, Morceaux& m) const {
+// The passive always takes être, through avoir in the compound tenses (j'ai été aimé, aie été
+// aimé).
+void MorceauxDeVoix::Passif(std::string& texte, Morceaux& m) const {
     if (Simple() == ParticipePasse) {
         Mot(texte, d_.verb, d_.model, ParticipePasse, Agreement::WithSubject);
         return;
@@ -190,8 +164,9 @@ void Assemblage::Passif(std::string& texte, Morceaux& m) const {
 }
 
 // The pronominal voice takes être in the compound tenses, and its reflexive pronoun before the
-// verb, or after it in the affirmative imperative.
-void Assemblage::Pronominal(std::string& texte, Morceaux& m) const {
+// verb, or after it in the affirmative imperative. Its past participle agrees with the subject,
+// unless the reflexive pronoun is an indirect object (elles se sont parlé).
+void MorceauxDeVoix::Pronominal(std::string& texte, Morceaux& m) const {
     if (!VoixExiste(Voice::Pronominal, d_.tense)) {
         m.existe = false;
         return;
@@ -199,130 +174,13 @@ void Assemblage::Pronominal(std::string& texte, Morceaux& m) const {
     m.reflechi = pronoms::Reflechi(d_.number, d_.person);
     if (Compose()) {
         Mot(texte, VerbeEtre, d_.model, Simple(), Agreement::None);
-        Mot(m.reste, d_.verb, d_.model, ParticipePasse, Agreement::WithSubject);
+        Mot(m.reste, d_.verb, d_.model, ParticipePasse,
+            d_.verb.PronomIndirect ? Agreement::None : Agreement::WithSubject);
         m.avecReste = true;
         m.particule = ParticuleDe(d_);
     } else if (Mot(texte, d_.verb, d_.model, Simple(), Agreement::None)) {
         m.particule = ParticuleDe(d_);
     }
-}
-
-void Assemblage::AjouterReste(std::string& texte, const Morceaux& m) const {
-    if (!m.avecReste) return;
-    texte.push_back(' ');
-    texte.append(m.reste);
-}
-
-// The pronouns joined by hyphens after an affirmative imperative: lave-toi, va-t'en,
-// allons-nous-en, vas-y (the s of "va" comes back before y), sois-y allé.
-void Assemblage::AjouterApresImperatif(std::string& texte, const Morceaux& m) const {
-    if (d_.voice == Voice::Pronominal) {
-        const std::string_view pronom = pronoms::Imperatif(d_.verb.Infinitif, d_.number, d_.person);
-        texte.push_back('-');
-        texte.append(pronom);
-        if (m.particule.empty()) return;
-        if (!pronom.ends_with('\'')) texte.push_back('-');
-        texte.append(m.particule);
-    } else if (!m.particule.empty()) {
-        texte.append(!Compose() && d_.number == Number::Singular ? "s-" : "-");
-        texte.append(m.particule);
-    }
-}
-
-void Assemblage::PrefixerParticuleEtReflechi(std::string& texte, const Morceaux& m) const {
-    if (!m.particule.empty()) {
-        texte.insert(0, 1, ' ');
-        texte.insert(0, m.particule);
-    }
-    if (!m.reflechi.empty()) pronoms::PrefixerAvecElision(texte, m.reflechi, hAspire_);
-}
-
-// The subject pronoun and, in the subjunctive, "que".
-void Assemblage::AjouterSujet(std::string& texte) const {
-    if (Mode() != Mood::Indicative && Mode() != Mood::Subjunctive) return;
-    const std::string_view sujet = pronoms::Sujet(d_.number, d_.person, d_.gender);
-    if (sujet == "elle")
-        texte.insert(0, "elle ");
-    else
-        pronoms::PrefixerAvecElision(texte, sujet, hAspire_);
-    if (Mode() == Mood::Subjunctive) pronoms::PrefixerAvecElision(texte, "que");
-}
-
-void Assemblage::Affirmative(std::string& texte, const Morceaux& m) const {
-    if (Imperatif()) {
-        AjouterApresImperatif(texte, m);
-        AjouterReste(texte, m);
-        return;
-    }
-    AjouterReste(texte, m);
-    PrefixerParticuleEtReflechi(texte, m);
-    AjouterSujet(texte);
-}
-
-// "ne" before the pronouns and the verb, "pas" after the first verb word: je ne me lave pas, je
-// n'ai pas aimé, ne t'en va pas. The infinitive takes "ne pas" before it all (ne pas se laver);
-// the past participle alone has no negative form and stays as it is.
-void Assemblage::Negative(std::string& texte, const Morceaux& m) const {
-    if (!FormeExiste(SentenceForm::Negative, d_.tense)) {
-        Affirmative(texte, m);
-        return;
-    }
-    if (Mode() == Mood::Infinitive) {
-        Affirmative(texte, m);
-        texte.insert(0, "ne pas ");
-        return;
-    }
-    texte.append(" pas");
-    AjouterReste(texte, m);
-    PrefixerParticuleEtReflechi(texte, m);
-    pronoms::PrefixerAvecElision(texte, "ne", hAspire_);
-    AjouterSujet(texte);
-}
-
-// The first person singular of the present inverts only ai, suis and vais (ai-je, suis-je,
-// vais-je); aimé-je and the like are literary, and the question takes "est-ce que".
-bool Assemblage::EstCeQue(std::string_view verbe) const {
-    if (Simple() != SimpleTense::IndicativePresent || d_.number != Number::Singular ||
-        d_.person != Person::First)
-        return false;
-    const std::string mot = SansMarques(verbe);
-    return mot != "ai" && mot != "suis" && mot != "vais";
-}
-
-// Whether "-t-" separates the verb word from il or elle: after a vowel (aime-t-il, a-t-elle).
-bool TEuphonique(std::string_view verbe, std::string_view sujet) {
-    if (sujet != "il" && sujet != "elle") return false;
-    const std::size_t dernier = verbe.find_last_not_of('-');
-    return dernier != std::string_view::npos &&
-           std::string_view("aeiou").find(verbe[dernier]) != std::string_view::npos;
-}
-
-// The subject after the first verb word, joined by a hyphen, and " ?" at the end: aimes-tu ?,
-// se lave-t-il ?, t'en vas-tu ?, a-t-il été aimé ?. The interrogative-negative puts "ne" before
-// the inverted group and "pas" after the subject: ne te laves-tu pas ?. Indicative only.
-void Assemblage::Interrogative(std::string& texte, const Morceaux& m, bool negative) const {
-    if (!FormeExiste(SentenceForm::Interrogative, d_.tense)) {
-        texte.assign(NonDisponible);
-        return;
-    }
-    if (EstCeQue(texte)) {
-        if (negative)
-            Negative(texte, m);
-        else
-            Affirmative(texte, m);
-        texte.insert(0, "est-ce que ");
-        texte.append(" ?");
-        return;
-    }
-    const std::string_view sujet = pronoms::Sujet(d_.number, d_.person, d_.gender);
-    const bool t = TEuphonique(texte, sujet);
-    texte.append(t ? "-t-" : "-");
-    texte.append(sujet);
-    if (negative) texte.append(" pas");
-    AjouterReste(texte, m);
-    texte.append(" ?");
-    PrefixerParticuleEtReflechi(texte, m);
-    if (negative) pronoms::PrefixerAvecElision(texte, "ne", hAspire_);
 }
 
 // An impersonal verb has no imperative, and in the indicative and the subjunctive only the
@@ -341,32 +199,20 @@ void ConjuguerDans(std::string& resultat, const FormRequest& d, const ModelReade
         resultat.assign(NonDisponible);
         return;
     }
-    const Assemblage assemblage(d, lecteurs);
+    const MorceauxDeVoix morceauxDeVoix(d, lecteurs);
     Morceaux morceaux;
-    assemblage.Construire(resultat, morceaux);
+    morceauxDeVoix.Construire(resultat, morceaux);
     if (!morceaux.existe) {
         resultat.assign(NonDisponible);
         return;
     }
-    switch (d.form) {
-        case SentenceForm::Affirmative:
-            assemblage.Affirmative(resultat, morceaux);
-            break;
-        case SentenceForm::Negative:
-            assemblage.Negative(resultat, morceaux);
-            break;
-        case SentenceForm::Interrogative:
-            assemblage.Interrogative(resultat, morceaux, false);
-            break;
-        case SentenceForm::InterrogativeNegative:
-            assemblage.Interrogative(resultat, morceaux, true);
-            break;
-    }
+    AssemblerForme(resultat, morceaux, d, HAspire(d.verb, lecteurs.HAspires));
 }
 
 }  // namespace
 
-const TVerbe& ChoisirAuxiliaire(const TVerbe& verbe) {
+const TVerbe& ChoisirAuxiliaire(const TVerbe& verbe, bool avoirDeuxAuxiliaires) {
+    if (verbe.Auxiliaire == Auxiliary::Either) return avoirDeuxAuxiliaires ? VerbeAvoir : VerbeEtre;
     return verbe.Auxiliaire == Auxiliary::Avoir ? VerbeAvoir : VerbeEtre;
 }
 

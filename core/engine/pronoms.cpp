@@ -2,7 +2,7 @@
 
 #include "engine/specialverbs.h"
 #include "text/utf8.h"
-#include "vocabulary/labels.h"
+#include "vocabulary/labels.h"  // the pronoun tables
 
 namespace {
 
@@ -39,6 +39,9 @@ std::string_view Imperatif(std::string_view infinitif, Number nombre, Person per
 }
 
 namespace {
+
+// The first letters of a word before which je, me, te, se, que and ne elide.
+constexpr std::string_view LettresElision[] = {"i", "u", "e", "é", "ê", "o", "a", "y", "h"};
 
 // Vowels with a circumflex and the ligature œ begin words that elide too (j'ôte, s'îloter,
 // j'œuvre); the grave-accented letters begin no verb form.
@@ -96,33 +99,6 @@ void AjouterAccord(std::string& mot, Agreement accord, Number nombre, Gender gen
 }
 
 }  // namespace pronoms
-
-std::string PronomSujet(Number nombre, Person personne, Gender genre) {
-    return std::string(pronoms::Sujet(nombre, personne, genre));
-}
-
-std::string PronomReflechi(Number nombre, Person personne) {
-    return std::string(pronoms::Reflechi(nombre, personne));
-}
-
-std::string PronomImperatif(std::string_view infinitif, Number nombre, Person personne) {
-    return std::string(pronoms::Imperatif(infinitif, nombre, personne));
-}
-
-std::string Elision(std::string_view mot, std::string_view suite, bool hAspire) {
-    std::string resultat(mot);
-    if (pronoms::SElide(mot, suite, hAspire))
-        resultat.back() = '\'';
-    else
-        resultat.push_back(' ');
-    return resultat;
-}
-
-std::string Accord(Agreement accord, Number nombre, Gender genre) {
-    std::string resultat;
-    pronoms::AjouterAccord(resultat, accord, nombre, genre);
-    return resultat;
-}
 
 std::string InfinitifPronominal(std::string_view infinitif, bool hAspire) {
     std::string texte(infinitif);

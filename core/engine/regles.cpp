@@ -87,22 +87,47 @@ bool FinitParUn(std::string_view radical, std::initializer_list<std::string_view
     return false;
 }
 
-// "el" or "et" before the mark: doubles the consonant after one of the prefixes, or when the
-// stem is that of a compound of appeler or jeter (interjeter, surjeter, interpeler...);
-// otherwise gives è.
+// The -eler and -eter verbs that take è in the traditional spelling (je gèle, j'achète); all
+// the others double their consonant there (j'épelle, il étiquette), as appeler and jeter do in
+// both spellings.
+constexpr std::string_view RadicauxAccentTraditionnel[] = {
+    "achet",   "agnel",    "béguet",   "cel",   "cisel",    "congel",  "corset",
+    "crochet", "décel",    "décongel", "dégel", "démantel", "écartel", "encastel",
+    "filet",   "furet",    "gel",      "halet", "harcel",   "martel",  "model",
+    "pel",     "préachet", "rachet",   "recel", "regel",    "remodel", "surgel"};
+
+bool AccentTraditionnel(std::string_view radical) {
+    for (std::string_view r : RadicauxAccentTraditionnel)
+        if (radical == r) return true;
+    return false;
+}
+
+// "el" or "et" before the mark, before a mute ending: in the 1990 spelling, doubles the
+// consonant after one of the prefixes, or when the stem is that of a compound of appeler or
+// jeter (interjeter, surjeter, interpeler...), and gives è otherwise; in the traditional
+// spelling, gives è for the verbs above and doubles the consonant otherwise.
 void DoublerOuAccentuer(std::string& valeur, char consonne, bool reforme1990,
                         std::initializer_list<std::string_view> prefixesDoubles,
                         std::initializer_list<std::string_view> radicauxDoubles) {
-    if (!reforme1990) return;
     const std::size_t marque = PositionMarque(valeur);
     if (marque == std::string::npos || marque < 2) return;
     if (valeur[marque - 2] != 'e' || valeur[marque - 1] != consonne) return;
     if (!TerminaisonMuette(valeur, marque) || !EMuet(valeur, marque - 2)) return;
-    if (CommenceParUn(valeur, prefixesDoubles) ||
-        FinitParUn(std::string_view(valeur).substr(0, marque), radicauxDoubles))
+    const std::string_view radical = std::string_view(valeur).substr(0, marque);
+    const bool doubler =
+        reforme1990 ? CommenceParUn(valeur, prefixesDoubles) || FinitParUn(radical, radicauxDoubles)
+                    : !AccentTraditionnel(radical);
+    if (doubler)
         valeur.insert(marque, 1, consonne);
     else
         valeur.replace(marque - 2, 1, EGrave);
+}
+
+// Whether the ending is one of the future or the conditional (-erai, -erions...), in which the
+// traditional spelling keeps the é of céder (je céderai).
+bool TerminaisonFuturOuConditionnel(std::string_view valeur, std::size_t marque) {
+    const std::string_view fin = Terminaison(valeur, marque);
+    return fin.starts_with("er") && fin.size() > 2;
 }
 
 }  // namespace
@@ -138,7 +163,7 @@ void Yer(std::string& valeur, bool garderY) {
     if (TerminaisonMuette(valeur, marque)) valeur[marque - 1] = 'i';
 }
 
-void AccentGrave(std::string& valeur) {
+void AccentGrave(std::string& valeur, bool reforme1990) {
     const std::size_t marque = PositionMarque(valeur);
     if (marque == std::string::npos) return;
     const std::string_view radical = std::string_view(valeur).substr(0, marque);
@@ -147,7 +172,8 @@ void AccentGrave(std::string& valeur) {
     const std::string_view avant = radical.substr(0, radical.size() - groupe);
     if (avant.ends_with('e') && EMuet(valeur, avant.size() - 1))
         valeur.replace(avant.size() - 1, 1, EGrave);
-    else if (avant.ends_with(EAigu))
+    else if (avant.ends_with(EAigu) &&
+             (reforme1990 || !TerminaisonFuturOuConditionnel(valeur, marque)))
         valeur.replace(avant.size() - EAigu.size(), EAigu.size(), EGrave);
 }
 
@@ -155,10 +181,10 @@ void Exceptions(std::string_view infinitif, std::string& valeur, bool reforme199
     const auto finit = [&](std::string_view fin) { return infinitif.ends_with(fin); };
     if (finit("cer")) {
         Cer(valeur);
-        if (finit("ecer") || finit("écer")) AccentGrave(valeur);
+        if (finit("ecer") || finit("écer")) AccentGrave(valeur, reforme1990);
     } else if (finit("ger")) {
         Ger(valeur);
-        if (finit("eger") || finit("éger")) AccentGrave(valeur);
+        if (finit("eger") || finit("éger")) AccentGrave(valeur, reforme1990);
     } else if (finit("eler")) {
         Eler(valeur, reforme1990);
     } else if (finit("eter")) {
@@ -170,38 +196,8 @@ void Exceptions(std::string_view infinitif, std::string& valeur, bool reforme199
         const std::string_view avant =
             radical.substr(0, radical.size() - GroupeConsonantique(radical));
         if (avant.size() < radical.size() && (avant.ends_with('e') || avant.ends_with(EAigu)))
-            AccentGrave(valeur);
+            AccentGrave(valeur, reforme1990);
     }
 }
 
 }  // namespace regles
-
-std::string RegleCer(std::string valeur) {
-    regles::Cer(valeur);
-    return valeur;
-}
-std::string RegleGer(std::string valeur) {
-    regles::Ger(valeur);
-    return valeur;
-}
-std::string RegleEler(std::string valeur, bool reforme1990) {
-    regles::Eler(valeur, reforme1990);
-    return valeur;
-}
-std::string RegleEter(std::string valeur, bool reforme1990) {
-    regles::Eter(valeur, reforme1990);
-    return valeur;
-}
-std::string RegleYer(std::string valeur, bool garderY) {
-    regles::Yer(valeur, garderY);
-    return valeur;
-}
-std::string RegleAccentGrave(std::string valeur) {
-    regles::AccentGrave(valeur);
-    return valeur;
-}
-std::string ExceptionsOrthographiques(std::string_view infinitif, std::string valeur,
-                                      bool reforme1990, bool garderY) {
-    regles::Exceptions(infinitif, valeur, reforme1990, garderY);
-    return valeur;
-}

@@ -4,25 +4,20 @@
 #include <string>
 #include <string_view>
 
-std::string RegleCer(std::string valeur);
-std::string RegleGer(std::string valeur);
-std::string RegleEler(std::string valeur, bool reforme1990);
-std::string RegleEter(std::string valeur, bool reforme1990);
-std::string RegleYer(std::string valeur, bool garderY);
-std::string RegleAccentGrave(std::string valeur);
-// Chooses the rules by the end of the infinitive and applies them to the value.
-std::string ExceptionsOrthographiques(std::string_view infinitif, std::string valeur,
-                                      bool reforme1990, bool garderY);
-
-// In-place forms of the rules, for the engine's hot path.
+// Each rule changes the value in place; Exceptions chooses the rules by the end of the
+// infinitive and applies them.
 namespace regles {
 
 void Cer(std::string& valeur);
 void Ger(std::string& valeur);
+// -eler and -eter: è or a doubled consonant before a mute ending, by the spelling chosen
+// (`reforme1990`: the 1990 spelling, else the traditional one).
 void Eler(std::string& valeur, bool reforme1990);
 void Eter(std::string& valeur, bool reforme1990);
 void Yer(std::string& valeur, bool garderY);
-void AccentGrave(std::string& valeur);
+// e or é before the final consonant sound of the stem becomes è before a mute ending; the
+// traditional spelling keeps é in the future and the conditional (je céderai).
+void AccentGrave(std::string& valeur, bool reforme1990);
 void Exceptions(std::string_view infinitif, std::string& valeur, bool reforme1990, bool garderY);
 
 }  // namespace regles

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <system_error>
 
@@ -26,6 +27,8 @@ struct FileState {
     std::uint32_t permissions = 0;  // the mode bits, special bits included
     std::uint32_t owner = 0;
     std::uint32_t group = 0;
+    std::uint64_t links = 0;  // names of the file (hard links)
+    std::uint64_t size = 0;
 
     bool SameFileAs(const FileState& other) const {
         return kind != FileKind::Missing && other.kind != FileKind::Missing &&
@@ -37,6 +40,19 @@ struct FileState {
 FileState StateOf(const std::filesystem::path& path, std::error_code& error);
 // The file that the standard output writes to.
 FileState StandardOutputState();
+
+// Whether the process may write `path` (a file, or a folder to create files in); the reason
+// (permission, read-only file system...) otherwise.
+std::error_code CheckWritable(const std::filesystem::path& path);
+// Whether the file that `path` leads to carries extended attributes (access lists, labels...).
+bool HasExtendedAttributes(const std::filesystem::path& path);
+// The longest name a file of `folder` may have, in bytes.
+std::size_t MaxNameLength(const std::filesystem::path& folder);
+// The bytes still free for an ordinary user in `folder`; nullopt when the system cannot tell.
+std::optional<std::uint64_t> FreeSpace(const std::filesystem::path& folder);
+// The user the process acts as; whether it may change the owner of any file.
+std::uint32_t EffectiveUser();
+bool MayChangeAnyOwner();
 
 // A file open for writing; closed, without a check, when destroyed.
 class OutputFile {
@@ -52,8 +68,16 @@ class OutputFile {
     // writable by its owner only when `ownerOnly`, else by everyone the file-creation mask allows.
     std::error_code CreateNew(const std::filesystem::path& path, bool ownerOnly);
     // Opens a pipe, device or terminal for writing as it is; fails when `path` no longer leads
-    // to the file `expected`. Opening a pipe waits until it has a reader.
-    std::error_code OpenExisting(const std::filesystem::path& path, const FileState& expected);
+    // to the file `expected`. A pipe still without a reader after `readerWaitMs` milliseconds
+    // fails (std::errc::no_such_device_or_address) instead of waiting for ever; the writes then
+    // wait for the reader as usual.
+    std::error_code OpenExisting(const std::filesystem::path& path, const FileState& expected,
+                                 int readerWaitMs);
+    // Opens the regular file `expected` (named `path`) to overwrite it in place, keeping what the
+    // file is: its owner, its permissions, its links. Nothing is changed before the first write.
+    std::error_code OpenInPlace(const std::filesystem::path& path, const FileState& expected);
+    // Creates a file without a name in the system's temporary folder, removed when closed.
+    std::error_code CreateAnonymous();
     // Writes all of `bytes`.
     std::error_code Write(std::string_view bytes);
     // Returns once the written bytes are on the disk.
@@ -61,6 +85,14 @@ class OutputFile {
     // Gives the file the permission bits of `model` and, where the process may set them, its
     // owner and group.
     std::error_code CopyAttributes(const FileState& model);
+    // What the open file is now.
+    FileState State() const;
+    // Writes all the bytes written to this file (which was created to be read back) to `target`:
+    // from its start, then cut at their end, when `replace`; else after what it holds.
+    std::error_code CopyContentTo(OutputFile& target, bool replace);
+    // Appends all the bytes written to this file to the standard output.
+    std::error_code CopyContentToStandardOutput();
+    bool IsOpen() const { return handle_ >= 0; }
     std::error_code Close();
 
   private:
@@ -70,6 +102,50 @@ class OutputFile {
 // Puts the entries of `folder` (the working directory when empty) on the disk, after a file was
 // renamed in it. Best effort: some file systems cannot do it, and the file is already in place.
 void SyncFolder(const std::filesystem::path& folder);
+
+// An exclusive advisory lock on a folder, which every writer of this program takes before it
+// replaces files there; released when destroyed. Waits while another process holds it.
+class FolderLock {
+  public:
+    FolderLock() = default;
+    ~FolderLock();
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&&) = delete;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    std::error_code Lock(const std::filesystem::path& folder);
+
+  private:
+    int handle_ = -1;
+};
+
+// Whether the process `id` still runs (on this machine).
+bool ProcessAlive(unsigned long id);
+
+// Files removed when the process is ended by an interrupt, a termination or a hang-up signal
+// (the signal then ends it as usual). At most a few at once; a path that does not fit is not
+// kept, and false returned.
+bool RemoveOnTermination(const std::filesystem::path& file);
+void KeepOnTermination(const std::filesystem::path& file);
+
+// While it lives, the interrupt, termination and hang-up signals wait: a few steps that must
+// be done together (the renaming of a pair of files) cannot be cut by them.
+class TerminationDeferred {
+  public:
+    TerminationDeferred();
+    ~TerminationDeferred();
+    TerminationDeferred(const TerminationDeferred&) = delete;
+    TerminationDeferred& operator=(const TerminationDeferred&) = delete;
+
+  private:
+    unsigned char saved_[256] = {};  // the signal mask, of the system's own size
+};
+
+// Gives each of the standard input, output and error that is closed the null device, so that
+// no file the program opens takes its number. To call first in main.
+void ReopenClosedStandardStreams();
+// Whether the standard output was closed when the program started.
+bool StandardOutputWasClosed();
 
 unsigned long ProcessId();
 

@@ -1,11 +1,18 @@
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/system.h"
@@ -26,8 +33,42 @@ FileState FromStat(const struct stat& s) {
     state.permissions = s.st_mode & 07777;
     state.owner = s.st_uid;
     state.group = s.st_gid;
+    state.links = s.st_nlink;
+    state.size = static_cast<std::uint64_t>(s.st_size);
     return state;
 }
+
+std::error_code WriteAll(int handle, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(handle, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return LastError();
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return {};
+}
+
+// Reads the whole file `handle` from its start and hands each block to `write`; the total read.
+template <typename Write>
+std::error_code ReadAll(int handle, Write write, std::uint64_t& total) {
+    total = 0;
+    char buffer[1 << 16];
+    for (;;) {
+        const ssize_t n = ::pread(handle, buffer, sizeof buffer, static_cast<off_t>(total));
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return LastError();
+        }
+        if (n == 0) return {};
+        if (const auto error = write(std::string_view(buffer, static_cast<std::size_t>(n))))
+            return error;
+        total += static_cast<std::uint64_t>(n);
+    }
+}
+
+bool outputWasClosed = false;
 
 }  // namespace
 
@@ -45,6 +86,31 @@ FileState StandardOutputState() {
     return {};
 }
 
+std::error_code CheckWritable(const std::filesystem::path& path) {
+    if (::faccessat(AT_FDCWD, path.empty() ? "." : path.c_str(), W_OK, AT_EACCESS) == 0) return {};
+    return LastError();
+}
+
+bool HasExtendedAttributes(const std::filesystem::path& path) {
+    const ssize_t n = ::listxattr(path.c_str(), nullptr, 0);
+    return n > 0;
+}
+
+std::size_t MaxNameLength(const std::filesystem::path& folder) {
+    const long n = ::pathconf(folder.empty() ? "." : folder.c_str(), _PC_NAME_MAX);
+    return n > 0 ? static_cast<std::size_t>(n) : 255;
+}
+
+std::optional<std::uint64_t> FreeSpace(const std::filesystem::path& folder) {
+    struct statvfs s {};
+    if (::statvfs(folder.empty() ? "." : folder.c_str(), &s) != 0) return std::nullopt;
+    return static_cast<std::uint64_t>(s.f_bavail) * s.f_frsize;
+}
+
+std::uint32_t EffectiveUser() { return ::geteuid(); }
+
+bool MayChangeAnyOwner() { return ::geteuid() == 0; }
+
 OutputFile::~OutputFile() {
     if (handle_ >= 0) ::close(handle_);
 }
@@ -61,15 +127,21 @@ OutputFile& OutputFile::operator=(OutputFile&& other) noexcept {
 
 std::error_code OutputFile::CreateNew(const std::filesystem::path& path, bool ownerOnly) {
     const mode_t mode = ownerOnly ? 0600 : 0666;
-    handle_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
+    handle_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode);
     return handle_ < 0 ? LastError() : std::error_code();
 }
 
 std::error_code OutputFile::OpenExisting(const std::filesystem::path& path,
-                                         const FileState& expected) {
+                                         const FileState& expected, int readerWaitMs) {
     int handle;
-    do handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
-    while (handle < 0 && errno == EINTR);
+    // Without O_NONBLOCK, opening a pipe that nobody reads would wait for ever; a reader that is
+    // starting gets a little time to open it.
+    for (int waited = 0;; waited += 10) {
+        do handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+        while (handle < 0 && errno == EINTR);
+        if (handle >= 0 || errno != ENXIO || waited >= readerWaitMs) break;
+        ::usleep(10000);
+    }
     if (handle < 0) return LastError();
     struct stat s {};
     if (::fstat(handle, &s) != 0 || !FromStat(s).SameFileAs(expected) ||
@@ -77,20 +149,63 @@ std::error_code OutputFile::OpenExisting(const std::filesystem::path& path,
         ::close(handle);
         return std::make_error_code(std::errc::file_exists);
     }
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const auto error = LastError();
+        ::close(handle);
+        return error;
+    }
     handle_ = handle;
     return {};
 }
 
-std::error_code OutputFile::Write(std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t n = ::write(handle_, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return LastError();
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+std::error_code OutputFile::OpenInPlace(const std::filesystem::path& path,
+                                        const FileState& expected) {
+    int handle;
+    do handle = ::open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    while (handle < 0 && errno == EINTR);
+    if (handle < 0) return LastError();
+    struct stat s {};
+    if (::fstat(handle, &s) != 0 || !FromStat(s).SameFileAs(expected) ||
+        FromStat(s).kind != FileKind::Regular) {
+        ::close(handle);
+        return std::make_error_code(std::errc::file_exists);
     }
+    handle_ = handle;
     return {};
+}
+
+std::error_code OutputFile::CreateAnonymous() {
+    const char* folder = std::getenv("TMPDIR");
+    if (folder == nullptr || *folder == '\0') folder = "/tmp";
+    handle_ = ::open(folder, O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
+    return handle_ < 0 ? LastError() : std::error_code();
+}
+
+std::error_code OutputFile::Write(std::string_view bytes) { return WriteAll(handle_, bytes); }
+
+FileState OutputFile::State() const {
+    struct stat s {};
+    if (::fstat(handle_, &s) != 0) return {};
+    return FromStat(s);
+}
+
+std::error_code OutputFile::CopyContentTo(OutputFile& target, bool replace) {
+    std::uint64_t total = 0;
+    if (replace && ::lseek(target.handle_, 0, SEEK_SET) < 0) return LastError();
+    if (const auto error = ReadAll(
+            handle_, [&](std::string_view block) { return WriteAll(target.handle_, block); },
+            total))
+        return error;
+    if (!replace) return {};
+    return ::ftruncate(target.handle_, static_cast<off_t>(total)) == 0 ? std::error_code()
+                                                                       : LastError();
+}
+
+std::error_code OutputFile::CopyContentToStandardOutput() {
+    std::uint64_t total = 0;
+    return ReadAll(
+        handle_, [](std::string_view block) { return WriteAll(STDOUT_FILENO, block); }, total);
 }
 
 std::error_code OutputFile::SyncToDisk() {
@@ -120,6 +235,109 @@ void SyncFolder(const std::filesystem::path& folder) {
     (void)::fsync(handle);
     ::close(handle);
 }
+
+FolderLock::~FolderLock() {
+    if (handle_ >= 0) ::close(handle_);  // releases the lock
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}
+
+std::error_code FolderLock::Lock(const std::filesystem::path& folder) {
+    const int handle =
+        ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0) return LastError();
+    int result;
+    do result = ::flock(handle, LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    if (result != 0) {
+        const auto error = LastError();
+        ::close(handle);
+        return error;
+    }
+    handle_ = handle;
+    return {};
+}
+
+bool ProcessAlive(unsigned long id) {
+    if (id == 0 || id > static_cast<unsigned long>(INT_MAX)) return false;
+    return ::kill(static_cast<pid_t>(id), 0) == 0 || errno == EPERM;
+}
+
+namespace {
+
+// The files to remove on a termination signal: fixed storage, read by the signal handler.
+constexpr int Slots = 8;
+char removals[Slots][PATH_MAX];
+std::atomic<bool> used[Slots];
+std::atomic<bool> handlerInstalled{false};
+constexpr int TerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
+
+extern "C" void RemoveAndEnd(int signal) {
+    for (int i = 0; i < Slots; ++i)
+        if (used[i].load()) ::unlink(removals[i]);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal);
+}
+
+void InstallHandler() {
+    if (handlerInstalled.exchange(true)) return;
+    for (const int signal : TerminationSignals) {
+        struct sigaction old {};
+        if (::sigaction(signal, nullptr, &old) != 0) continue;
+        // A signal the program was told to ignore (nohup) stays ignored.
+        if (old.sa_handler != SIG_DFL) continue;
+        struct sigaction action {};
+        action.sa_handler = RemoveAndEnd;
+        sigemptyset(&action.sa_mask);
+        for (const int other : TerminationSignals) sigaddset(&action.sa_mask, other);
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+}  // namespace
+
+bool RemoveOnTermination(const std::filesystem::path& file) {
+    const std::string& text = file.native();
+    if (text.size() >= PATH_MAX) return false;
+    InstallHandler();
+    for (int i = 0; i < Slots; ++i) {
+        if (used[i].load()) continue;
+        std::memcpy(removals[i], text.c_str(), text.size() + 1);
+        bool expected = false;
+        if (used[i].compare_exchange_strong(expected, true)) return true;
+    }
+    return false;
+}
+
+void KeepOnTermination(const std::filesystem::path& file) {
+    for (int i = 0; i < Slots; ++i)
+        if (used[i].load() && file.native() == removals[i]) used[i].store(false);
+}
+
+static_assert(sizeof(sigset_t) <= 256);
+
+TerminationDeferred::TerminationDeferred() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : TerminationSignals) sigaddset(&set, signal);
+    ::pthread_sigmask(SIG_BLOCK, &set, reinterpret_cast<sigset_t*>(saved_));
+}
+
+TerminationDeferred::~TerminationDeferred() {
+    ::pthread_sigmask(SIG_SETMASK, reinterpret_cast<sigset_t*>(saved_), nullptr);
+}
+
+void ReopenClosedStandardStreams() {
+    for (int handle = 0; handle <= 2; ++handle) {
+        if (::fcntl(handle, F_GETFD) >= 0 || errno != EBADF) continue;
+        if (handle == STDOUT_FILENO) outputWasClosed = true;
+        // The lowest free number is the one just found closed.
+        const int opened = ::open("/dev/null", handle == 0 ? O_RDONLY : O_WRONLY);
+        if (opened >= 0 && opened != handle) ::close(opened);
+    }
+}
+
+bool StandardOutputWasClosed() { return outputWasClosed; }
 
 unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
 

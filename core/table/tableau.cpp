@@ -77,7 +77,7 @@ std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm fo
                          Gender genreChoisi, const ListeHAspires& hAspires, Langue langue) {
     const std::string infinitif =
         verbe.Nature == VerbNature::Pronominal
-            ? InfinitifPronominal(verbe.Infinitif, hAspires.Contient(verbe.Infinitif))
+            ? InfinitifPronominal(verbe.Infinitif, HAspire(verbe, hAspires))
             : verbe.Infinitif;
     const bool affirmative = formeChoisie == SentenceForm::Affirmative;
     const bool feminin = genreChoisi == Gender::Feminine;
@@ -137,7 +137,7 @@ Tableau RemplirTableau(const EtatTableau& etat) {
                             .number = position.nombre,
                             .person = position.personne,
                             .gender = etat.GenreChoisi,
-                            .options = {etat.Reforme1990, etat.GarderY}};
+                            .options = {etat.Reforme1990, etat.GarderY, etat.AvoirDeuxAuxiliaires}};
         CelluleTableau cellule;
         cellule.position = position;
         cellule.brut = Conjuguer(demande, lecteurs);

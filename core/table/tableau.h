@@ -38,6 +38,7 @@ LibellesTableau LibellesTemps(TenseKind tempsChoisis);
 struct OptionsTableau {
     bool Reforme1990 = true;
     bool GarderY = false;
+    bool AvoirDeuxAuxiliaires = false;  // avoir for the verbs with two auxiliaries
     bool SepTerminaison = true;
     bool SepRacine = true;
     bool CouleurIrregularites = true;

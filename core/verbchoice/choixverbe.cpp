@@ -32,7 +32,36 @@ bool QueDesLettres(std::string_view mot) {
     return true;
 }
 
+// Whether an apostrophe may join the word that ends at `avant` to the next one: after "entr",
+// as in entr'aimer, s'entr'égorger.
+bool ApostropheAdmise(std::string_view avant) { return avant.ends_with("entr"); }
+
 }  // namespace
+
+std::string EnMinuscules(std::string_view texte) {
+    std::string resultat;
+    resultat.reserve(texte.size());
+    constexpr std::size_t NbMinuscules = LettresAccentuees.size() / 2;
+    while (!texte.empty()) {
+        const char c = texte.front();
+        if (c >= 'A' && c <= 'Z') {
+            resultat.push_back(static_cast<char>(c - 'A' + 'a'));
+            texte.remove_prefix(1);
+            continue;
+        }
+        std::size_t lu = 1;
+        std::string_view lettre = texte.substr(0, 1);
+        for (std::size_t i = NbMinuscules; i < LettresAccentuees.size(); ++i)
+            if (texte.starts_with(LettresAccentuees[i])) {
+                lettre = LettresAccentuees[i - NbMinuscules];
+                lu = LettresAccentuees[i].size();
+                break;
+            }
+        resultat.append(lettre);
+        texte.remove_prefix(lu);
+    }
+    return resultat;
+}
 
 std::string_view SansBlancsAutour(std::string_view saisi) {
     const std::size_t debut = saisi.find_first_not_of(' ');
@@ -43,15 +72,18 @@ std::string_view SansBlancsAutour(std::string_view saisi) {
 bool FormeDeVerbe(std::string_view texte) {
     const VerbeEtPronom separe = SeparerPronom(texte);
     std::string_view reste = separe.verbe;
-    for (std::size_t tiret; (tiret = reste.find('-')) != std::string_view::npos;) {
-        if (!QueDesLettres(reste.substr(0, tiret))) return false;
-        reste.remove_prefix(tiret + 1);
+    for (std::size_t joint; (joint = reste.find_first_of("-'")) != std::string_view::npos;) {
+        const std::string_view mot = reste.substr(0, joint);
+        if (!QueDesLettres(mot)) return false;
+        if (reste[joint] == '\'' && !ApostropheAdmise(mot)) return false;
+        reste.remove_prefix(joint + 1);
     }
     return QueDesLettres(reste) && reste.size() > 2 && reste.ends_with("er");
 }
 
 std::optional<Message> RefusVerbe(std::string_view saisi, const TVerbes& liste) {
-    const std::string_view texte = SansBlancsAutour(saisi);
+    const std::string minuscules = EnMinuscules(SansBlancsAutour(saisi));
+    const std::string_view texte = minuscules;
     if (texte == "avoir" || texte == "être" ||
         TrouverVerbe(SeparerPronom(texte).verbe, liste) != nullptr || FormeDeVerbe(texte))
         return std::nullopt;
@@ -76,7 +108,7 @@ ChoixVerbe ChoisirVerbe(std::string_view saisi, const TVerbes& liste) {
         choix.refus = std::move(refus);
         return choix;
     }
-    VerbeEtPronom separe = SeparerPronom(SansBlancsAutour(saisi));
+    VerbeEtPronom separe = SeparerPronom(EnMinuscules(SansBlancsAutour(saisi)));
     choix.pronom = separe.pronom;
     choix.verbe = ChercherVerbe(separe.verbe, liste);
     if (!choix.pronom.empty()) {

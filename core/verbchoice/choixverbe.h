@@ -12,12 +12,17 @@
 // The typed text without the blanks (U+0020) before and after it, which do not count.
 std::string_view SansBlancsAutour(std::string_view saisi);
 
+// The text with its capitals (A to Z and the accented capitals of French) made small letters:
+// a typed verb is looked up and conjugated in small letters (Aimer: aimer, S'Aimer: s'aimer).
+std::string EnMinuscules(std::string_view texte);
+
 // Whether the text has the shape of a verb in -er: an optional "se " or "s'", then words of
-// letters (a to z, A to Z and the accented letters of French) joined by single hyphens, the last
-// one ending in a letter followed by "er".
+// letters (a to z, A to Z and the accented letters of French) joined by single hyphens, or by an
+// apostrophe after "entr" (entr'aimer), the last one ending in a letter followed by "er".
 bool FormeDeVerbe(std::string_view texte);
 
-// The refusal ("Verbe invalide") of a text that cannot be conjugated, blanks around it aside.
+// The refusal ("Verbe invalide") of a text that cannot be conjugated, blanks around it aside and
+// capitals made small.
 // Accepted: "avoir", "être", a verb of the list (with or without "se "/"s'" before it, whatever
 // its shape: "y aller", "s'en aller"), and any text with the shape of a verb in -er. A text that
 // ends in "er" without that shape is told it is not a verb; any other, that only verbs in -er
@@ -46,7 +51,7 @@ struct ChoixVerbe {
 };
 
 // Refusal, pronoun, lookup and the pronominal conversion of a listed verb, on the text without
-// the blanks around it.
+// the blanks around it, in small letters.
 ChoixVerbe ChoisirVerbe(std::string_view saisi, const TVerbes& liste);
 
 // Takes the first "se " or "s'" off the front of an infinitive coming back from the

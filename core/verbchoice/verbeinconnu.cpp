@@ -30,6 +30,16 @@ bool ModeleVerbeInconnu::InfinitifPronominal() const {
     return !SeparerPronom(VerbeSaisi.Infinitif).pronom.empty();
 }
 
+bool ModeleVerbeInconnu::DemandeHAspire(const ListeHAspires& hAspires) const {
+    const VerbeEtPronom separe = SeparerPronom(VerbeSaisi.Infinitif);
+    return separe.pronom.empty() && separe.verbe.starts_with('h') &&
+           !hAspires.Contient(separe.verbe);
+}
+
+bool ModeleVerbeInconnu::DemandePronomIndirect() const {
+    return IsSet(PronominalVerb) || IsSet(PronominalVoice);
+}
+
 std::string ModeleVerbeInconnu::TexteExplication() const {
     return "Le verbe \"" + VerbeSaisi.Infinitif +
            "\" n'est pas connu du programme. Pour assurer une conjugaison correcte, vérifiez "
@@ -50,7 +60,7 @@ void ModeleVerbeInconnu::naturePronominaleChangee() {
         if (!silencieux)
             signaler(TypeMessage::Erreur,
                      "Le verbe " + VerbeSaisi.Infinitif +
-                         " n'est pas pronominal. Utilisez le pronom \"se\" svp.");
+                         " n'est pas pronominal. Utilisez le pronom \"se\", s'il vous plaît.");
         Set(PronominalVerb, false);
     }
     if (!IsSet(PronominalVerb) && pronominal) {
@@ -78,7 +88,13 @@ void ModeleVerbeInconnu::Open() {
     if (auxiliaire() != Auxiliary::Unknown) AuxiliaireInitial = auxiliaire();
     PassifInitial = IsSet(PassiveVoice);
     PronominalInitial = IsSet(PronominalVoice);
+    HAspireInitial = IsSet(AspiratedH);
+    PronomIndirectInitial = IsSet(IndirectReflexive);
 
+    // Each verb is asked about its h and its reflexive pronoun afresh.
+    const VerbeEtPronom separe = SeparerPronom(VerbeSaisi.Infinitif);
+    Set(AspiratedH, separe.verbe.starts_with('h') && separe.pronom == "se ");
+    Set(IndirectReflexive, false);
     if (InfinitifPronominal()) {
         Set(PronominalVerb, true);
         Set(AuxEtre, true);
@@ -108,6 +124,8 @@ void ModeleVerbeInconnu::Answer(const UnknownVerbAnswers& r) {
     }
     if (r.passive) Set(PassiveVoice, *r.passive);
     if (r.pronominal) Set(PronominalVoice, *r.pronominal);
+    if (r.hAspire) Set(AspiratedH, *r.hAspire);
+    if (r.pronomIndirect) Set(IndirectReflexive, *r.pronomIndirect);
 }
 
 bool ModeleVerbeInconnu::corrigerImpersonnel() {
@@ -181,6 +199,8 @@ TVerbe ModeleVerbeInconnu::verbeComplete() const {
     verbe.Passif = IsSet(PassiveVoice);
     verbe.Pronominal = IsSet(PronominalVoice);
     verbe.Classe = VerbClass::Unknown;
+    verbe.HAspire = IsSet(AspiratedH) && RetirerPronom(VerbeSaisi.Infinitif).starts_with('h');
+    verbe.PronomIndirect = IsSet(IndirectReflexive) && verbe.Pronominal;
     return verbe;
 }
 
@@ -213,6 +233,8 @@ void ModeleVerbeInconnu::Cancel() {
     }
     Set(PassiveVoice, PassifInitial);
     Set(PronominalVoice, PronominalInitial);
+    Set(AspiratedH, HAspireInitial);
+    Set(IndirectReflexive, PronomIndirectInitial);
 }
 
 std::optional<TVerbe> ModeleVerbeInconnu::Completer(const TVerbe& verbe,

@@ -10,15 +10,18 @@
 #include <string>
 
 #include "data/verbe.h"
+#include "data/verbeshaspires.h"
 #include "text/message.h"
 
 enum class UnknownVerbChoice {
-    Impersonal,       // impersonal verb
-    PronominalVerb,   // pronominal verb (only for an infinitive that begins with "se "/"s'")
-    PassiveVoice,     // the passive voice exists
-    PronominalVoice,  // the pronominal voice exists
-    AuxAvoir,         // conjugated with avoir
-    AuxEtre,          // conjugated with être
+    Impersonal,         // impersonal verb
+    PronominalVerb,     // pronominal verb (only for an infinitive that begins with "se "/"s'")
+    PassiveVoice,       // the passive voice exists
+    PronominalVoice,    // the pronominal voice exists
+    AuxAvoir,           // conjugated with avoir
+    AuxEtre,            // conjugated with être
+    AspiratedH,         // the initial h is aspirated (asked for a verb beginning with h)
+    IndirectReflexive,  // the reflexive pronoun is an indirect object (asked for a pronominal verb)
 };
 
 // Answers given at once instead of through the dialog; what is not given keeps the state the
@@ -28,6 +31,8 @@ struct UnknownVerbAnswers {
     std::optional<Auxiliary> auxiliary{};
     std::optional<bool> passive{};
     std::optional<bool> pronominal{};
+    std::optional<bool> hAspire{};
+    std::optional<bool> pronomIndirect{};
 };
 
 class ModeleVerbeInconnu {
@@ -50,6 +55,8 @@ class ModeleVerbeInconnu {
     Auxiliary AuxiliaireInitial{};
     bool PassifInitial = false;
     bool PronominalInitial = false;
+    bool HAspireInitial = false;
+    bool PronomIndirectInitial = false;
 
     bool IsSet(UnknownVerbChoice c) const { return etats_[indice(c)]; }
     // Sets a choice; when a nature changes, its rule runs (and may set other choices).
@@ -57,12 +64,22 @@ class ModeleVerbeInconnu {
 
     // Whether the infinitive begins with "se " or "s'".
     bool InfinitifPronominal() const;
+    // Whether the dialog asks if the h is aspirated: the infinitive begins with h, the verb is
+    // in neither the verb list nor `hAspires`, and no pronoun says it ("se hacker": aspirated,
+    // "s'harmoniser": mute).
+    bool DemandeHAspire(const ListeHAspires& hAspires) const;
+    // Whether the dialog asks if the reflexive pronoun is indirect: the verb is pronominal or
+    // has the pronominal voice.
+    bool DemandePronomIndirect() const;
     // The explanation shown to the user for the current VerbeSaisi.
     std::string TexteExplication() const;
 
-    // When the dialog opens: saves the choices and sets those of a pronominal infinitive.
+    // When the dialog opens: saves the choices and sets those of a pronominal infinitive; the h
+    // is taken as mute unless "se " before it says it is aspirated, and the reflexive pronoun
+    // as direct.
     void Open();
-    // Sets the answers given, in the order nature, auxiliary, passive, pronominal.
+    // Sets the answers given, in the order nature, auxiliary, passive, pronominal, aspirated h,
+    // indirect reflexive.
     void Answer(const UnknownVerbAnswers& reponses);
     // OK: true when the choices are accepted (Resultat "ok", VerbeSaisi completed); false when
     // choices were corrected or an auxiliary is missing (Resultat emptied).
@@ -91,7 +108,7 @@ class ModeleVerbeInconnu {
     bool corrigerEtreSeul();
     TVerbe verbeComplete() const;
 
-    std::array<bool, 6> etats_{false, false, true, true, true, false};
+    std::array<bool, 8> etats_{false, false, true, true, true, false, false, false};
     Rapporteur rapporteur_;
     Observateur observateur_;
 };

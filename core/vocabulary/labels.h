@@ -1,6 +1,6 @@
 // The label tables: the French texts of the grammatical categories, shown to the user and
-// naming the sections of the model files, with the pronouns, the stems of "aller" and the
-// letters that cause elision. All tables are indexed from 1.
+// naming the sections of the model files, with the pronouns and the stems of "aller". All
+// tables are indexed from 1.
 #pragma once
 
 #include <array>
@@ -64,4 +64,3 @@ inline constexpr std::array<std::array<std::string_view, 3>, 2> PronomsReflechis
 // The stems of "aller" in its model file, in the order the particles of en aller and y aller
 // are placed before them.
 inline constexpr TableLibelles<5> RadicauxAller{{"all", "va", "vont", "ir", "aill"}};
-inline constexpr TableLibelles<9> LettresElision{{"i", "u", "e", "é", "ê", "o", "a", "y", "h"}};

@@ -110,6 +110,9 @@ TEST(ConjerCli, FormesFiltersAndMarks) {
               "je me suis lav--ée");
     EXPECT_EQ(
         Forme(lignes, {"passif", "impératif", "passé", "singulier", "2e personne", "féminin"}),
+        "aie été lav--ée");
+    EXPECT_EQ(
+        Forme(lignes, {"pronominal", "impératif", "passé", "singulier", "2e personne", "féminin"}),
         "n/a");
 }
 
@@ -271,9 +274,13 @@ TEST(ConjerCli, VerbsFromStandardInput) {
         return a;
     };
     Execution e = Executer(avec("-"), "aimer\r\nchanter\n\nse laver\n");
-    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    // "se laver" has no active voice: it is told so, and the command fails.
+    ASSERT_EQ(e.statut, 2) << e.erreurs;
+    EXPECT_EQ(e.erreurs,
+              "conjer-cli: se laver: un verbe pronominal ne se conjugue qu'à la voix "
+              "pronominale\n");
     auto lignes = Champs(e.sortie);
-    ASSERT_EQ(lignes.size(), 48u * 2u);  // "se laver" has no active voice
+    ASSERT_EQ(lignes.size(), 48u * 2u);
     EXPECT_EQ(lignes[0][6], "aimer");
     EXPECT_EQ(lignes[48][6], "chanter");
     EXPECT_EQ(Executer(avec("aimer")).sortie + Executer(avec("chanter")).sortie, e.sortie);
@@ -374,7 +381,7 @@ TEST(ConjerCli, UnknownVerbGetsTheDialogsAttributes) {
          "je me zozote"},
         {"a pronominal nature without the pronoun is refused by the dialog's rule",
          {"--nature", "pronominal", "--temps", "simples", "--genre", "masculin", "zozoter"},
-         {"Le verbe zozoter n'est pas pronominal. Utilisez le pronom \"se\" svp."},
+         {"Le verbe zozoter n'est pas pronominal. Utilisez le pronom \"se\", s'il vous plaît."},
          3 * 48,
          {"actif", "indicatif", "présent", "singulier", "1ère personne", "masculin"},
          "je zozote"},

@@ -35,6 +35,23 @@ void Selectionner(const QList<QPair<QString, bool>>& cases) {
 
 // A selection that admits no question: envoyer alone, which has no pronominal voice, in the
 // pronominal voice alone.
+// Restarts the program on a copy of the data whose verb list gives envoyer no pronominal voice,
+// so that a drill of envoyer in the pronominal voice alone has no question.
+void DemarrerSansEnvoyerPronominal(const QTemporaryDir& dossier) {
+    CopierDonnees(dossier.path(), {"verbesER.txt"});
+    QFile source(QString::fromStdString((DossierDonneesTest() / "verbesER.txt").string()));
+    QVERIFY(source.open(QIODevice::ReadOnly));
+    QByteArray liste = source.readAll();
+    const QByteArray avec = "\nenvoyer             -IAPP", sans = "\nenvoyer             -IAP-";
+    QVERIFY(liste.contains(avec));
+    liste.replace(avec, sans);
+    QFile cible(dossier.path() + "/verbesER.txt");
+    QVERIFY(cible.open(QIODevice::WriteOnly));
+    QCOMPARE(cible.write(liste), liste.size());
+    cible.close();
+    DemarrerProgramme(dossier.path().toStdString());
+}
+
 void SelectionnerEnvoyerPronominal() {
     QList<QPair<QString, bool>> cases{{"cbActif", false}, {"cbPron", true}};
     for (const char* nom : {"cbRegular", "cbAller", "cbCER", "cbE_ER", "cbGER", "cbELER", "cbAYER"})
@@ -299,6 +316,8 @@ class DrillTest : public TestProgramme {
     }
 
     void infeasibleSelectionShowsInformationAndDrawsNothing() {
+        QTemporaryDir dossier;
+        DemarrerSansEnvoyerPronominal(dossier);
         SelectionnerEnvoyerPronominal();
         const auto vus = RepondreModaux([] { Cliquer("btQuestion"); }, {AppuyerOK()});
         QCOMPARE(vus.size(), 1);
@@ -307,6 +326,28 @@ class DrillTest : public TestProgramme {
         QVERIFY2(vus[0].texte.contains("\"envoyer\""), qPrintable(vus[0].texte));
         QCOMPARE(fConjER().SeanceEnCours().Numero(), 0);
         QVERIFY(fConjER().SeanceEnCours().Question() == nullptr);
+    }
+
+    // --- Other correct answers -------------------------------------------------------------------
+
+    // The other auxiliary of a verb with two, or the other spelling of a form, is right too; the
+    // correction of a wrong answer shows the form the options choose.
+    void theOtherCorrectAnswersAreRight() {
+        Edit("edQuestions")->setText("400");
+        const std::function<bool(const QString&)> avecAutre = [](const QString&) {
+            return !fConjER().SeanceEnCours().Question()->alternatives.empty();
+        };
+        for (int fois = 0; fois < 3; ++fois) {
+            QVERIFY(QuestionAvec(avecAutre, 400));
+            const QuestionTiree& question = *fConjER().SeanceEnCours().Question();
+            const std::string autre = question.alternatives.front();
+            QVERIFY(autre != question.reponse);
+            Repondre(QString::fromStdString(autre));
+            QCOMPARE(Edit("edEvaluation")->text(), QString("Bonne réponse!"));
+        }
+        QVERIFY(QuestionAvec(avecAutre, 400));
+        Repondre("xyz");
+        QCOMPARE(Edit("edEvaluation")->text(), "Faux! La conjugaison correcte est: " + Attendue());
     }
 
     // --- Sentence forms -------------------------------------------------------------------------
@@ -534,6 +575,8 @@ class DrillTest : public TestProgramme {
 
     void drillFilesInfeasibleSelectionOpensNoDialog() {
         Maison maison;
+        QTemporaryDir dossier;
+        DemarrerSansEnvoyerPronominal(dossier);
         SelectionnerEnvoyerPronominal();
         const auto vus = FichierExercices("20", {AppuyerOK()});
         QCOMPARE(vus.size(), 1);

@@ -106,9 +106,17 @@ void SurveillerModaux() {
 std::filesystem::path DossierDonneesTest() { return CONJER_DATA_DIR; }
 
 void CopierDonnees(const QString& dossier, const QStringList& sauf) {
-    const QStringList fichiers = {"verbesER.txt", "aimer.txt",         "aller.txt", "envoyer.txt",
-                                  "avoir.txt",    "être.txt",          "conj.txt",  "conjER.txt",
-                                  "help.txt",     "verbesHAspires.txt"};
+    const QStringList fichiers = {"verbesER.txt",
+                                  "aimer.txt",
+                                  "aller.txt",
+                                  "envoyer.txt",
+                                  "avoir.txt",
+                                  "être.txt",
+                                  "conj.txt",
+                                  "conjER.txt",
+                                  "help.txt",
+                                  "verbesHAspires.txt",
+                                  "verbesPronomIndirect.txt"};
     const QString source = QString::fromStdString(DossierDonneesTest().string());
     for (const QString& f : fichiers) {
         if (sauf.contains(f)) continue;

@@ -97,8 +97,9 @@ class SelectConjTest : public TestProgramme {
             << QStringList{"erreur|Verbe invalide|Ce programme ne propose pas la forme "
                            "pronominale du verbe chanter."}
             << "chanter";
+        // Capitals are made small before the lookup: the unknown verb is "bidouiller".
         QTest::addRow("majuscule: verbe inconnu, Cancel")
-            << "Aimer" << QStringList{"TfUnknown"} << "Aimer";
+            << "Bidouiller" << QStringList{"TfUnknown"} << "bidouiller";
         QTest::addRow("verbe inconnu, Cancel")
             << "bidouiller" << QStringList{"TfUnknown"} << "bidouiller";
     }

@@ -244,13 +244,12 @@ class ShellTest : public TestProgramme {
         QTest::newRow("Except") << "mOptionsDisplayExcept"
                                 << "Afficher les exceptions en couleur" << true << true << true;
         QTest::newRow("Reforme") << "mOptionsConjReforme"
-                                 << "-eler/-eter: selon la réforme de 1990" << true << true
-                                 << false;
+                                 << "-eler/-eter: selon la réforme de 1990" << true << true << true;
         QTest::newRow("KeepY") << "mOptionsConjKeepY"
                                << "-ayer: garder le y dans tous les cas" << true << false << true;
         QTest::newRow("Aux2") << "mOptionsAux2"
-                              << "Utiliser \"avoir\" pour verbes à 2 auxiliaires" << false << false
-                              << false;
+                              << "Utiliser \"avoir\" pour verbes à 2 auxiliaires" << true << false
+                              << true;
         QTest::newRow("mHelpConj") << "mHelpConj"
                                    << "Conjugaison" << false << false << true;
         QTest::newRow("mHelpConjER") << "mHelpConjER"
@@ -423,11 +422,18 @@ class ShellTest : public TestProgramme {
         QVERIFY(!fConjER().Reglages().optKeepY);
     }
 
-    void reformeNeChangeJamais() {
+    void reformeEtAux2SuiventLeurCoche() {
+        QVERIFY(fConjER().Reglages().optReforme);
+        QVERIFY(!fConjER().Reglages().optAux2);
         Declencher("mOptionsConjReforme");
         Declencher("mOptionsAux2");
-        QVERIFY(Action("mOptionsConjReforme")->isChecked());
+        QVERIFY(!Action("mOptionsConjReforme")->isChecked());
+        QVERIFY(!fConjER().Reglages().optReforme);
+        QVERIFY(fConjER().Reglages().optAux2);
+        Declencher("mOptionsConjReforme");
+        Declencher("mOptionsAux2");
         QVERIFY(fConjER().Reglages().optReforme);
+        QVERIFY(!fConjER().Reglages().optAux2);
     }
 
     void optionsSurviventALActivation() {

@@ -182,6 +182,30 @@ class TableTest : public TestProgramme {
         VerifierCellules(cellules);
     }
 
+    // The conjugation options of the main window reach the next table: avoir for the verbs with
+    // two auxiliaries, the traditional spelling; the passive has a past imperative.
+    void optionsEtImperatifPasseDuPassif() {
+        SansSeparation();
+        AfficherVerbe("monter");
+        CliquerDans(&fConj(), "btFeminin");
+        CliquerDans(&fConj(), "btTComposes");
+        VerifierCellules({"edIndPres13=elle est montée"});
+        Activer(&fConjER());
+        Declencher("mOptionsAux2");
+        Declencher("mOptionsConjReforme");
+        AfficherVerbe("monter");
+        CliquerDans(&fConj(), "btFeminin");
+        CliquerDans(&fConj(), "btTComposes");
+        VerifierCellules({"edIndPres13=elle a monté", "edIndPres23=elles ont monté"});
+        AfficherVerbe("céder");
+        VerifierCellules({"edIndFut11=je céderai", "edIndPres11=je cède"});
+        AfficherVerbe("aimer");
+        CliquerDans(&fConj(), "btPassif");
+        CliquerDans(&fConj(), "btTComposes");
+        VerifierCellules({"edImperatif12=aie été aimé", "edImperatif21=ayons été aimés",
+                          "edImperatif22=ayez été aimés"});
+    }
+
     // A negative cell keeps the colour of its affirmative form.
     void couleursALaFormeNegative() {
         SansSeparation();

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "conjER.h"
 #include "harness.h"
 
 namespace {
@@ -125,6 +126,50 @@ class UnknownConjTest : public TestProgramme {
         QVERIFY(lectureSeule);
     }
 
+    // The dialog asks whether the h is aspirated for a verb beginning with h that neither the
+    // verb list nor the aspirated-h list knows, typed without a pronoun ("se " says aspirated,
+    // "s'" mute); it asks whether the reflexive pronoun is indirect for a verb with the
+    // pronominal voice. The answers reach the completed verb.
+    void questionsDuHEtDuPronom_data() {
+        QTest::addColumn<QString>("infinitif");
+        QTest::addColumn<QStringList>("actions");
+        QTest::addColumn<QString>("questions");  // cbHAspire, cbPronomIndirect enabled
+        QTest::addColumn<bool>("hAspire");
+        QTest::addColumn<bool>("pronomIndirect");
+        QTest::addRow("hacker, h aspiré")
+            << "hacker" << QStringList{"cbHAspire"} << "xx" << true << false;
+        QTest::addRow("hacker, h muet") << "hacker" << QStringList{} << "xx" << false << false;
+        QTest::addRow("se hacker") << "se hacker" << QStringList{} << ".x" << true << false;
+        QTest::addRow("s'harmoniser") << "s'harmoniser" << QStringList{} << ".x" << false << false;
+        QTest::addRow("hurler, de la liste") << "hurler" << QStringList{} << ".x" << false << false;
+        QTest::addRow("se parlementer, indirect")
+            << "se parlementer" << QStringList{"cbPronomIndirect"} << ".x" << false << true;
+        QTest::addRow("chanter sans voix pronominale")
+            << "chanter" << QStringList{"cbPronominal"} << ".." << false << false;
+    }
+
+    void questionsDuHEtDuPronom() {
+        QFETCH(QString, infinitif);
+        QFETCH(QStringList, actions);
+        QFETCH(QString, questions);
+        QFETCH(bool, hAspire);
+        QFETCH(bool, pronomIndirect);
+        fUnknown().DefinirVerbe(VerbeInconnu(infinitif.toStdString()),
+                                fConjER().Modeles().HAspires());
+        QString activees;
+        int resultat = -1;
+        RepondreModaux([&] { resultat = fUnknown().exec(); }, {[&](QWidget* d) {
+                           Executer(d, actions);
+                           for (const char* nom : {"cbHAspire", "cbPronomIndirect"})
+                               activees += Enfant<QCheckBox>(d, nom)->isEnabled() ? "x" : ".";
+                           CliquerDans(d, "btOK");
+                       }});
+        QCOMPARE(activees, questions);
+        QCOMPARE(resultat, int(QDialog::Accepted));
+        QCOMPARE(fUnknown().VerbeSaisi().HAspire, hAspire);
+        QCOMPARE(fUnknown().VerbeSaisi().PronomIndirect, pronomIndirect);
+    }
+
     void cas_data() {
         QTest::addColumn<QString>("infinitif");
         QTest::addColumn<QStringList>("actions");
@@ -140,8 +185,8 @@ class UnknownConjTest : public TestProgramme {
         QTest::addRow("chanter, cocher verbe pronominal")
             << "chanter" << QStringList{"cbVPronominal", "=..xxx.", "Cancel"}
             << QStringList{"erreur|" + SI +
-                           "|Le verbe chanter n'est pas pronominal. Utilisez le pronom \"se\" "
-                           "svp."}
+                           "|Le verbe chanter n'est pas pronominal. Utilisez le pronom \"se\", "
+                           "s'il vous plaît."}
             << annule << ""
             << "..xxx.";
         QTest::addRow("pronominal avec avoir, puis le passif")

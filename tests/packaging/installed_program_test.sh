@@ -82,4 +82,13 @@ cd "$work/elsewhere"
     fail "the installed conjer-cli failed"
 [ -s "$work/expected.txt" ] || fail "the build tree's conjer-cli printed nothing"
 diff "$work/expected.txt" "$work/installed.txt" || fail "the installed conjer-cli prints another table"
+if [ "$gui" = gui ]; then
+    # A PDF needs Qt's offscreen platform and a font from the installed system, and no display.
+    mkdir "$work/home"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$work/home" \
+        XDG_CACHE_HOME="$work/home" XDG_RUNTIME_DIR="$work/home" \
+        "$prefix/bin/conjer-cli" tableau --pdf "$work/appeler.pdf" appeler ||
+        fail "the installed conjer-cli wrote no PDF"
+    [ "$(head -c 5 "$work/appeler.pdf")" = "%PDF-" ] || fail "the installed conjer-cli's PDF is no PDF"
+fi
 echo "OK: $mode"

@@ -316,6 +316,8 @@ TEST(GenererQuestion, DrawsOnlyWhatTheSettingsAndTheVerbAllow) {
             if (a.nombre == "sg") {
                 EXPECT_EQ(a.personne, "2e pers");
             }
+            // The drills ask the past imperative in the active voice only, though the passive
+            // has one (aie été aimé).
             if (a.temps == "passé") {
                 EXPECT_EQ(a.voix, "actif");
             }

@@ -124,20 +124,25 @@ TEST(FichiersExercice, UnwritableFolderReportedWithNoFile) {
     EXPECT_EQ(d.Fichiers(), std::vector<std::string>{"pas-un-dossier"});
 }
 
-TEST(FichiersExercice, AnswersTargetFailingKeepsTheCompleteQuestionsFile) {
+TEST(FichiersExercice, AnswersTargetThatIsAFolderRefusedBeforeAnythingIsWritten) {
     DossierTemporaire d;
     const auto noms = NommerFichiersExercice(d.chemin, "exo.txt");
-    // The answers file cannot replace a folder of the same name.
+    std::ofstream(noms.questions) << "ancien contenu\r\n";
     fs::create_directory(noms.reponses);
     fs::create_directory(noms.reponses / "dedans");
-    EcritureFichiersExercice e(noms.questions, noms.reponses);
-    e.Ajouter("aimer, infinitif présent", "aimer");
-    EXPECT_THROW(e.Terminer(), ErreurEcriture);
-    // As when the answers file fails after the questions file was saved: no temporary is left.
+    try {
+        EcritureFichiersExercice e(noms.questions, noms.reponses);
+        FAIL() << "no error";
+    } catch (const ErreurEcriture& erreur) {
+        EXPECT_EQ(std::string(erreur.what()),
+                  "Impossible de créer le fichier \"" + noms.reponses.string() +
+                      "\" : c'est un dossier.");
+    }
+    // The questions file is not replaced when the answers cannot be written.
     EXPECT_EQ(d.Fichiers(),
               (std::vector<std::string>{"exo (Questions).txt", "exo (Réponses).txt"}));
-    EXPECT_EQ(Lire(noms.questions), "aimer, infinitif présent\r\n");
-    EXPECT_TRUE(fs::is_directory(noms.reponses));
+    EXPECT_EQ(Lire(noms.questions), "ancien contenu\r\n");
+    EXPECT_TRUE(fs::is_directory(noms.reponses / "dedans"));
 }
 
 }  // namespace

@@ -158,7 +158,7 @@ TEST(Seance, OptionsChangeTheNextQuestions) {
     Seance s = c.Exercice(3);
     ASSERT_NE(s.Contexte(), nullptr);
     EXPECT_TRUE(s.Contexte()->masquerIndicatif);
-    s.ChangerOptions(false, true, false);
+    s.ChangerOptions({.reforme1990 = false, .garderY = true}, false);
     EXPECT_FALSE(s.Contexte()->reglages.optReforme);
     EXPECT_TRUE(s.Contexte()->reglages.optKeepY);
     EXPECT_FALSE(s.Contexte()->masquerIndicatif);

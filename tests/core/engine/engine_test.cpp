@@ -136,7 +136,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasForme{YAller, "actif", Ind, "présent", Sg, P1, M, "j'y va--is"},
         CasForme{YAller, "actif", Imp, "passé", Sg, P2, M, "sois-y all--é"},
         CasForme{Neiger, "actif", Ind, "présent", Pl, P3, M, "n/a"},
-        CasForme{Aimer, "passif", Imp, "passé", Sg, P2, M, "n/a"},
+        CasForme{Aimer, "passif", Imp, "passé", Sg, P2, M, "aie été aim--é"},
         CasForme{Laver, "pronominal", Part, "passé", "-", "-", M, "n/a"}));
 
 INSTANTIATE_TEST_SUITE_P(

@@ -418,6 +418,12 @@ Lieu LieuDe(const Demande& d, const PositionCellule& pos) {
     return l;
 }
 
+// The past participle of the pronominal voice: it agrees with the subject, unless the reflexive
+// pronoun is an indirect object (nous nous sommes acheté, elles se sont envoyé).
+std::string ParticipePronominal(const Demande& d, const std::string& participe) {
+    return d.verbe.PronomIndirect ? d.mots.participePasse : participe;
+}
+
 // The expected text of one cell of the table window.
 std::string Attendu(const Demande& d, const PositionCellule& pos) {
     const auto [mode, temps, personnel, n, p, pluriel, participePasse, enAller, yAller, avecEtre,
@@ -446,12 +452,11 @@ std::string Attendu(const Demande& d, const PositionCellule& pos) {
         }
     } else if (d.voix == Voice::Passive) {
         if (participePasse) return participe;
-        if (d.composes && mode == 3) return "n/a";
         forme = d.composes ? Mot(AVOIR, mode, temps, n, p) + " été " + participe
                            : Mot(ETRE, mode, temps, n, p) + " " + participe;
     } else {
         if (participePasse || (d.composes && mode == 3)) return "n/a";
-        forme = d.composes ? Mot(ETRE, mode, temps, n, p) + " " + participe
+        forme = d.composes ? Mot(ETRE, mode, temps, n, p) + " " + ParticipePronominal(d, participe)
                            : Mot(d.mots, mode, temps, n, p);
         if (mode == 3) {
             if (enAller) return forme + (n == 1 ? "-t'en" : p == 1 ? "-nous-en" : "-vous-en");
@@ -504,7 +509,7 @@ Morceaux MorceauxAttendus(const Demande& d, const PositionCellule& pos) {
     } else {
         m.verbe = d.composes ? Mot(ETRE, mode, temps, n, p) : Mot(d.mots, mode, temps, n, p);
         if (d.composes) {
-            m.reste = participe;
+            m.reste = ParticipePronominal(d, participe);
             m.avecReste = true;
         }
         m.reflechi = personnel ? Reflechi(n, p) : "se";
@@ -699,7 +704,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Famille{"appeler", &APPELER, TroisVoix},        // -eler, doubled l
                     Famille{"geler", &GELER, ActifPassif},          // -eler, è
                     Famille{"jeter", &JETER, TroisVoix},            // -eter, doubled t
-                    Famille{"acheter", &ACHETER, ActifPassif},      // -eter, è
+                    Famille{"acheter", &ACHETER, TroisVoix},        // -eter, è; indirect reflexive
                     Famille{"payer", &PAYER_I, ActifPassif},        // -ayer, i
                     Famille{"payer", &PAYER_Y, ActifPassif, true},  // -ayer, y kept
                     Famille{"nettoyer", &NETTOYER, ActifPassif},    // -oyer
@@ -709,14 +714,15 @@ INSTANTIATE_TEST_SUITE_P(
                     Famille{"aller", &ALLER, Actif},                // irregular, with être
                     Famille{"en aller", &ALLER, Pronominal},        // s'en aller
                     Famille{"y aller", &ALLER, Actif},              // vas-y, j'y vais
-                    Famille{"envoyer", &ENVOYER, ActifPassif},      // irregular future
-                    Famille{"renvoyer", &RENVOYER, ActifPassif},    // from the file of envoyer
-                    Famille{"avoir", &AVOIR, Actif},                // auxiliary
-                    Famille{"être", &ETRE, Actif},                  // auxiliary
-                    Famille{"neiger", &NEIGER, Actif},              // impersonal
-                    Famille{"efforcer", &EFFORCER, Pronominal},     // pronominal verb, -cer
-                    Famille{"arriver", &ARRIVER, Actif},            // with être
-                    Famille{"passer", &PASSER, TroisVoix}),         // with either auxiliary
+                    Famille{"envoyer", &ENVOYER,
+                            TroisVoix},  // irregular future; indirect reflexive
+                    Famille{"renvoyer", &RENVOYER, ActifPassif},  // from the file of envoyer
+                    Famille{"avoir", &AVOIR, Actif},              // auxiliary
+                    Famille{"être", &ETRE, Actif},                // auxiliary
+                    Famille{"neiger", &NEIGER, Actif},            // impersonal
+                    Famille{"efforcer", &EFFORCER, Pronominal},   // pronominal verb, -cer
+                    Famille{"arriver", &ARRIVER, Actif},          // with être
+                    Famille{"passer", &PASSER, TroisVoix}),       // with either auxiliary
     [](const testing::TestParamInfo<Famille>& info) {
         std::string nom;
         for (const char c : std::string_view(info.param.nom)) {
@@ -843,7 +849,7 @@ bool NonAttendu(const TVerbe& v, Voice voix, Gender genre, const PositionCellule
               genre == Gender::Masculine))
             return true;
     }
-    if (voix != Voice::Active && pos.temps.compound() && mode == Mood::Imperative) return true;
+    if (voix == Voice::Pronominal && pos.temps.compound() && mode == Mood::Imperative) return true;
     return voix == Voice::Pronominal && pos.temps == Tense{SimpleTense::ParticiplePast};
 }
 

@@ -167,7 +167,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"envoyer", "actif", Neg, Imp, "présent", Sg, P2, M, "n'envoie pas"},
         Cas{"avoir", "actif", Neg, Imp, "présent", Sg, P2, M, "n'aie pas"},
         Cas{"être", "actif", Neg, Imp, "présent", Pl, P2, M, "ne soyez pas"},
-        Cas{"aimer", "passif", Neg, Imp, "passé", Sg, P2, M, "n/a"},
+        // The passive past imperative: n'aie pas été aimé(e), n'ayons pas été aimé(e)s.
+        Cas{"aimer", "passif", Neg, Imp, "passé", Sg, P2, M, "n'aie pas été aimé"},
+        Cas{"aimer", "passif", Neg, Imp, "passé", Pl, P1, F, "n'ayons pas été aimées"},
+        Cas{"aimer", "passif", Neg, Imp, "passé", Pl, P2, M, "n'ayez pas été aimés"},
+        Cas{"hurler", "passif", Neg, Imp, "passé", Sg, P2, F, "n'aie pas été hurlée"},
+        Cas{"laver", "pronominal", Neg, Imp, "passé", Sg, P2, M, "n/a"},
         Cas{"neiger", "actif", Neg, Imp, "présent", Sg, P2, M, "n/a"}));
 
 INSTANTIATE_TEST_SUITE_P(
@@ -309,6 +314,41 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"aimer", "actif", IntNeg, Sub, "présent", Sg, P3, M, "n/a"}));
 
 // The affirmative reads as it always has, whatever the other forms do.
+// The passive has a past imperative in the affirmative and the negative, and no interrogative.
+INSTANTIATE_TEST_SUITE_P(
+    ImperatifPasseDuPassif, FormesDePhrase,
+    ::testing::Values(Cas{"aimer", "passif", Aff, Imp, "passé", Sg, P2, M, "aie été aimé"},
+                      Cas{"aimer", "passif", Aff, Imp, "passé", Sg, P2, F, "aie été aimée"},
+                      Cas{"aimer", "passif", Aff, Imp, "passé", Pl, P1, M, "ayons été aimés"},
+                      Cas{"aimer", "passif", Aff, Imp, "passé", Pl, P2, F, "ayez été aimées"},
+                      Cas{"appeler", "passif", Aff, Imp, "passé", Pl, P2, M, "ayez été appelés"},
+                      Cas{"envoyer", "passif", Aff, Imp, "passé", Sg, P2, M, "aie été envoyé"},
+                      Cas{"aimer", "passif", Int, Imp, "passé", Sg, P2, M, "n/a"},
+                      Cas{"aimer", "passif", IntNeg, Imp, "passé", Pl, P2, M, "n/a"},
+                      Cas{"aimer", "pronominal", Aff, Imp, "passé", Sg, P2, M, "n/a"}));
+
+// The reflexive pronoun of these verbs is an indirect object: the participle does not agree
+// (elles se sont parlé, elle s'est acheté une robe), in every sentence form; the other
+// pronominal verbs agree (elles se sont lavées).
+INSTANTIATE_TEST_SUITE_P(
+    PronomReflechiIndirect, FormesDePhrase,
+    ::testing::Values(
+        Cas{"parler", "pronominal", Aff, Ind, "passé composé", Pl, P3, F, "elles se sont parlé"},
+        Cas{"acheter", "pronominal", Aff, Ind, "passé composé", Sg, P3, F, "elle s'est acheté"},
+        Cas{"envoyer", "pronominal", Aff, Ind, "passé composé", Pl, P1, M,
+            "nous nous sommes envoyé"},
+        Cas{"demander", "pronominal", Int, Ind, "passé composé", Sg, P3, F, "s'est-elle demandé ?"},
+        Cas{"donner", "pronominal", IntNeg, Ind, "passé composé", Pl, P2, F,
+            "ne vous êtes-vous pas donné ?"},
+        Cas{"parler", "pronominal", Neg, Ind, "plus-que-parfait", Pl, P3, F,
+            "elles ne s'étaient pas parlé"},
+        Cas{"parler", "pronominal", Aff, Sub, "passé", Pl, P3, F, "qu'elles se soient parlé"},
+        Cas{"parler", "pronominal", Aff, Inf, "passé", "-", "-", F, "s'être parlé"},
+        Cas{"parler", "pronominal", Aff, Ind, "présent", Pl, P1, M, "nous nous parlons"},
+        Cas{"laver", "pronominal", Aff, Ind, "passé composé", Pl, P3, F, "elles se sont lavées"},
+        // The passive still agrees: elle a été achetée.
+        Cas{"acheter", "passif", Aff, Ind, "passé composé", Sg, P3, F, "elle a été achetée"}));
+
 INSTANTIATE_TEST_SUITE_P(
     Affirmative, FormesDePhrase,
     ::testing::Values(Cas{"y aller", "actif", Aff, Imp, "présent", Sg, P2, M, "vas-y"},

@@ -17,7 +17,8 @@ class Sujet : public ::testing::TestWithParam<CasSujet> {};
 
 TEST_P(Sujet, ComesFromTheTableWithElleForTheFeminine) {
     const CasSujet& c = GetParam();
-    EXPECT_EQ(PronomSujet(NombreDe(c.nombre), PersonneDe(c.personne), GenreDe(c.genre)), c.attendu);
+    EXPECT_EQ(pronoms::Sujet(NombreDe(c.nombre), PersonneDe(c.personne), GenreDe(c.genre)),
+              c.attendu);
 }
 
 INSTANTIATE_TEST_SUITE_P(Personnes, Sujet,
@@ -34,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Personnes, Sujet,
 
 TEST(Reflechi, FollowsNumberAndPerson) {
     const auto reflechi = [](std::string_view nombre, std::string_view personne) {
-        return PronomReflechi(NombreDe(nombre), PersonneDe(personne));
+        return pronoms::Reflechi(NombreDe(nombre), PersonneDe(personne));
     };
     EXPECT_EQ(reflechi("-", "-"), "se");
     EXPECT_EQ(reflechi(Sg, P1), "me");
@@ -51,7 +52,7 @@ TEST(Reflechi, FollowsNumberAndPerson) {
 TEST(Imperatif, PronounAfterAPronominalImperative) {
     const auto imperatif = [](std::string_view infinitif, std::string_view nombre,
                               std::string_view personne) {
-        return PronomImperatif(infinitif, NombreDe(nombre), PersonneDe(personne));
+        return pronoms::Imperatif(infinitif, NombreDe(nombre), PersonneDe(personne));
     };
     EXPECT_EQ(imperatif("laver", Sg, P2), "toi");
     EXPECT_EQ(imperatif("en aller", Sg, P2), "t'");
@@ -69,7 +70,9 @@ class Elisions : public ::testing::TestWithParam<CasElision> {};
 
 TEST_P(Elisions, ApostropheBeforeAVowelAMuteHOrAVowelY) {
     const CasElision& c = GetParam();
-    EXPECT_EQ(Elision(c.mot, c.suite, c.hAspire), c.attendu)
+    std::string texte(c.suite);
+    pronoms::PrefixerAvecElision(texte, c.mot, c.hAspire);
+    EXPECT_EQ(texte, std::string(c.attendu) + std::string(c.suite))
         << c.mot << " + " << c.suite << (c.hAspire ? " (h aspiré)" : "");
 }
 
@@ -88,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                       CasElision{"que", "nous", "que "}, CasElision{"me", "en", "m'"},
                       CasElision{"te", "êtes", "t'"}, CasElision{"se", "opposer", "s'"},
                       CasElision{"elles", "aiment", "elles "},
-                      CasElision{"nous", "aimons", "nous "}, CasElision{"", "a", " "},
+                      // An empty word adds nothing.
+                      CasElision{"nous", "aimons", "nous "}, CasElision{"", "a", ""},
                       CasElision{"ne", "aime pas", "n'"}, CasElision{"ne", "pas", "ne "}));
 
 // An aspirated h forbids the elision, a mute h takes it; "ne" elides exactly as "je".
@@ -115,7 +119,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Accord, OnlyAfterEtre) {
     const auto accord = [](Agreement a, std::string_view nombre, std::string_view genre) {
-        return Accord(a, NombreDe(nombre), GenreDe(genre));
+        std::string mot;
+        pronoms::AjouterAccord(mot, a, NombreDe(nombre), GenreDe(genre));
+        return mot;
     };
     EXPECT_EQ(accord(Agreement::WithSubject, Sg, M), "");
     EXPECT_EQ(accord(Agreement::WithSubject, Sg, F), "e");

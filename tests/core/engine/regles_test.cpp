@@ -4,6 +4,20 @@
 
 namespace {
 
+// Each rule on a copy of the value.
+template <typename... Options>
+std::string Appliquer(void (*regle)(std::string&, Options...), std::string valeur,
+                      Options... options) {
+    regle(valeur, options...);
+    return valeur;
+}
+
+std::string ExceptionsOrthographiques(std::string_view infinitif, std::string valeur,
+                                      bool reforme1990, bool garderY) {
+    regles::Exceptions(infinitif, valeur, reforme1990, garderY);
+    return valeur;
+}
+
 struct CasRegle {
     std::string_view infinitif, valeur, attendu;
     bool reforme1990 = true;
@@ -41,7 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"rappeler", "rappel--erons", "rappell--erons"},
         CasRegle{"appeler", "appel--er", "appel--er"},
         CasRegle{"appeler", "appel--ons", "appel--ons"},
-        CasRegle{"geler", "gel--erai", "gèl--erai"}, CasRegle{"geler", "gel--e", "gel--e", false},
+        CasRegle{"geler", "gel--erai", "gèl--erai"}, CasRegle{"geler", "gel--e", "gèl--e", false},
         CasRegle{"jeter", "jet--ent", "jett--ent"}, CasRegle{"rejeter", "rejet--es", "rejett--es"},
         CasRegle{"projeter", "projet--e", "projett--e"},
         CasRegle{"déjeter", "déjet--e", "déjett--e"},
@@ -52,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"épeler", "épel--e", "épèl--e"},
         CasRegle{"feuilleter", "feuillet--e", "feuillèt--e"},
         CasRegle{"acheter", "achet--e", "achèt--e"}, CasRegle{"acheter", "achet--ez", "achet--ez"},
-        CasRegle{"jeter", "jet--ent", "jet--ent", false}, CasRegle{"payer", "pay--e", "pai--e"},
+        CasRegle{"jeter", "jet--ent", "jett--ent", false}, CasRegle{"payer", "pay--e", "pai--e"},
         CasRegle{"payer", "pay--e", "pay--e", true, true},
         CasRegle{"payer", "pay--ons", "pay--ons"},
         CasRegle{"nettoyer", "nettoy--erai", "nettoi--erai"},
@@ -92,33 +106,67 @@ INSTANTIATE_TEST_SUITE_P(
         CasRegle{"commencer", "--ons", "--ons"}, CasRegle{"lever", "lev", "lev"},
         CasRegle{"chanter", "chant--e", "chant--e"}, CasRegle{"er", "--e", "--e"}));
 
+// The traditional spelling: the -eler and -eter verbs double their consonant but for a short
+// list that takes è, and the é of céder stays in the future and the conditional.
+INSTANTIATE_TEST_SUITE_P(
+    OrthographeTraditionnelle, Orthographe,
+    ::testing::Values(CasRegle{"épeler", "épel--e", "épell--e", false},
+                      CasRegle{"épeler", "épel--erai", "épell--erai", false},
+                      CasRegle{"épeler", "épel--ons", "épel--ons", false},
+                      CasRegle{"étiqueter", "étiquet--e", "étiquett--e", false},
+                      CasRegle{"ficeler", "ficel--ent", "ficell--ent", false},
+                      CasRegle{"renouveler", "renouvel--erait", "renouvell--erait", false},
+                      CasRegle{"feuilleter", "feuillet--e", "feuillett--e", false},
+                      CasRegle{"appeler", "appel--e", "appell--e", false},
+                      CasRegle{"appeler", "appel--ons", "appel--ons", false},
+                      CasRegle{"acheter", "achet--e", "achèt--e", false},
+                      CasRegle{"racheter", "rachet--erons", "rachèt--erons", false},
+                      CasRegle{"modeler", "model--e", "modèl--e", false},
+                      CasRegle{"peler", "pel--es", "pèl--es", false},
+                      CasRegle{"déceler", "décel--e", "décèl--e", false},
+                      CasRegle{"haleter", "halet--e", "halèt--e", false},
+                      CasRegle{"céder", "céd--erai", "céd--erai", false},
+                      CasRegle{"céder", "céd--eraient", "céd--eraient", false},
+                      CasRegle{"céder", "céd--e", "cèd--e", false},
+                      CasRegle{"céder", "céd--ent", "cèd--ent", false},
+                      CasRegle{"protéger", "protég--erons", "protég--erons", false},
+                      CasRegle{"rapiécer", "rapiéc--erai", "rapiéc--erai", false},
+                      CasRegle{"régler", "régl--erait", "régl--erait", false},
+                      // The e of lever and dépecer takes è in both spellings.
+                      CasRegle{"lever", "lev--erai", "lèv--erai", false},
+                      CasRegle{"dépecer", "dépec--erai", "dépèc--erai", false},
+                      // The 1990 spelling of the same forms.
+                      CasRegle{"épeler", "épel--erai", "épèl--erai"},
+                      CasRegle{"étiqueter", "étiquet--e", "étiquèt--e"},
+                      CasRegle{"céder", "céd--erai", "cèd--erai"}));
+
 TEST(Regles, EachRuleAlone) {
-    EXPECT_EQ(RegleCer("commenc--ons"), "commenç--ons");
-    EXPECT_EQ(RegleGer("mang--eons"), "mang--eons");
-    EXPECT_EQ(RegleGer("mang--ons"), "mange--ons");
-    EXPECT_EQ(RegleEler("appel--ent", true), "appell--ent");
-    EXPECT_EQ(RegleEler("appel--ent", false), "appel--ent");
-    EXPECT_EQ(RegleEter("achet--eras", true), "achèt--eras");
-    EXPECT_EQ(RegleYer("pay--eront", false), "pai--eront");
-    EXPECT_EQ(RegleYer("pay--eront", true), "pay--eront");
-    EXPECT_EQ(RegleYer("envoy--ez", false), "envoy--ez");
-    EXPECT_EQ(RegleAccentGrave("sem--ent"), "sèm--ent");
-    EXPECT_EQ(RegleAccentGrave("s--ent"), "s--ent");
-    EXPECT_EQ(RegleAccentGrave("pénétr--e"), "pénètr--e");
+    EXPECT_EQ(Appliquer(regles::Cer, "commenc--ons"), "commenç--ons");
+    EXPECT_EQ(Appliquer(regles::Ger, "mang--eons"), "mang--eons");
+    EXPECT_EQ(Appliquer(regles::Ger, "mang--ons"), "mange--ons");
+    EXPECT_EQ(Appliquer(regles::Eler, "appel--ent", true), "appell--ent");
+    EXPECT_EQ(Appliquer(regles::Eler, "appel--ent", false), "appell--ent");
+    EXPECT_EQ(Appliquer(regles::Eter, "achet--eras", true), "achèt--eras");
+    EXPECT_EQ(Appliquer(regles::Yer, "pay--eront", false), "pai--eront");
+    EXPECT_EQ(Appliquer(regles::Yer, "pay--eront", true), "pay--eront");
+    EXPECT_EQ(Appliquer(regles::Yer, "envoy--ez", false), "envoy--ez");
+    EXPECT_EQ(Appliquer(regles::AccentGrave, "sem--ent", true), "sèm--ent");
+    EXPECT_EQ(Appliquer(regles::AccentGrave, "s--ent", true), "s--ent");
+    EXPECT_EQ(Appliquer(regles::AccentGrave, "pénétr--e", true), "pénètr--e");
     // The mark only: nothing before it to change.
     for (const std::string v : {"--", "--e", "-", "c--", "e--"}) {
-        EXPECT_EQ(RegleCer(v), v);
-        EXPECT_EQ(RegleGer(v), v);
-        EXPECT_EQ(RegleEler(v, true), v);
-        EXPECT_EQ(RegleEter(v, true), v);
-        EXPECT_EQ(RegleYer(v, false), v);
-        EXPECT_EQ(RegleAccentGrave(v), v);
+        EXPECT_EQ(Appliquer(regles::Cer, v), v);
+        EXPECT_EQ(Appliquer(regles::Ger, v), v);
+        EXPECT_EQ(Appliquer(regles::Eler, v, true), v);
+        EXPECT_EQ(Appliquer(regles::Eter, v, true), v);
+        EXPECT_EQ(Appliquer(regles::Yer, v, false), v);
+        EXPECT_EQ(Appliquer(regles::AccentGrave, v, true), v);
     }
 }
 
 TEST(Regles, OnlyTheFirstMarkCounts) {
     // The root mark comes first: the rules look at the letters before it.
-    EXPECT_EQ(RegleAccentGrave("l--ev--e"), "l--ev--e");
+    EXPECT_EQ(Appliquer(regles::AccentGrave, "l--ev--e", true), "l--ev--e");
     EXPECT_EQ(ExceptionsOrthographiques("lever", "lev--e--e", true, false), "lèv--e--e");
 }
 

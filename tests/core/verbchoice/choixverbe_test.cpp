@@ -36,7 +36,7 @@ struct CasRefus {
 TEST(ChoisirVerbe, RefusedVerbs) {
     const std::vector<CasRefus> cas{
         {"finir", FinEnEr},
-        {"AIMER", FinEnEr},
+        {"FINIR", FinEnEr},
         {"s'avoir", FinEnEr},
         {"se être", FinEnEr},
         {"", FinEnEr},
@@ -58,7 +58,9 @@ TEST(ChoisirVerbe, RefusedVerbs) {
         {"y penser", PasUnVerbe},
         {"12er", PasUnVerbe},
         {"l'aimer", PasUnVerbe},
-        {"s'entr'égorger", PasUnVerbe},
+        {"l'entr'aimer", PasUnVerbe},
+        {"entr''aimer", PasUnVerbe},
+        {"ntr'aimer", PasUnVerbe},
         {"αγαπer", PasUnVerbe},
         {"\taimer", PasUnVerbe},
         {"aim\x01"
@@ -106,7 +108,15 @@ TEST(ChoisirVerbe, AcceptedVerbs) {
         {"s'en aller", Verbe("en aller", false, true, 'P', 'E', 'i'), "s'", false},
         // verbs that are not in the list: the pronoun stays for the unknown-verb dialog
         {"chanter", Verbe("chanter", false, false, ' ', ' ', '?'), "", true},
-        {"Aimer", Verbe("Aimer", false, false, ' ', ' ', '?'), "", true},
+        // capitals made small before the lookup
+        {"Aimer", Verbe("aimer", true, true, '-', 'A', 'T'), "", false},
+        {"AIMER", Verbe("aimer", true, true, '-', 'A', 'T'), "", false},
+        {"Se Laver", Verbe("laver", false, true, 'P', 'E', '-'), "se ", false},
+        {"S'Écrier", Verbe("s'écrier", false, true, 'P', 'E', '?'), "s'", true},
+        // an apostrophe after "entr"
+        {"entr'aimer", Verbe("entr'aimer", false, false, ' ', ' ', '?'), "", true},
+        {"s'entr'aimer", Verbe("s'entr'aimer", false, true, 'P', 'E', '?'), "s'", true},
+        {"s'entr'égorger", Verbe("s'entr'égorger", false, true, 'P', 'E', '?'), "s'", true},
         {"se peigner", Verbe("se peigner", false, true, 'P', 'E', '?'), "se ", true},
         {"s'écrier", Verbe("s'écrier", false, true, 'P', 'E', '?'), "s'", true},
         // the blanks around the text do not count
@@ -119,7 +129,7 @@ TEST(ChoisirVerbe, AcceptedVerbs) {
         {"court-circuiter", Verbe("court-circuiter", false, false, ' ', ' ', '?'), "", true},
         {"s'entre-tuer", Verbe("s'entre-tuer", false, true, 'P', 'E', '?'), "s'", true},
         {"œuvrer", Verbe("œuvrer", false, false, ' ', ' ', '?'), "", true},
-        {"Ôter", Verbe("Ôter", false, false, ' ', ' ', '?'), "", true},
+        {"Ôter", Verbe("ôter", false, false, ' ', ' ', '?'), "", true},
         {"ber", Verbe("ber", false, false, ' ', ' ', '?'), "", true},
     };
     for (const auto& c : cas) {

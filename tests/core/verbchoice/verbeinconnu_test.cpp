@@ -48,7 +48,7 @@ Message Avert(std::string texte) {
 }
 
 const Message PasPronominal =
-    Erreur("Le verbe chanter n'est pas pronominal. Utilisez le pronom \"se\" svp.");
+    Erreur("Le verbe chanter n'est pas pronominal. Utilisez le pronom \"se\", s'il vous plaît.");
 const Message ForcementPronominal =
     Erreur("Les verbes commençant par \"se\" sont forcément pronominaux.");
 const Message SansAuxiliaire = Erreur("Vous devez choisir un auxiliaire!");
@@ -108,7 +108,8 @@ TEST(ModeleVerbeInconnu, BoxesRulesAndButtons) {
          {}},
         {"a capital S is not a pronoun",
          Suite(Ouvrir("Se laver"), {Met(PronominalVerb, true)}),
-         {Erreur("Le verbe Se laver n'est pas pronominal. Utilisez le pronom \"se\" svp.")},
+         {Erreur("Le verbe Se laver n'est pas pronominal. Utilisez le pronom \"se\", s'il vous "
+                 "plaît.")},
          Design,
          "",
          {}},
@@ -318,3 +319,65 @@ TEST(ModeleVerbeInconnu, CompletedRecords) {
 }
 
 }  // namespace
+
+namespace {
+
+struct CasQuestions {
+    std::string infinitif;
+    UnknownVerbAnswers reponses;
+    bool demandeH;                 // the dialog asks about the h
+    bool demandeIndirect;          // the dialog asks about the reflexive pronoun
+    bool hAspire, pronomIndirect;  // the completed record
+};
+
+}  // namespace
+
+// The aspirated h is asked for a verb beginning with h that no list knows and no pronoun decides
+// ("se hacker": aspirated, "s'harmoniser": mute); the indirect reflexive for a verb with the
+// pronominal voice. Each verb starts with a mute h and a direct reflexive.
+TEST(ModeleVerbeInconnu, AspiratedHAndIndirectReflexive) {
+    const auto hAspires = ListeHAspires::DepuisTexte("hurler\nhisser\n");
+    UnknownVerbAnswers h;
+    h.hAspire = true;
+    UnknownVerbAnswers indirect;
+    indirect.pronomIndirect = true;
+    UnknownVerbAnswers indirectSansPronominal = indirect;
+    indirectSansPronominal.pronominal = false;
+    const std::vector<CasQuestions> cas{
+        {"hacker", {}, true, true, false, false},
+        {"hacker", h, true, true, true, false},
+        {"se hacker", {}, false, true, true, false},
+        {"s'harmoniser", {}, false, true, false, false},
+        {"s'harmoniser", h, false, true, true, false},  // an answer given wins
+        {"hurler", {}, false, true, false, false},
+        {"chanter", h, false, true, false, false},  // no h: nothing to mark
+        {"se parlementer", indirect, false, true, false, true},
+        {"bavarder", indirectSansPronominal, false, false, false, false},
+    };
+    for (const CasQuestions& c : cas) {
+        SCOPED_TRACE(c.infinitif);
+        ModeleVerbeInconnu m;
+        m.VerbeSaisi = VerbeInconnu(c.infinitif);
+        m.Open();
+        m.Answer(c.reponses);
+        EXPECT_EQ(m.DemandeHAspire(*hAspires), c.demandeH);
+        EXPECT_EQ(m.DemandePronomIndirect(), c.demandeIndirect);
+        const std::optional<TVerbe> v =
+            ModeleVerbeInconnu::Completer(VerbeInconnu(c.infinitif), c.reponses, {});
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(v->HAspire, c.hAspire);
+        EXPECT_EQ(v->PronomIndirect, c.pronomIndirect);
+    }
+    // A second verb in the same dialog is asked afresh.
+    ModeleVerbeInconnu m;
+    m.VerbeSaisi = VerbeInconnu("hacker");
+    m.Open();
+    m.Set(UnknownVerbChoice::AspiratedH, true);
+    m.Set(UnknownVerbChoice::IndirectReflexive, true);
+    ASSERT_TRUE(m.Confirm());
+    EXPECT_TRUE(m.VerbeSaisi.HAspire);
+    m.VerbeSaisi = VerbeInconnu("hocher");
+    m.Open();
+    EXPECT_FALSE(m.IsSet(UnknownVerbChoice::AspiratedH));
+    EXPECT_FALSE(m.IsSet(UnknownVerbChoice::IndirectReflexive));
+}

@@ -1,0 +1,187 @@
+// Worksheets and tables printed or saved as PDF from the windows.
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "conj.h"
+#include "conjER.h"
+#include "harness.h"
+#include "poppler.h"
+
+namespace {
+
+// A home folder of the test's own, the program's HOME while it lives.
+struct Maison {
+    QTemporaryDir dossier;
+    Maison() {
+        QDir(dossier.path()).mkdir("Documents");
+        qputenv("HOME", dossier.path().toUtf8());
+    }
+    QString Documents() const { return dossier.path() + "/Documents/"; }
+    QStringList Fichiers() const {
+        return QDir(Documents()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    }
+};
+
+Reponse Appuyer(const QString& nom) {
+    return [nom](QWidget* d) { CliquerDans(d, nom); };
+}
+
+std::vector<std::string> Lignes(const QString& pdf) {
+    return LignesPdf(TextePdf(pdf.toStdString()));
+}
+
+void AfficherVerbe(const QString& verbe) {
+    Activer(&fConjER());
+    const auto vus = RepondreModaux([] { Declencher("mConjConj"); }, {[verbe](QWidget* d) {
+                                        auto* edit = Enfant<QLineEdit>(d, "edVerbe");
+                                        edit->clear();
+                                        Saisir(edit, verbe);
+                                        CliquerDans(d, "btOK");
+                                    }});
+    QCOMPARE(vus.size(), 1);
+    Activer(&fConj());
+}
+
+}  // namespace
+
+class ImpressionTest : public TestProgramme {
+    Q_OBJECT
+
+  private slots:
+    // "Fichier exercices", then "Enregistrer en PDF…": the sheet of the drill's questions.
+    void feuilleEnPdf() {
+        Maison maison;
+        const QString pdf = maison.Documents() + "feuille.pdf";
+        Edit("edQuestions")->setText("6");
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
+                                        {Appuyer("btPdf"), ChoisirFichier(pdf)});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[0].nom, QString("dlgSave"));
+        QCOMPARE(vus[1].nom, QString("dlgPdf"));
+        QCOMPARE(maison.Fichiers(), QStringList({"feuille.pdf"}));
+
+        const std::vector<std::string> lignes = Lignes(pdf);
+        QVERIFY(!lignes.empty());
+        QCOMPARE(QString::fromStdString(lignes.front()), QString("Exercices de conjugaison"));
+        int questions = 0, corrige = 0;
+        bool dansCorrige = false;
+        for (const std::string& l : lignes) {
+            if (l == "Corrigé") dansCorrige = true;
+            const std::string numero =
+                std::to_string((dansCorrige ? corrige : questions) + 1) + ". ";
+            if (l.starts_with(numero)) ++(dansCorrige ? corrige : questions);
+        }
+        QCOMPARE(questions, 6);
+        QCOMPARE(corrige, 6);
+        // The last question drawn is on the window's verb, as after the text files.
+        const auto derniere = std::find_if(lignes.begin(), lignes.end(), [](const std::string& l) {
+            return l.starts_with("6. ");
+        });
+        QVERIFY(derniere != lignes.end());
+        QVERIFY(derniere->find(fConjER().VerbeCourant().Infinitif) != std::string::npos);
+    }
+
+    // Printed to a file through the system's dialog: the questions, then the key on a new page.
+    void feuilleImprimee() {
+        Maison maison;
+        const QString sortie = maison.Documents() + "imprimee.pdf";
+        Edit("edQuestions")->setText("4");
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
+                                        {Appuyer("btImprimer"), [sortie](QWidget* d) {
+                                             auto* nom = Enfant<QLineEdit>(d, "filename");
+                                             QVERIFY(nom != nullptr);
+                                             nom->setText(sortie);
+                                             static_cast<QDialog*>(d)->accept();
+                                         }});
+        QCOMPARE(vus.size(), 2);
+        const std::vector<std::string> pages = PagesPdf(sortie.toStdString());
+        QCOMPARE(pages.size(), std::size_t{2});
+        QVERIFY(pages[0].find("4. ") != std::string::npos);
+        QVERIFY(pages[1].starts_with("Corrigé"));
+        const std::size_t derniere = pages[1].find("4. ");
+        QVERIFY(derniere != std::string::npos);
+        QVERIFY(pages[1].find(fConjER().VerbeCourant().Infinitif, derniere) != std::string::npos);
+    }
+
+    // A sheet is for paper: past 1000 questions, a message and no file dialog.
+    void feuilleTropLongue() {
+        Maison maison;
+        Edit("edQuestions")->setText("1001");
+        const auto vus =
+            RepondreModaux([] { Declencher("mConjFile"); }, {Appuyer("btPdf"), AppuyerOK()});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[1].nom, QString("MessageDlg"));
+        QCOMPARE(vus[1].texte, QString("Une feuille d'exercices compte au plus 1000 questions."));
+        QVERIFY(maison.Fichiers().isEmpty());
+    }
+
+    // "Imprimer…" opens the system's print dialog; cancelled, nothing is written.
+    void feuilleImprimerAnnule() {
+        Maison maison;
+        Edit("edQuestions")->setText("3");
+        const auto vus =
+            RepondreModaux([] { Declencher("mConjFile"); }, {Appuyer("btImprimer"), Annuler()});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[1].nom, QString("dlgImprimer"));
+        QCOMPARE(vus[1].classe, QString("QPrintDialog"));
+        QVERIFY(maison.Fichiers().isEmpty());
+    }
+
+    // The table window's PDF holds every form the window shows.
+    void tableauEnPdf() {
+        Maison maison;
+        AfficherVerbe("appeler");
+        Cliquer("btPassif");
+        Cliquer("btTComposes");
+        QCOMPARE(Bouton("btPdf")->text(), QString("Enregistrer en PDF…"));
+        QCOMPARE(Bouton("btImprimer")->text(), QString("Imprimer…"));
+        const QString pdf = maison.Documents() + "appeler.pdf";
+        const auto vus = RepondreModaux([] { Cliquer("btPdf"); }, {ChoisirFichier(pdf)});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].nom, QString("dlgPdf"));
+        QCOMPARE(PagesPdf(pdf.toStdString()).size(), std::size_t{1});
+        const QString texte = QString::fromStdString(TextePdf(pdf.toStdString(), 0, 0, true));
+        int cellules = 0;
+        for (const QLineEdit* edit : fConj().findChildren<QLineEdit*>()) {
+            if (!edit->isVisible() || edit->text().isEmpty()) continue;
+            ++cellules;
+            QVERIFY2(texte.contains(edit->text()), qPrintable(edit->text() + "\n" + texte));
+        }
+        QVERIFY(cellules >= 40);
+    }
+
+    // Printed to a file through the system's dialog: the table as in its PDF.
+    void tableauImprime() {
+        Maison maison;
+        AfficherVerbe("appeler");
+        const QString sortie = maison.Documents() + "imprime.pdf";
+        const auto vus = RepondreModaux([] { Cliquer("btImprimer"); }, {[sortie](QWidget* d) {
+                                            auto* nom = Enfant<QLineEdit>(d, "filename");
+                                            QVERIFY(nom != nullptr);
+                                            nom->setText(sortie);
+                                            static_cast<QDialog*>(d)->accept();
+                                        }});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(PagesPdf(sortie.toStdString()).size(), std::size_t{1});
+        const QString texte = QString::fromStdString(TextePdf(sortie.toStdString(), 0, 0, true));
+        QVERIFY2(texte.contains("Conjugaison du verbe \"appeler\""), qPrintable(texte));
+        QVERIFY2(texte.contains("nous appel-ions"), qPrintable(texte));
+    }
+
+    void tableauImprimerAnnule() {
+        Maison maison;
+        AfficherVerbe("aimer");
+        const auto vus = RepondreModaux([] { Cliquer("btImprimer"); }, {Annuler()});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].nom, QString("dlgImprimer"));
+        QVERIFY(maison.Fichiers().isEmpty());
+    }
+};
+
+CONJER_TEST_MAIN(ImpressionTest)
+#include "impression_test.moc"
