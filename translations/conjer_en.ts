@@ -2,6 +2,24 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="fr">
 <context>
+    <name>ChoixImpression</name>
+    <message>
+        <source>Enregistrer en PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
+    </message>
+</context>
+<context>
+    <name>Impression</name>
+    <message>
+        <source>Documents PDF (*.pdf)</source>
+        <translation>PDF documents (*.pdf)</translation>
+    </message>
+</context>
+<context>
     <name>RapportErreur</name>
     <message>
         <source>Erreur inattendue.</source>
@@ -125,6 +143,22 @@
     <message>
         <source>&amp;Féminin</source>
         <translation>&amp;Feminine</translation>
+    </message>
+    <message>
+        <source>Imprimer…</source>
+        <translation>Print…</translation>
+    </message>
+    <message>
+        <source>Enregistrer en PDF…</source>
+        <translation>Save as PDF…</translation>
+    </message>
+    <message>
+        <source>Imprimer le tableau</source>
+        <translation>Print the table</translation>
+    </message>
+    <message>
+        <source>Enregistrer le tableau en PDF</source>
+        <translation>Save the table as PDF</translation>
     </message>
 </context>
 <context>
@@ -402,6 +436,10 @@ Version %1 (décembre 2026)</source>
 Conjugation of French -er verbs.
 
 Version %1 (December 2026)</translation>
+    </message>
+    <message>
+        <source>Feuille d'exercices</source>
+        <translation>Exercise sheet</translation>
     </message>
 </context>
 <context>
@@ -706,6 +744,18 @@ Version %1 (December 2026)</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Prononciation et accord:</source>
+        <translation>Pronunciation and agreement:</translation>
+    </message>
+    <message>
+        <source> h aspiré (pas d'élision: je hache, je ne hache pas)</source>
+        <translation> aspirated h (no elision: je hache, je ne hache pas)</translation>
+    </message>
+    <message>
+        <source> pronom réfléchi complément indirect (pas d'accord: elles se sont parlé)</source>
+        <translation> reflexive pronoun as indirect object (no agreement: elles se sont parlé)</translation>
     </message>
 </context>
 </TS>

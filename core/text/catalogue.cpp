@@ -108,6 +108,8 @@ constexpr std::array Entrees = std::to_array<Entree>({
     {"Dossiers cherchés, dans l'ordre :{}", "Folders searched, in this order:{}"},
     {"Impossible d'ouvrir le fichier \"{}\".", "Cannot open the file \"{}\"."},
     {"Erreur inattendue.", "Unexpected error."},
+    {"Une feuille d'exercices compte au plus {} questions.",
+     "A worksheet holds at most {} questions."},
     // conjer-cli.
     {"avec les options de la commande", "with the command's options"},
     {"avertissement : {}", "warning: {}"},
