@@ -47,6 +47,17 @@ constexpr std::string_view AideExercices =
     "  --graine N         tirage reproductible\n"
     "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n";
 
+constexpr std::string_view AideCorriger =
+    "  --question QUESTION   une question telle que les exercices l'écrivent (« aimer,\n"
+    "                     indicatif présent, 1ère pers sg »)\n"
+    "  --reponse RÉPONSE  la réponse à corriger, comparée octet par octet comme dans\n"
+    "                     l'exercice (seul le « ? » final peut manquer)\n"
+    "  Écrit « juste » ou « faux » ; si la réponse est fausse, une ligne « correction: »\n"
+    "  avec la réponse attendue, une ligne « diagnostic: » avec les règles enfreintes\n"
+    "  (accents, orthographe, terminaison, auxiliaire, accord, elision, pronom, negation,\n"
+    "  inversion, espaces, majuscules, autre) et une phrase d'explication par règle.\n"
+    "  Statut 0, que la réponse soit juste ou fausse ; 2 si la question est illisible.\n";
+
 // New subcommands are added to this table.
 constexpr std::array ListeCommandes{
     Commande{"formes", "[options] VERBE...", "écrit toutes les formes des verbes, une par ligne",
@@ -55,6 +66,9 @@ constexpr std::array ListeCommandes{
              AideTableau, CommandeTableau},
     Commande{"exercices", "N [options] --questions FICHIER --reponses FICHIER",
              "écrit un exercice de N questions et ses réponses", AideExercices, CommandeExercices},
+    Commande{"corriger", "--question QUESTION --reponse RÉPONSE [options]",
+             "corrige une réponse à une question d'exercice et explique les erreurs", AideCorriger,
+             CommandeCorriger},
 };
 
 }  // namespace

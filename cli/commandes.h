@@ -30,3 +30,4 @@ std::string TexteAide();
 int CommandeFormes(const std::vector<std::string>& arguments);
 int CommandeTableau(const std::vector<std::string>& arguments);
 int CommandeExercices(const std::vector<std::string>& arguments);
+int CommandeCorriger(const std::vector<std::string>& arguments);
