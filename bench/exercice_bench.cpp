@@ -26,7 +26,8 @@ struct Donnees {
 // 100,000 questions (text and answer) over every verb, voice, mood and tense.
 void BM_TirerQuestions(benchmark::State& state) {
     Donnees d;
-    const GenerateurQuestions generateur({d.liste, "er_all", VerbeModele(d.liste), d.reglages});
+    const GenerateurQuestions generateur(
+        {d.liste, VerbesExercice{}, VerbeModele(d.liste), d.reglages});
     for (auto _ : state) {
         size_t octets = 0;
         for (int k = 0; k < Questions; ++k) {
@@ -46,7 +47,8 @@ void BM_EcrireFichiersExercice(benchmark::State& state) {
     fs::create_directories(dossier);
     const auto noms = NommerFichiersExercice(dossier, "exo.txt");
     for (auto _ : state) {
-        const GenerateurQuestions generateur({d.liste, "er_all", VerbeModele(d.liste), d.reglages});
+        const GenerateurQuestions generateur(
+            {d.liste, VerbesExercice{}, VerbeModele(d.liste), d.reglages});
         EcritureFichiersExercice ecriture(noms.questions, noms.reponses);
         for (int k = 0; k < Questions; ++k) {
             const QuestionTiree q = generateur.Tirer(d.modeles, d.alea);

@@ -6,6 +6,8 @@
 #include "donnees.h"
 #include "drill/exercice.h"
 #include "drill/fichiersexercice.h"
+#include "drill/seance.h"
+#include "drill/typeexercice.h"
 #include "sortie.h"
 #include "text/conversion.h"
 #include "verbes.h"
@@ -26,21 +28,9 @@ std::vector<std::string> Liste(std::string_view option, std::string_view valeur,
     return elements;
 }
 
-bool CodeValide(std::string_view code) {
-    if (code == "er_all" || code == "aller" || code == "envoyer" || code == "avoir" ||
-        code == "être")
-        return true;
-    for (std::string_view prefixe : {"er_allreg", "er_noreg"})
-        for (std::string_view irr : {"+allirr", "+noirr", "+someirr"})
-            for (std::string_view speciaux : {"+allspec", "+nospec", "+somespec"})
-                if (code == std::string(prefixe) + std::string(irr) + std::string(speciaux))
-                    return true;
-    return false;
-}
-
 // The drill asked for on the command line; the settings start as the main window's.
 struct DemandeExercices {
-    std::optional<std::string> type;
+    std::optional<std::string> type;  // a valid code, read with the kinds of --verbes
     std::optional<VerbKinds> sortes;
     ReglagesExercice reglages;
     bool masquerIndicatif = true;
@@ -102,7 +92,7 @@ std::vector<OptionLigne> OptionsExercices(OptionsCommunes& communes, DemandeExer
     std::vector<OptionLigne> options;
     AjouterOptionsCommunes(options, communes);
     options.push_back({"type", true, [&d](std::string_view v) {
-                           if (!CodeValide(v))
+                           if (!LireTypeExercice(v))
                                throw ErreurUsage("type d'exercice inconnu : « " + std::string(v) +
                                                  " »");
                            d.type = std::string(v);
@@ -141,14 +131,10 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
     if (d.graine) alea.Semer(*d.graine);
     try {
         EcritureFichiersExercice ecriture(*d.questions, *d.reponses);
-        if (nombre > 0) {
-            const GenerateurQuestions generateur(contexte);
-            for (std::int32_t k = 1; k <= nombre; ++k) {
-                const QuestionTiree q = generateur.Tirer(donnees.Modeles(), alea);
-                ecriture.Ajouter(q.texte, q.reponse);
-            }
-            donnees.SignalerProblemesModeles();
-        }
+        Seance seance(contexte, nombre, donnees.Modeles(), alea);
+        while (const QuestionTiree* q = seance.QuestionSuivante())
+            ecriture.Ajouter(q->texte, q->reponse);
+        if (nombre > 0) donnees.SignalerProblemesModeles();
         ecriture.Terminer();
     } catch (const ErreurEcriture& e) {
         return SignalerErreurEcriture(e);
@@ -166,10 +152,11 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
     const std::int32_t nombre = NombreDeQuestions(*positionnels, d);
     d.reglages.optKeepY = communes.garderY;
     const VerbKinds sortes = d.sortes.value_or(VerbKinds{});
-    const std::string code = d.type ? *d.type : ConstruireTypeExercice(sortes);
+    const VerbesExercice verbes =
+        d.type ? *LireTypeExercice(*d.type, sortes) : VerbesExercice::DesSortes(sortes);
 
     DonneesConjugaison donnees = OuvrirDonnees(communes);
-    const ContexteExercice contexte(donnees.Liste(), code, donnees.Modele(), d.reglages, sortes,
+    const ContexteExercice contexte(donnees.Liste(), verbes, donnees.Modele(), d.reglages,
                                     d.masquerIndicatif);
     if (nombre > 0) {
         if (const auto probleme = VerifierSelection(contexte, "avec les options de la commande")) {

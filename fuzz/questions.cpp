@@ -48,19 +48,20 @@ std::string LigneVerbe(fuzz::Octets& o) {
     return ligne;
 }
 
-std::string TypeExercice(std::uint8_t octet, const VerbKinds& sortes) {
-    constexpr std::array<std::string_view, 9> Autres{"er_all",
-                                                     "aller",
-                                                     "envoyer",
-                                                     "avoir",
-                                                     "être",
-                                                     "er_noreg+noirr+nospec",
-                                                     "er_allreg+allirr+allspec",
-                                                     "er_",
-                                                     "blablater"};
+VerbesExercice VerbesDuCode(std::uint8_t octet, const VerbKinds& sortes) {
+    constexpr std::array<std::string_view, 8> Codes{"er_all",
+                                                    "aller",
+                                                    "envoyer",
+                                                    "avoir",
+                                                    "être",
+                                                    "er_noreg+noirr+nospec",
+                                                    "er_allreg+allirr+allspec",
+                                                    "er_noreg+someirr+somespec"};
     const unsigned choix = octet % 16u;
-    if (choix < 7) return ConstruireTypeExercice(sortes);
-    return std::string(Autres[choix - 7]);
+    if (choix < 7) return VerbesExercice::DesSortes(sortes);
+    // A verb named but missing from the list.
+    if (choix == 15) return VerbesExercice::Verbe("blablater");
+    return *LireTypeExercice(Codes[choix - 7], sortes);
 }
 
 bool MoodSelectionne(Mood mode, const ReglagesExercice& s) {
@@ -90,16 +91,16 @@ bool VoixSelectionnee(Voice voix, const TVerbe& v, const ReglagesExercice& s) {
     return s.selPron && v.Pronominal;
 }
 
-// The verb is one the type code admits: a listed entry of that name under a code of the list,
-// a variant of the verb that the code names.
+// The verb is one the selection admits: a listed entry of that name for kinds of verbs, a
+// variant of the verb named.
 bool VerbeDeLaSelection(const TVerbe& v, const ContexteExercice& ctx) {
-    if (CodeNommeVerbe(ctx.typeExercice)) {
+    if (ctx.verbes.NommeVerbe()) {
         for (int r = 0; r < VariantDraw; ++r)
-            if (VariantOfDraw(ctx.typeExercice, r) == v.Infinitif) return true;
+            if (VariantOfDraw(ctx.verbes.verbe, r) == v.Infinitif) return true;
         return false;
     }
     return std::any_of(ctx.liste.begin(), ctx.liste.end(), [&](const TVerbe& e) {
-        return e.Infinitif == v.Infinitif && VerbeAdmis(ctx.typeExercice, e, ctx.sortes);
+        return e.Infinitif == v.Infinitif && ctx.verbes.Admet(e);
     });
 }
 
@@ -154,8 +155,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     for (std::size_t i = 0; i < nombreVerbes; ++i) liste += LigneVerbe(o) + "\n";
 
     const ChargementVerbes chargement = ChargerVerbesTexte(liste);
-    const ContexteExercice ctx(chargement.verbes, TypeExercice(code, sortes),
-                               VerbeModele(chargement.verbes), reglages, sortes, (code & 16u) != 0);
+    const ContexteExercice ctx(chargement.verbes, VerbesDuCode(code, sortes),
+                               VerbeModele(chargement.verbes), reglages, (code & 16u) != 0);
     if (const auto refus = VerifierSelection(ctx)) {
         VERIFIER(!refus->texte.empty());
         bool refuse = false;

@@ -1,5 +1,6 @@
 #include "conj.h"
 
+#include <QButtonGroup>
 #include <QEvent>
 #include <QGridLayout>
 #include <QLineEdit>
@@ -26,6 +27,24 @@ constexpr int LargeurParticipePasse = 100;
 
 QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
+// The one look of a chosen button, in every group: bold, in blue; an unchosen one takes the
+// window's.
+const QColor CouleurChoix(0, 0, 255);
+
+void MontrerChoix(QAbstractButton* bouton, bool choisi) {
+    QFont police = bouton->font();
+    police.setBold(choisi);
+    bouton->setFont(police);
+    QPalette palette = bouton->palette();
+    const QPalette fenetre = bouton->parentWidget()->palette();
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(g, QPalette::ButtonText,
+                         choisi && g != QPalette::Disabled
+                             ? CouleurChoix
+                             : fenetre.color(g, QPalette::ButtonText));
+    bouton->setPalette(palette);
+}
+
 // The width an edit box needs to show its whole text, frame and margins included.
 int LargeurPourTexte(const QLineEdit* edit) {
     QStyleOptionFrame option;
@@ -51,27 +70,43 @@ TfConj::TfConj(QWidget* parent) : QWidget(parent), ui(std::make_unique<Ui::TfCon
     // where it has not.
     for (QLineEdit* edit : findChildren<QLineEdit*>())
         edit->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    ConnecterBoutons();
+    GrouperChoix();
     FormCreate();
     TailleDeDepart(this, TailleDesign);
 }
 
 TfConj::~TfConj() = default;
 
-void TfConj::ConnecterBoutons() {
-    connecterProteges<QPushButton>(&QPushButton::clicked, this,
-                                   {{ui->btActif, &TfConj::btActifClick},
-                                    {ui->btPassif, &TfConj::btPassifClick},
-                                    {ui->btPronominal, &TfConj::btPronominalClick},
-                                    {ui->btAffirmatif, &TfConj::btAffirmatifClick},
-                                    {ui->btNegatif, &TfConj::btNegatifClick},
-                                    {ui->btInterrogatif, &TfConj::btInterrogatifClick},
-                                    {ui->btIntNegatif, &TfConj::btIntNegatifClick},
-                                    {ui->btTSimples, &TfConj::btTSimplesClick},
-                                    {ui->btTComposes, &TfConj::btTComposesClick},
-                                    {ui->btMasculin, &TfConj::btMasculinClick},
-                                    {ui->btFeminin, &TfConj::btFemininClick},
-                                    {ui->btClose, &TfConj::btCloseClick}});
+QButtonGroup* TfConj::Groupe(std::initializer_list<std::pair<QAbstractButton*, int>> boutons) {
+    auto* groupe = new QButtonGroup(this);
+    groupe->setExclusive(true);
+    for (const auto& [bouton, id] : boutons) {
+        groupe->addButton(bouton, id);
+        MontrerChoix(bouton, bouton->isChecked());
+        connect(bouton, &QAbstractButton::toggled, this,
+                [bouton](bool choisi) { MontrerChoix(bouton, choisi); });
+    }
+    return groupe;
+}
+
+void TfConj::GrouperChoix() {
+    const auto id = [](auto valeur) { return static_cast<int>(valeur); };
+    voix_ = Groupe({{ui->btActif, id(Voice::Active)},
+                    {ui->btPassif, id(Voice::Passive)},
+                    {ui->btPronominal, id(Voice::Pronominal)}});
+    formes_ = Groupe({{ui->btAffirmatif, id(SentenceForm::Affirmative)},
+                      {ui->btNegatif, id(SentenceForm::Negative)},
+                      {ui->btInterrogatif, id(SentenceForm::Interrogative)},
+                      {ui->btIntNegatif, id(SentenceForm::InterrogativeNegative)}});
+    temps_ = Groupe(
+        {{ui->btTSimples, id(TenseKind::Simple)}, {ui->btTComposes, id(TenseKind::Compound)}});
+    genres_ =
+        Groupe({{ui->btMasculin, id(Gender::Masculine)}, {ui->btFeminin, id(Gender::Feminine)}});
+    connecterProtege(voix_, &QButtonGroup::idClicked, this, &TfConj::ChoisirVoix);
+    connecterProtege(formes_, &QButtonGroup::idClicked, this, &TfConj::ChoisirForme);
+    connecterProtege(temps_, &QButtonGroup::idClicked, this, &TfConj::ChoisirTemps);
+    connecterProtege(genres_, &QButtonGroup::idClicked, this, &TfConj::ChoisirGenre);
+    connecterProtege(ui->btClose, &QPushButton::clicked, this, &QWidget::close);
 }
 
 void TfConj::FormCreate() {
@@ -103,10 +138,7 @@ void TfConj::ReinitialiserBoutons(const TVerbe& verbe) {
     ui->btPassif->setEnabled(true);
     ui->btPronominal->setEnabled(true);
     for (QPushButton* b : {ui->btActif, ui->btAffirmatif, ui->btTSimples, ui->btMasculin})
-        Gras(b, true);
-    for (QPushButton* b : {ui->btPassif, ui->btPronominal, ui->btNegatif, ui->btInterrogatif,
-                           ui->btIntNegatif, ui->btTComposes, ui->btFeminin})
-        Gras(b, false);
+        b->setChecked(true);  // the groups are exclusive: the others of each group uncheck
     ui->btPronominal->setVisible(verbe.Nature != VerbNature::Pronominal);
     ui->btFeminin->setEnabled(HasGender(verbe, Gender::Feminine));
     ui->btPassif->setEnabled(HasVoice(verbe, Voice::Passive));
@@ -238,53 +270,22 @@ void TfConj::showEvent(QShowEvent* e) {
     ExecuterProtege([this] { FormActivate(); });
 }
 
-void TfConj::Gras(QPushButton* bouton, bool gras) {
-    QFont police = bouton->font();
-    police.setBold(gras);
-    bouton->setFont(police);
-}
-
-void TfConj::ChoisirVoix(Voice voix, QPushButton* bouton) {
-    etat_.VoixChoisie = voix;
-    for (QPushButton* b : {ui->btActif, ui->btPassif, ui->btPronominal}) Gras(b, b == bouton);
+void TfConj::ChoisirVoix(int voix) {
+    etat_.VoixChoisie = static_cast<Voice>(voix);
     RemplirTableau();
 }
 
-void TfConj::ChoisirForme(SentenceForm forme, QPushButton* bouton) {
-    etat_.FormeChoisie = forme;
-    for (QPushButton* b : {ui->btAffirmatif, ui->btNegatif, ui->btInterrogatif, ui->btIntNegatif})
-        Gras(b, b == bouton);
+void TfConj::ChoisirForme(int forme) {
+    etat_.FormeChoisie = static_cast<SentenceForm>(forme);
     RemplirTableau();
 }
 
-void TfConj::ChoisirTemps(TenseKind temps, QPushButton* bouton) {
-    etat_.TempsChoisis = temps;
-    for (QPushButton* b : {ui->btTSimples, ui->btTComposes}) Gras(b, b == bouton);
+void TfConj::ChoisirTemps(int temps) {
+    etat_.TempsChoisis = static_cast<TenseKind>(temps);
     RemplirTableau();
 }
 
-void TfConj::ChoisirGenre(Gender genre, QPushButton* bouton) {
-    etat_.GenreChoisi = genre;
-    for (QPushButton* b : {ui->btMasculin, ui->btFeminin}) Gras(b, b == bouton);
+void TfConj::ChoisirGenre(int genre) {
+    etat_.GenreChoisi = static_cast<Gender>(genre);
     RemplirTableau();
 }
-
-void TfConj::btActifClick() { ChoisirVoix(Voice::Active, ui->btActif); }
-void TfConj::btPassifClick() { ChoisirVoix(Voice::Passive, ui->btPassif); }
-void TfConj::btPronominalClick() { ChoisirVoix(Voice::Pronominal, ui->btPronominal); }
-
-void TfConj::btAffirmatifClick() { ChoisirForme(SentenceForm::Affirmative, ui->btAffirmatif); }
-void TfConj::btNegatifClick() { ChoisirForme(SentenceForm::Negative, ui->btNegatif); }
-void TfConj::btInterrogatifClick() {
-    ChoisirForme(SentenceForm::Interrogative, ui->btInterrogatif);
-}
-void TfConj::btIntNegatifClick() {
-    ChoisirForme(SentenceForm::InterrogativeNegative, ui->btIntNegatif);
-}
-
-void TfConj::btTSimplesClick() { ChoisirTemps(TenseKind::Simple, ui->btTSimples); }
-void TfConj::btTComposesClick() { ChoisirTemps(TenseKind::Compound, ui->btTComposes); }
-void TfConj::btMasculinClick() { ChoisirGenre(Gender::Masculine, ui->btMasculin); }
-void TfConj::btFemininClick() { ChoisirGenre(Gender::Feminine, ui->btFeminin); }
-
-void TfConj::btCloseClick() { close(); }

@@ -5,14 +5,17 @@
 
 #include <QWidget>
 #include <array>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 #include "data/modelfile.h"
 #include "data/verbe.h"
 #include "table/tableau.h"
 
+class QAbstractButton;
+class QButtonGroup;
 class QLineEdit;
-class QPushButton;
 
 namespace Ui {
 class TfConj;
@@ -46,20 +49,14 @@ class TfConj : public QWidget {
     void FormCreate();
     void FormActivate();
     void LibellesTemps();
-    void btActifClick();
-    void btPassifClick();
-    void btPronominalClick();
-    void btAffirmatifClick();
-    void btNegatifClick();
-    void btInterrogatifClick();
-    void btIntNegatifClick();
-    void btTSimplesClick();
-    void btTComposesClick();
-    void btMasculinClick();
-    void btFemininClick();
-    void btCloseClick();
+    // The four exclusive choices: each button's id in its group is the value it chooses.
+    void ChoisirVoix(int voix);
+    void ChoisirForme(int forme);
+    void ChoisirTemps(int temps);
+    void ChoisirGenre(int genre);
 
-    void ConnecterBoutons();
+    void GrouperChoix();
+    QButtonGroup* Groupe(std::initializer_list<std::pair<QAbstractButton*, int>> boutons);
     void ReinitialiserBoutons(const TVerbe& verbe);
     // The edit that shows a cell of the table.
     QLineEdit* EditCellule(const PositionCellule& position) const;
@@ -69,13 +66,12 @@ class TfConj : public QWidget {
     // The edits of a column all take the width of the widest form it holds, at least the
     // design's.
     void AlignerColonnes();
-    void ChoisirVoix(Voice voix, QPushButton* bouton);
-    void ChoisirForme(SentenceForm forme, QPushButton* bouton);
-    void ChoisirTemps(TenseKind temps, QPushButton* bouton);
-    void ChoisirGenre(Gender genre, QPushButton* bouton);
-    static void Gras(QPushButton* bouton, bool gras);
 
     std::unique_ptr<Ui::TfConj> ui;
+    QButtonGroup* voix_ = nullptr;
+    QButtonGroup* formes_ = nullptr;
+    QButtonGroup* temps_ = nullptr;
+    QButtonGroup* genres_ = nullptr;
     EtatTableau etat_;
     // The edits of the indicative (1-30) and the subjunctive (31-42), indexed from 1.
     std::array<QLineEdit*, 43> Cellules{};

@@ -12,11 +12,11 @@
 #include "messagedlg.h"
 #include "ui_conjER.h"
 
-TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
+TfConjER::TfConjER(DonneesProgramme& donnees, FenetresOuvertes fenetres,
                    std::optional<std::uint64_t> graine)
     : ui(std::make_unique<Ui::TfConjER>()),
+      donnees_(donnees),
       fenetres_(fenetres),
-      emplacement_(std::move(donnees)),
       graine_(graine) {
     ui->setupUi(this);
     // System menu and minimise button, no maximise; the client area keeps its design size.
@@ -61,8 +61,8 @@ void TfConjER::ConnecterMenus() {
 
 void TfConjER::ConnecterGestionnaires() {
     ConnecterMenus();
-    connecterProtege(ui->btQuestion, &QPushButton::clicked, this, &TfConjER::btQuestionClick);
-    connecterProtege(ui->btAnswer, &QPushButton::clicked, this, &TfConjER::btAnswerClick);
+    connecterProtege(ui->btQuestion, &QPushButton::clicked, this, &TfConjER::PoserQuestionSuivante);
+    connecterProtege(ui->btAnswer, &QPushButton::clicked, this, &TfConjER::VerifierReponse);
     connecterProtege(ui->edAnswer, &QLineEdit::returnPressed, this,
                      &TfConjER::edAnswerReturnPressed);
     const std::array lettres = {ui->btLetter1, ui->btLetter2,  ui->btLetter3, ui->btLetter4,
@@ -77,13 +77,9 @@ void TfConjER::ConnecterGestionnaires() {
 }
 
 void TfConjER::FormCreate() {
-    DonneesDemarrage donnees = ChargerDonnees(emplacement_);
-    problemesDonnees_ = donnees.Problemes();
-    ListeVerbes_ = std::move(donnees.verbes.verbes);
-    modelVerb_ = donnees.modele;
-    modeles_ = std::make_unique<FichiersModeles>(std::move(donnees.modeles));
-    exercice_ = EtatExercice{};
-    reglages_ = ReglagesExercice{};
+    selection_ = SelectionExercice{};
+    seance_ = Seance{};
+    verbeCourant_ = TVerbe{};
     if (graine_)
         aleatoire_.Semer(*graine_);
     else
@@ -91,15 +87,16 @@ void TfConjER::FormCreate() {
 }
 
 void TfConjER::SignalerProblemesDonnees() {
-    if (problemesDonnees_.empty()) return;
-    std::vector<std::string> textes = problemesDonnees_;
-    if (std::string dossiers = TexteDossiersCherches(emplacement_.cherches); !dossiers.empty())
+    if (donnees_.Problemes().empty()) return;
+    std::vector<std::string> textes = donnees_.Problemes();
+    if (std::string dossiers = TexteDossiersCherches(donnees_.Emplacement().cherches);
+        !dossiers.empty())
         textes.push_back(std::move(dossiers));
     MontrerProblemesFichiers(textes);
 }
 
 void TfConjER::SignalerProblemesModeles() {
-    MontrerProblemesFichiers(NouveauxProblemesModeles(*modeles_, problemesModelesSignales_));
+    MontrerProblemesFichiers(donnees_.NouveauxProblemesModeles());
 }
 
 void TfConjER::MontrerProblemesFichiers(const std::vector<std::string>& textes) {
@@ -123,9 +120,7 @@ void TfConjER::FenetreActiveChangee(QWindow* fenetre) {
 void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
 void TfConjER::ReinitialiserExercice() {
-    exercice_.questionNumber = 0;
-    exercice_.correctCount = 0;
-    exercice_.falseCount = 0;
+    seance_ = Seance{};
     ui->laExercice->setText(QStringLiteral("Exercice"));
     ui->edExercise->clear();
     ui->edAnswer->clear();
@@ -135,13 +130,13 @@ void TfConjER::ReinitialiserExercice() {
         score->clear();
     ui->edSuccess->setPalette(QPalette());
     ui->edQuestions->setEnabled(true);
-    exercice_.questionShown = false;
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
 }
 
 void TfConjER::AjouterLettre(int n) {
-    if (!exercice_.questionShown || n < 1 || n > static_cast<int>(LettresAccentuees.size())) return;
+    if (seance_.Question() == nullptr || n < 1 || n > static_cast<int>(LettresAccentuees.size()))
+        return;
     const auto lettre = LettresAccentuees[static_cast<size_t>(n - 1)];
     ui->edAnswer->setText(ui->edAnswer->text() +
                           QString::fromUtf8(lettre.data(), static_cast<qsizetype>(lettre.size())));
@@ -159,6 +154,6 @@ void TfConjER::mOptionsDisplaySepClick(bool coche) {
     ui->mOptionsDisplaySepRacine->setEnabled(coche);
 }
 
-void TfConjER::mOptionsConjReformeClick(bool coche) { reglages_.optReforme = coche; }
+void TfConjER::mOptionsConjReformeClick(bool coche) { selection_.reglages.optReforme = coche; }
 
-void TfConjER::mOptionsConjKeepYClick(bool coche) { reglages_.optKeepY = coche; }
+void TfConjER::mOptionsConjKeepYClick(bool coche) { selection_.reglages.optKeepY = coche; }

@@ -13,58 +13,59 @@
 #include <vector>
 
 #include "activation.h"
-#include "data/datadir.h"
 #include "data/modelfile.h"
 #include "data/verbe.h"
+#include "donneesprogramme.h"
 #include "drill/aleatoire.h"
-#include "drill/exercice.h"
-#include "drill/reglages.h"
+#include "drill/seance.h"
+#include "drill/selection.h"
 
 namespace Ui {
 class TfConjER;
 }
-class Fenetres;
 class QWindow;
+class TfConj;
+class TfHelp;
+class TfSelectConj;
+class TfSelectEx;
+class TfUnknown;
 
 // The letters typed by the buttons btLetter1 ... btLetter11, in this order.
 inline constexpr std::array<std::string_view, 11> LettresAccentuees = {"à", "â", "é", "è", "ê", "ë",
                                                                        "î", "ô", "ù", "û", "ç"};
 
-// The state of the drill between two events.
-struct EtatExercice {
-    int questionCount = 20;
-    int correctCount = 0;
-    int falseCount = 0;
-    int questionNumber = 0;
-    std::string exerciseType = "er_all";
-    std::string questionText;
-    std::string correctAnswer;
-    std::string userAnswer;
-    bool questionShown = false;
-    // The verb of the question on display, or of the last table asked for.
-    TVerbe currentVerb;
+// The windows the main window opens: the table, its dialogs and the help.
+struct FenetresOuvertes {
+    TfConj& tableau;
+    TfSelectEx& selectionExercice;
+    TfSelectConj& choixVerbe;
+    TfUnknown& verbeInconnu;
+    TfHelp& aide;
 };
 
 class TfConjER : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Loads the verb list and the model files from the folder found (FormCreate). `fenetres`
-    // gives the other windows, which exist once the owner is built; `graine` seeds the drill's
-    // generator, which the clock seeds otherwise.
-    TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
+    // Drills and shows tables of the verbs of `donnees`, opening `fenetres`; `graine` seeds the
+    // drill's generator, which the clock seeds otherwise.
+    TfConjER(DonneesProgramme& donnees, FenetresOuvertes fenetres,
              std::optional<std::uint64_t> graine = std::nullopt);
     ~TfConjER() override;
 
-    const EtatExercice& Exercice() const { return exercice_; }
-    const ReglagesExercice& Reglages() const { return reglages_; }
-    const TVerbes& ListeVerbes() const { return ListeVerbes_; }
-    const TVerbe& ModelVerb() const { return modelVerb_; }
-    FichiersModeles& Modeles() const { return *modeles_; }
+    // The drill under way (no question asked before the first click on "Question").
+    const Seance& SeanceEnCours() const { return seance_; }
+    const SelectionExercice& Selection() const { return selection_; }
+    const ReglagesExercice& Reglages() const { return selection_.reglages; }
+    // The verb of the last question drawn, or of the last table asked for.
+    const TVerbe& VerbeCourant() const { return verbeCourant_; }
+    const TVerbes& ListeVerbes() const { return donnees_.Verbes(); }
+    const TVerbe& ModelVerb() const { return donnees_.Modele(); }
+    FichiersModeles& Modeles() const { return donnees_.Modeles(); }
     // French descriptions of what went wrong with the data files at start-up.
-    const std::vector<std::string>& ProblemesDonnees() const { return problemesDonnees_; }
+    const std::vector<std::string>& ProblemesDonnees() const { return donnees_.Problemes(); }
 
-    // Loads the data and sets the drill's start values and the generator's seed.
+    // Sets the drill's start values and the generator's seed.
     void FormCreate();
     // Zeroes the counters and clears the drill display; the kind of drill stays.
     void ReinitialiserExercice();
@@ -114,37 +115,31 @@ class TfConjER : public QMainWindow {
     void mHelpHelpClick();
     void mHelpAboutClick();
 
-    void btQuestionClick();
-    void btAnswerClick();
+    void PoserQuestionSuivante();
+    void VerifierReponse();
     // Enter in the answer box: the answer while a question waits for it, else the next question.
     void edAnswerReturnPressed();
     void AjouterLettre(int n);
+    void AfficherComptes();
     void FinExercice();
 
-    // The settings in force, with the verb boxes of the selection dialog as they stand now.
+    // The selection and the options in force.
     ContexteExercice Contexte() const;
-    // The generator of the settings in force; none, after showing why, when they admit no
-    // question.
-    std::optional<GenerateurQuestions> Generateur();
-    void PrendreQuestion(QuestionTiree question);
-    // Writes `nombre` questions of the generator (none when `nombre` is not positive).
+    // A séance of `nombre` questions of the selection in force; none, after showing why, when
+    // questions are asked and the selection admits none.
+    std::optional<Seance> NouvelleSeance(int nombre);
+    // Writes the questions of the séance.
     void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
-                                int nombre, const std::optional<GenerateurQuestions>& generateur);
+                                Seance seance);
 
     std::unique_ptr<Ui::TfConjER> ui;
-    Fenetres& fenetres_;
-    EmplacementDonnees emplacement_;
+    DonneesProgramme& donnees_;
+    FenetresOuvertes fenetres_;
     std::optional<std::uint64_t> graine_;
 
-    // Program data, loaded by FormCreate.
-    TVerbes ListeVerbes_;
-    TVerbe modelVerb_;
-    std::unique_ptr<FichiersModeles> modeles_;
-    std::vector<std::string> problemesDonnees_;
-    std::size_t problemesModelesSignales_ = 0;
-
-    EtatExercice exercice_;
-    ReglagesExercice reglages_;
+    SelectionExercice selection_;
+    Seance seance_;
+    TVerbe verbeCourant_;
     // The program's one random generator, used by every drill draw.
     Aleatoire aleatoire_;
     SuiviActivation suiviActivation_{this};

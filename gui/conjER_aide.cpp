@@ -2,7 +2,6 @@
 #include "conjER.h"
 #include "help.h"
 #include "messagedlg.h"
-#include "startup.h"
 
 #ifndef CONJER_VERSION
 #define CONJER_VERSION "1.0.0"
@@ -15,7 +14,7 @@ QString TfConjER::TitreAide(const std::string& Nom) {
 }
 
 void TfConjER::AfficherAide(const std::string& Nom) {
-    fenetres_.Help().Afficher(TitreAide(Nom), emplacement_.dossier / (Nom + ".txt"));
+    fenetres_.aide.Afficher(TitreAide(Nom), donnees_.Emplacement().dossier / (Nom + ".txt"));
 }
 
 void TfConjER::mHelpConjClick() { AfficherAide("conj"); }

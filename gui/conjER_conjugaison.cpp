@@ -4,17 +4,16 @@
 #include "conjER.h"
 #include "messagedlg.h"
 #include "selectconj.h"
-#include "startup.h"
 #include "ui_conjER.h"
 #include "unknownconj.h"
 #include "verbchoice/choixverbe.h"
 
 void TfConjER::mConjConjClick() {
-    TfSelectConj& choix = fenetres_.SelectConj();
+    TfSelectConj& choix = fenetres_.choixVerbe;
     if (choix.exec() != QDialog::Accepted) return;
 
-    const ChoixVerbe verbe = ChoisirVerbe(choix.VerbeChoisi(), ListeVerbes_);
-    TVerbe& currentVerb = exercice_.currentVerb;
+    const ChoixVerbe verbe = ChoisirVerbe(choix.VerbeChoisi(), donnees_.Verbes());
+    TVerbe& currentVerb = verbeCourant_;
     // A refusal before the lookup leaves currentVerb as it was.
     if (!verbe.verbe.Infinitif.empty()) currentVerb = verbe.verbe;
     if (verbe.refus) {
@@ -23,7 +22,7 @@ void TfConjER::mConjConjClick() {
     }
 
     if (verbe.verbeInconnu) {
-        TfUnknown& inconnu = fenetres_.Unknown();
+        TfUnknown& inconnu = fenetres_.verbeInconnu;
         inconnu.DefinirVerbe(currentVerb);
         if (inconnu.exec() != QDialog::Accepted) return;
         currentVerb = inconnu.VerbeSaisi();
@@ -31,12 +30,12 @@ void TfConjER::mConjConjClick() {
     }
 
     OptionsTableau options;
-    options.Reforme1990 = reglages_.optReforme;
-    options.GarderY = reglages_.optKeepY;
+    options.Reforme1990 = selection_.reglages.optReforme;
+    options.GarderY = selection_.reglages.optKeepY;
     options.SepTerminaison = ui->mOptionsDisplaySep->isChecked();
     options.SepRacine = ui->mOptionsDisplaySepRacine->isChecked();
     options.CouleurIrregularites = ui->mOptionsDisplayIrreg->isChecked();
     options.CouleurExceptions = ui->mOptionsDisplayExcept->isChecked();
-    fenetres_.Conj().PreparerVerbe(currentVerb, modelVerb_, options, *modeles_);
+    fenetres_.tableau.PreparerVerbe(currentVerb, donnees_.Modele(), options, donnees_.Modeles());
     SignalerProblemesModeles();
 }

@@ -9,11 +9,9 @@
 
 #include "conjER.h"
 #include "drill/fichiersexercice.h"
-#include "drill/reponse.h"
 #include "drill/reussite.h"
 #include "messagedlg.h"
 #include "selectex.h"
-#include "startup.h"
 #include "text/conversion.h"
 #include "ui_conjER.h"
 
@@ -39,14 +37,13 @@ void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
 }  // namespace
 
 ContexteExercice TfConjER::Contexte() const {
-    return ContexteExercice(ListeVerbes_, exercice_.exerciseType, modelVerb_, reglages_,
-                            fenetres_.SelectEx().CasesVerbesCochees(),
+    return ContexteExercice(donnees_.Verbes(), selection_, donnees_.Modele(),
                             ui->mOptionsDisplayIndicatif->isChecked());
 }
 
-std::optional<GenerateurQuestions> TfConjER::Generateur() {
+std::optional<Seance> TfConjER::NouvelleSeance(int nombre) {
     try {
-        return GenerateurQuestions(Contexte());
+        return Seance(Contexte(), nombre, donnees_.Modeles(), aleatoire_);
     } catch (const SelectionImpossible& e) {
         MessageDlg(e.message(), this);
         return std::nullopt;
@@ -54,10 +51,10 @@ std::optional<GenerateurQuestions> TfConjER::Generateur() {
 }
 
 void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe, const QString& titre) {
-    exercice_.exerciseType = verbe;
-    reglages_.selActif = true;
-    reglages_.selPassif = false;
-    reglages_.selPron = false;
+    selection_.verbes = VerbesExercice::Verbe(verbe);
+    selection_.reglages.selActif = true;
+    selection_.reglages.selPassif = false;
+    selection_.reglages.selPron = false;
     ui->stTitle->setText(titre);
     ReinitialiserExercice();
 }
@@ -71,89 +68,77 @@ void TfConjER::mConjEtreClick() {
 }
 
 void TfConjER::mConjERClick() {
-    TfSelectEx& selection = fenetres_.SelectEx();
-    selection.exec();  // OK or Cancel: the selection that leaves the dialog is valid
-    exercice_.exerciseType = ConstruireTypeExercice(selection.CasesVerbesCochees());
-    reglages_ = selection.ReglagesCoches(reglages_);
-    const std::string& type = exercice_.exerciseType;
-    ui->stTitle->setText(type == "aller"     ? QStringLiteral("Conjugaison: Verbe ALLER")
-                         : type == "envoyer" ? QStringLiteral("Conjugaison: Verbe ENVOYER")
-                                             : QStringLiteral("Conjugaison: Verbes en -ER"));
+    TfSelectEx& dialogue = fenetres_.selectionExercice;
+    dialogue.exec();  // OK or Cancel: the selection that leaves the dialog is valid
+    selection_ = dialogue.SelectionCochee(selection_.reglages);
+    // The dialog names aller or envoyer alone; otherwise it admits kinds of -er verbs.
+    const VerbesExercice& verbes = selection_.verbes;
+    ui->stTitle->setText(verbes.NommeVerbe()
+                             ? QStringLiteral("Conjugaison: Verbe ") + Texte(verbes.verbe).toUpper()
+                             : QStringLiteral("Conjugaison: Verbes en -ER"));
     ReinitialiserExercice();
 }
 
-void TfConjER::PrendreQuestion(QuestionTiree question) {
-    exercice_.currentVerb = std::move(question.verbe);
-    exercice_.questionText = std::move(question.texte);
-    exercice_.correctAnswer = std::move(question.reponse);
-}
-
-void TfConjER::btQuestionClick() {
-    EtatExercice& e = exercice_;
-    int nombre = e.questionCount;
-    if (e.questionNumber == 0) nombre = StrToInt(ui->edQuestions->text().toStdString());
-    // A selection that admits no question leaves the drill as it was.
-    const bool uneQuestion = e.questionNumber + 1 <= nombre;
-    const auto generateur = uneQuestion ? Generateur() : std::nullopt;
-    if (uneQuestion && !generateur) return;
-
-    if (e.questionNumber == 0) {
-        e.questionCount = nombre;
+void TfConjER::PoserQuestionSuivante() {
+    if (seance_.Numero() == 0 && !seance_.Terminee()) {
+        // A selection that admits no question leaves the drill as it was.
+        auto seance = NouvelleSeance(StrToInt(ui->edQuestions->text().toStdString()));
+        if (!seance) return;
+        seance_ = std::move(*seance);
         ui->edQuestions->setEnabled(false);
     }
-    if (e.questionNumber > 0) {
-        ui->edQuestion->setText(QString::number(e.questionNumber));
-        e.falseCount = e.questionNumber - e.correctCount;
-        ui->edFalse->setText(QString::number(e.falseCount));
-        ui->edCorrect->setText(QString::number(e.correctCount));
-        AfficherReussite(e.questionNumber, e.correctCount);
-    }
-    if (++e.questionNumber > e.questionCount) {
+    const ReglagesExercice& r = selection_.reglages;
+    seance_.ChangerOptions(r.optReforme, r.optKeepY, ui->mOptionsDisplayIndicatif->isChecked());
+    const bool commencee = seance_.Numero() > 0;
+    const QuestionTiree* question = seance_.QuestionSuivante();
+    if (commencee) AfficherComptes();
+    if (question == nullptr) {
         FinExercice();
         return;
     }
     ui->laExercice->setText(
-        QStringLiteral("Exercice %1 / %2").arg(e.questionNumber).arg(e.questionCount));
+        QStringLiteral("Exercice %1 / %2").arg(seance_.Numero()).arg(seance_.NombreQuestions()));
     ui->laExercice->adjustSize();
 
-    PrendreQuestion(generateur->Tirer(*modeles_, aleatoire_));
+    verbeCourant_ = question->verbe;
     SignalerProblemesModeles();
-    ui->edExercise->setText(Texte(e.questionText));
+    ui->edExercise->setText(Texte(question->texte));
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
     ui->btAnswer->setEnabled(true);
     ui->edAnswer->setFocus();
-    e.questionShown = true;
 }
 
-void TfConjER::btAnswerClick() {
-    EtatExercice& e = exercice_;
-    ui->edQuestion->setText(QString::number(e.questionNumber));
-    e.userAnswer = ui->edAnswer->text().toStdString();
-    if (ReponseJuste(e.userAnswer, e.correctAnswer)) {
-        ++e.correctCount;
+void TfConjER::VerifierReponse() {
+    if (!seance_.AttendReponse()) return;
+    const ReponseEvaluee reponse = seance_.Repondre(ui->edAnswer->text().toStdString());
+    if (reponse.juste) {
         ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
         Colorer(ui->edEvaluation, QPalette::Text, Vert);
     } else {
-        ++e.falseCount;
         ui->edEvaluation->setText(QStringLiteral("Faux! La conjugaison correcte est: ") +
-                                  Texte(e.correctAnswer));
+                                  Texte(reponse.Attendue()));
         Colorer(ui->edEvaluation, QPalette::Text, Rouge);
     }
-    ui->edCorrect->setText(QString::number(e.correctCount));
-    ui->edFalse->setText(QString::number(e.falseCount));
-    AfficherReussite(e.questionNumber, e.correctCount);
-    if (e.questionNumber < e.questionCount)
-        ui->btAnswer->setEnabled(false);
-    else
+    AfficherComptes();
+    if (seance_.Terminee())
         FinExercice();
+    else
+        ui->btAnswer->setEnabled(false);
 }
 
 void TfConjER::edAnswerReturnPressed() {
     if (ui->btAnswer->isEnabled())
-        btAnswerClick();
-    else if (exercice_.questionShown && ui->btQuestion->isEnabled())
-        btQuestionClick();
+        VerifierReponse();
+    else if (seance_.Question() != nullptr && ui->btQuestion->isEnabled())
+        PoserQuestionSuivante();
+}
+
+void TfConjER::AfficherComptes() {
+    ui->edQuestion->setText(QString::number(seance_.Comptees()));
+    ui->edCorrect->setText(QString::number(seance_.Justes()));
+    ui->edFalse->setText(QString::number(seance_.Fausses()));
+    AfficherReussite(seance_.Comptees(), seance_.Justes());
 }
 
 void TfConjER::AfficherReussite(int questions, int correct) {
@@ -182,10 +167,8 @@ void TfConjER::FinExercice() {
 }
 
 void TfConjER::mConjFileClick() {
-    const int nombre = StrToInt(ui->edQuestions->text().toStdString());
-    exercice_.questionCount = nombre;
-    const auto generateur = nombre > 0 ? Generateur() : std::nullopt;
-    if (nombre > 0 && !generateur) return;
+    auto seance = NouvelleSeance(StrToInt(ui->edQuestions->text().toStdString()));
+    if (!seance) return;
 
     const std::filesystem::path dossier = DossierExercices();
     QFileDialog dlgSave(this, QStringLiteral("Création fichier exercices"),
@@ -196,30 +179,29 @@ void TfConjER::mConjFileClick() {
     dlgSave.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlgSave.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dlgSave.exec() != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
-    EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(), nombre,
-                           generateur);
+    EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(),
+                           std::move(*seance));
 }
 
 void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
-                                      const std::string& choisi, int nombre,
-                                      const std::optional<GenerateurQuestions>& generateur) {
+                                      const std::string& choisi, Seance seance) {
     const NomsFichiersExercice noms = NommerFichiersExercice(dossier, choisi);
     EcritureFichiersExercice ecriture(noms.questions, noms.reponses);
 
     // The count is not bounded: a long draw shows its progress and can be cancelled.
     QProgressDialog progression(QStringLiteral("Création des fichiers d'exercices..."),
-                                QStringLiteral("Annuler"), 0, std::max(nombre, 0), this);
+                                QStringLiteral("Annuler"), 0, std::max(seance.NombreQuestions(), 0),
+                                this);
     progression.setObjectName(QStringLiteral("progressionFichiers"));
     progression.setWindowTitle(QStringLiteral("Création fichier exercices"));
     progression.setWindowModality(Qt::WindowModal);
     progression.setMinimumDuration(DelaiProgressionMs);
     progression.setAutoReset(false);
-    for (int k = 1; k <= nombre; ++k) {
-        QuestionTiree q = generateur->Tirer(*modeles_, aleatoire_);
-        ecriture.Ajouter(q.texte, q.reponse);
-        PrendreQuestion(std::move(q));
-        if (k % QuestionsParEtape != 0) continue;
-        progression.setValue(k);
+    while (const QuestionTiree* q = seance.QuestionSuivante()) {
+        ecriture.Ajouter(q->texte, q->reponse);
+        verbeCourant_ = q->verbe;
+        if (seance.Numero() % QuestionsParEtape != 0) continue;
+        progression.setValue(seance.Numero());
         if (progression.wasCanceled()) {
             ecriture.Abandonner();
             return;

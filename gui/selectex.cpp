@@ -62,6 +62,10 @@ VerbKinds TfSelectEx::CasesVerbesCochees() const {
             ui->cbELER->isChecked(),    ui->cbAYER->isChecked()};
 }
 
+SelectionExercice TfSelectEx::SelectionCochee(const ReglagesExercice& options) const {
+    return {VerbesExercice::DesSortes(CasesVerbesCochees()), ReglagesCoches(options)};
+}
+
 ReglagesExercice TfSelectEx::ReglagesCoches(ReglagesExercice r) const {
     r.selActif = ui->cbActif->isChecked();
     r.selPassif = ui->cbPassif->isChecked();

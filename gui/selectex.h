@@ -6,8 +6,7 @@
 #include <initializer_list>
 #include <memory>
 
-#include "drill/reglages.h"
-#include "drill/typeexercice.h"
+#include "drill/selection.h"
 
 namespace Ui {
 class TfSelectEx;
@@ -23,11 +22,9 @@ class TfSelectEx : public QDialog {
     explicit TfSelectEx(QWidget* parent = nullptr);
     ~TfSelectEx() override;
 
-    // The live states of the eight verb boxes, read by the drill at every draw.
-    VerbKinds CasesVerbesCochees() const;
-    // The category and sentence-form boxes copied into the drill settings (the options keep
-    // their values).
-    ReglagesExercice ReglagesCoches(ReglagesExercice options) const;
+    // The drill selection of the boxes, read once the dialog has closed; the conjugation options
+    // keep the values of `options`.
+    SelectionExercice SelectionCochee(const ReglagesExercice& options) const;
 
     // Escape and the window manager's close act as Cancel.
     void reject() override;
@@ -52,6 +49,8 @@ class TfSelectEx : public QDialog {
     void stFormesClick();
     void stGenresClick();
 
+    VerbKinds CasesVerbesCochees() const;
+    ReglagesExercice ReglagesCoches(ReglagesExercice options) const;
     void SelectionnerCases(bool Tout, bool Defauts);
     // The name of the first group of boxes left empty ("les verbes!" ...), or nullptr.
     const char* GroupeVide() const;

@@ -17,12 +17,15 @@ bool ApplicationConjER::notify(QObject* destinataire, QEvent* evenement) {
 }
 
 Fenetres::Fenetres(const EmplacementDonnees& donnees, std::optional<std::uint64_t> graine)
-    : conjER_(std::make_unique<TfConjER>(donnees, *this, graine)),
+    : donnees_(donnees),
       conj_(std::make_unique<TfConj>()),
       selectEx_(std::make_unique<TfSelectEx>()),
       selectConj_(std::make_unique<TfSelectConj>()),
       unknown_(std::make_unique<TfUnknown>()),
-      help_(std::make_unique<TfHelp>()) {}
+      help_(std::make_unique<TfHelp>()),
+      conjER_(std::make_unique<TfConjER>(
+          donnees_, FenetresOuvertes{*conj_, *selectEx_, *selectConj_, *unknown_, *help_},
+          graine)) {}
 
 Fenetres::~Fenetres() = default;
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "data/datadir.h"
+#include "donneesprogramme.h"
 
 class TfConjER;
 class TfConj;
@@ -23,9 +24,10 @@ class ApplicationConjER : public QApplication {
     bool notify(QObject* destinataire, QEvent* evenement) override;
 };
 
-// The six windows of the program, created in this order: fConjER (which loads the data from the
-// folder found), fConj, fSelectEx, fSelectConj, fUnknown, fHelp; destroyed in the reverse order.
-// Each window that needs another one is given this owner and asks it for the window.
+// The program's data and its six windows: the data is loaded from the folder found, then the
+// windows are created in this order: fConj, fSelectEx, fSelectConj, fUnknown, fHelp, and last the
+// main window fConjER, which is given the data and the windows it opens; all are destroyed in the
+// reverse order.
 class Fenetres {
   public:
     // `graine` seeds the drill's random generator; without it the clock seeds it.
@@ -48,10 +50,11 @@ class Fenetres {
 
   private:
     // Declared in the order of creation: members are destroyed in the reverse order.
-    std::unique_ptr<TfConjER> conjER_;
+    DonneesProgramme donnees_;
     std::unique_ptr<TfConj> conj_;
     std::unique_ptr<TfSelectEx> selectEx_;
     std::unique_ptr<TfSelectConj> selectConj_;
     std::unique_ptr<TfUnknown> unknown_;
     std::unique_ptr<TfHelp> help_;
+    std::unique_ptr<TfConjER> conjER_;
 };

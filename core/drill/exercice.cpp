@@ -76,18 +76,17 @@ std::optional<TVerbe> Accepter(std::string_view nom, bool nomme, const ContexteE
     return verbe;
 }
 
-// An attempt is one draw r: Random(count) over the list for the codes beginning with "er_",
-// Random(VariantDraw) for the variant of the verb that the other codes name.
+// An attempt is one draw r: Random(count) over the list for kinds of verbs, Random(VariantDraw)
+// for the variant of a named verb.
 std::optional<TVerbe> VerbeDuTirage(const ContexteExercice& ctx, int r) {
-    if (CodeNommeVerbe(ctx.typeExercice))
-        return Accepter(VariantOfDraw(ctx.typeExercice, r), true, ctx);
+    if (ctx.verbes.NommeVerbe()) return Accepter(VariantOfDraw(ctx.verbes.verbe, r), true, ctx);
     const TVerbe& entree = ctx.liste[r + 1];
-    if (!VerbeAdmis(ctx.typeExercice, entree, ctx.sortes)) return std::nullopt;
+    if (!ctx.verbes.Admet(entree)) return std::nullopt;
     return Accepter(entree.Infinitif, false, ctx);
 }
 
 int NombreTirages(const ContexteExercice& ctx) {
-    return CodeNommeVerbe(ctx.typeExercice) ? VariantDraw : ctx.liste.count();
+    return ctx.verbes.NommeVerbe() ? VariantDraw : ctx.liste.count();
 }
 
 // --- Why no question can be drawn ---------------------------------------------------------------
@@ -124,7 +123,7 @@ std::optional<Message> CategorieVide(const ReglagesExercice& s, const std::strin
 }
 
 Message VerbeNommeImpossible(const ContexteExercice& ctx, const std::string& menu) {
-    const std::string& nom = ctx.typeExercice;
+    const std::string& nom = ctx.verbes.verbe;
     if (ChercherVerbe(nom, ctx.liste).Classe == VerbClass::Unknown)
         return Information(
             "Le verbe \"" + nom + "\" manque dans la liste des verbes (" + NomFichierVerbes +
@@ -137,8 +136,7 @@ Message VerbeNommeImpossible(const ContexteExercice& ctx, const std::string& men
 
 Message AucunVerbe(const ContexteExercice& ctx, const std::string& menu) {
     bool unVerbeAdmis = false;
-    for (const TVerbe& v : ctx.liste)
-        unVerbeAdmis = unVerbeAdmis || VerbeAdmis(ctx.typeExercice, v, ctx.sortes);
+    for (const TVerbe& v : ctx.liste) unVerbeAdmis = unVerbeAdmis || ctx.verbes.Admet(v);
     if (!unVerbeAdmis)
         return Information(
             "Aucun verbe de la liste ne correspond à la sélection: la liste ne contient aucun "
@@ -171,7 +169,7 @@ Gender TirerGenre(VerbNature nature, const ReglagesExercice& s, Aleatoire& alea)
 Message PourquoiAucuneQuestion(const ContexteExercice& ctx, std::string_view ou) {
     const std::string menu(ou);
     if (auto vide = CategorieVide(ctx.reglages, menu)) return *vide;
-    if (CodeNommeVerbe(ctx.typeExercice)) return VerbeNommeImpossible(ctx, menu);
+    if (ctx.verbes.NommeVerbe()) return VerbeNommeImpossible(ctx, menu);
     return AucunVerbe(ctx, menu);
 }
 

@@ -12,7 +12,7 @@
 #include "data/verbe.h"
 #include "drill/aleatoire.h"
 #include "drill/reglages.h"
-#include "drill/typeexercice.h"
+#include "drill/selection.h"
 #include "text/message.h"
 #include "vocabulary/categories.h"
 
@@ -44,21 +44,22 @@ class SelectionImpossible : public std::runtime_error {
 
 // Everything a draw reads besides the generator and the model files.
 struct ContexteExercice {
-    ContexteExercice(const TVerbes& liste, std::string typeExercice, TVerbe modele,
-                     ReglagesExercice reglages = {}, VerbKinds sortes = {},
-                     bool masquerIndicatif = true)
+    ContexteExercice(const TVerbes& liste, VerbesExercice verbes, TVerbe modele,
+                     ReglagesExercice reglages = {}, bool masquerIndicatif = true)
         : liste(liste),
-          typeExercice(std::move(typeExercice)),
+          verbes(std::move(verbes)),
           modele(std::move(modele)),
           reglages(reglages),
-          sortes(sortes),
           masquerIndicatif(masquerIndicatif) {}
+    ContexteExercice(const TVerbes& liste, const SelectionExercice& selection, TVerbe modele,
+                     bool masquerIndicatif = true)
+        : ContexteExercice(liste, selection.verbes, std::move(modele), selection.reglages,
+                           masquerIndicatif) {}
 
     const TVerbes& liste;
-    std::string typeExercice;
+    VerbesExercice verbes;
     TVerbe modele;
     ReglagesExercice reglages;
-    VerbKinds sortes;
     bool masquerIndicatif = true;  // "Ne pas afficher \"Indicatif\"" checked
 };
 
@@ -82,6 +83,7 @@ class GenerateurQuestions {
     // (", forme négative" and the like at its end for a form other than the affirmative) and asks
     // the engine for the answer.
     QuestionTiree Tirer(FichiersModeles& modeles, Aleatoire& aleatoire) const;
+    const ContexteExercice& Contexte() const { return contexte_; }
 
   private:
     ContexteExercice contexte_;

@@ -37,4 +37,6 @@ struct ReglagesExercice {
         }
         return false;
     }
+
+    bool operator==(const ReglagesExercice&) const = default;
 };

@@ -46,7 +46,8 @@ class Captures : public QObject {
         Saisir(Edit("edAnswer"), "je ne sais pas");
         QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
         QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
-        Saisir(Edit("edAnswer"), QString::fromStdString(fConjER().Exercice().correctAnswer));
+        Saisir(Edit("edAnswer"),
+               QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse));
         QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
         Enregistrer(&fConjER(), "exercice.png");
     }

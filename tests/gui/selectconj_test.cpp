@@ -109,7 +109,7 @@ class SelectConjTest : public TestProgramme {
         QFETCH(QString, verbeCourant);
         QCOMPARE(Commande(TaperEtOK(saisi)), suite);
         QVERIFY(!fConj().isVisible());
-        QCOMPARE(QString::fromStdString(fConjER().Exercice().currentVerb.Infinitif), verbeCourant);
+        QCOMPARE(QString::fromStdString(fConjER().VerbeCourant().Infinitif), verbeCourant);
     }
 
     // Blanks alone are no verb.
@@ -171,7 +171,7 @@ class SelectConjTest : public TestProgramme {
         });
         QCOMPARE(suite, QStringList{});
         QCOMPARE(QString::fromStdString(fSelectConj().VerbeChoisi()), verbe);
-        QCOMPARE(QString::fromStdString(fConjER().Exercice().currentVerb.Infinitif), verbe);
+        QCOMPARE(QString::fromStdString(fConjER().VerbeCourant().Infinitif), verbe);
         QVERIFY(fConj().isVisible());
         Activer(&fConj());
         QCOMPARE(Titre(), titre);
@@ -182,8 +182,8 @@ class SelectConjTest : public TestProgramme {
 
     void sEnAllerTape() {
         QCOMPARE(Commande(TaperEtOK("s'en aller")), QStringList{});
-        QCOMPARE(fConjER().Exercice().currentVerb.Infinitif, std::string("en aller"));
-        QCOMPARE(fConjER().Exercice().currentVerb.Nature, VerbNature::Pronominal);
+        QCOMPARE(fConjER().VerbeCourant().Infinitif, std::string("en aller"));
+        QCOMPARE(fConjER().VerbeCourant().Nature, VerbNature::Pronominal);
         Activer(&fConj());
         QCOMPARE(Titre(), QString("Conjugaison du verbe \"s'en aller\""));
     }
@@ -250,7 +250,7 @@ class SelectConjTest : public TestProgramme {
         QCOMPARE(suite, QStringList{"TfUnknown"});
         QVERIFY(memo.startsWith("Le verbe \"se bidouiller\" n'est pas connu"));
         QCOMPARE(cases, QString("xxx.."));
-        const TVerbe& v = fConjER().Exercice().currentVerb;
+        const TVerbe& v = fConjER().VerbeCourant();
         QCOMPARE(v.Infinitif, std::string("bidouiller"));
         QCOMPARE(v.Nature, VerbNature::Pronominal);
         QCOMPARE(v.Classe, VerbClass::Unknown);
@@ -267,7 +267,7 @@ class SelectConjTest : public TestProgramme {
         const auto suite =
             Commande(TaperEtOK("bidouiller"), {[](QWidget* d) { CliquerDans(d, "btOK"); }});
         QCOMPARE(suite, QStringList{"TfUnknown"});
-        const TVerbe& v = fConjER().Exercice().currentVerb;
+        const TVerbe& v = fConjER().VerbeCourant();
         QCOMPARE(v.Nature, VerbNature::Ordinary);
         QCOMPARE(v.Auxiliaire, Auxiliary::Avoir);
         QVERIFY(v.Passif && v.Pronominal);

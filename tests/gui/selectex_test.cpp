@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "conjER.h"
+#include "drill/typeexercice.h"
 #include "harness.h"
 
 namespace {
@@ -213,9 +214,9 @@ class SelectExTest : public TestProgramme {
         QCOMPARE(pendant, E("xxxxxxxx xxx xxx xx xxxx xx"));
         QCOMPARE(Etat(), E("xxxxxxxx x.. xxx xx x... x."));
         QCOMPARE(fSelectEx().result(), int(QDialog::Rejected));
-        QCOMPARE(fConjER().Exercice().exerciseType, std::string("er_all"));
+        QCOMPARE(TexteTypeExercice(fConjER().Selection().verbes), std::string("er_all"));
         QVERIFY(!fConjER().Reglages().selFem);  // copied from the dialog even after Cancel
-        QCOMPARE(fConjER().Exercice().questionNumber, 0);
+        QCOMPARE(fConjER().SeanceEnCours().Numero(), 0);
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[1].texte, QString("Vous avez oublié de choisir les verbes!"));
     }
@@ -251,7 +252,7 @@ class SelectExTest : public TestProgramme {
         QFETCH(QString, titre);
         etat.remove(' ');
         AvecDialogue([etat] { Poser(etat); });
-        QCOMPARE(QString::fromStdString(fConjER().Exercice().exerciseType), code);
+        QCOMPARE(QString::fromStdString(TexteTypeExercice(fConjER().Selection().verbes)), code);
         QCOMPARE(Libelle("stTitle")->text(), titre);
         // Every category box, the four forms included, reaches the drill settings.
         const ReglagesExercice& r = fConjER().Reglages();
@@ -263,12 +264,12 @@ class SelectExTest : public TestProgramme {
         Edit("edQuestions")->setText("20");
         for (int i = 0; i < 20; ++i) {
             Cliquer("btQuestion");
-            const std::string& inf = fConjER().Exercice().currentVerb.Infinitif;
+            const std::string& inf = fConjER().VerbeCourant().Infinitif;
             if (code == "aller") QVERIFY(inf == "aller" || inf == "en aller" || inf == "y aller");
             if (code == "envoyer") QVERIFY(inf == "envoyer" || inf == "renvoyer");
             if (code.startsWith("er_"))
-                QVERIFY(fConjER().Exercice().currentVerb.Classe == VerbClass::Regular ||
-                        fConjER().Exercice().currentVerb.Classe == VerbClass::Model);
+                QVERIFY(fConjER().VerbeCourant().Classe == VerbClass::Regular ||
+                        fConjER().VerbeCourant().Classe == VerbClass::Model);
             // In one of the ticked forms, named at the end of the question unless affirmative.
             const QString question = Edit("edExercise")->text();
             const auto finit = [&question](const char* forme) {

@@ -16,6 +16,7 @@
 #include "activation.h"
 #include "conj.h"
 #include "conjER.h"
+#include "drill/typeexercice.h"
 #include "errorreport.h"
 #include "harness.h"
 #include "help.h"
@@ -47,17 +48,17 @@ void SimulerExerciceEnCours() {
     Cliquer("btAnswer");
     Cliquer("btQuestion");
     Edit("edAnswer")->setText("j'aime");
-    QCOMPARE(fConjER().Exercice().questionNumber, 2);
+    QCOMPARE(fConjER().SeanceEnCours().Numero(), 2);
 }
 
 bool ExerciceReinitialise() {
-    const EtatExercice& e = fConjER().Exercice();
+    const Seance& e = fConjER().SeanceEnCours();
     QLineEdit* evaluation = Edit("edEvaluation");
     bool vides = true;
     for (const char* nom : {"edExercise", "edAnswer", "edEvaluation", "edQuestion", "edCorrect",
                             "edFalse", "edSuccess"})
         vides = vides && Edit(nom)->text().isEmpty();
-    return e.questionNumber == 0 && e.correctCount == 0 && e.falseCount == 0 && !e.questionShown &&
+    return e.Numero() == 0 && e.Justes() == 0 && e.Fausses() == 0 && e.Question() == nullptr &&
            Libelle("laExercice")->text() == "Exercice" && vides &&
            Edit("edSuccess")->palette().color(QPalette::Base) ==
                QApplication::palette(Edit("edSuccess")).color(QPalette::Base) &&
@@ -105,14 +106,13 @@ class ShellTest : public TestProgramme {
     }
 
     void champsInitiaux() {
-        QCOMPARE(fConjER().Exercice().questionCount, 20);
-        QCOMPARE(fConjER().Exercice().correctCount, 0);
-        QCOMPARE(fConjER().Exercice().falseCount, 0);
-        QCOMPARE(fConjER().Exercice().questionNumber, 0);
-        QCOMPARE(fConjER().Exercice().exerciseType, std::string("er_all"));
-        QVERIFY(fConjER().Exercice().questionText.empty() &&
-                fConjER().Exercice().correctAnswer.empty() &&
-                fConjER().Exercice().userAnswer.empty());
+        QCOMPARE(Edit("edQuestions")->text(), QString("20"));
+        QCOMPARE(fConjER().SeanceEnCours().Justes(), 0);
+        QCOMPARE(fConjER().SeanceEnCours().Fausses(), 0);
+        QCOMPARE(fConjER().SeanceEnCours().Numero(), 0);
+        QCOMPARE(TexteTypeExercice(fConjER().Selection().verbes), std::string("er_all"));
+        QVERIFY(fConjER().SeanceEnCours().Question() == nullptr &&
+                !fConjER().SeanceEnCours().DerniereReponse());
         QVERIFY(fConjER().Reglages().selActif && !fConjER().Reglages().selPassif &&
                 !fConjER().Reglages().selPron);
         QVERIFY(fConjER().Reglages().selInd && fConjER().Reglages().selSubj &&
@@ -120,7 +120,7 @@ class ShellTest : public TestProgramme {
         QVERIFY(fConjER().Reglages().selTSimp && fConjER().Reglages().selTComp &&
                 fConjER().Reglages().selMasc && fConjER().Reglages().selFem);
         QVERIFY(fConjER().Reglages().optReforme && !fConjER().Reglages().optKeepY &&
-                !fConjER().Exercice().questionShown);
+                fConjER().SeanceEnCours().Question() == nullptr);
         QCOMPARE(fConjER().ModelVerb().Infinitif, std::string("aimer"));
         QVERIFY(fConjER().ProblemesDonnees().empty());
     }
@@ -331,9 +331,9 @@ class ShellTest : public TestProgramme {
         PerdreActivation();
         emit qGuiApp->focusWindowChanged(fConjER().windowHandle());
         QCoreApplication::processEvents();
-        QCOMPARE(fConjER().Exercice().questionNumber, 2);
+        QCOMPARE(fConjER().SeanceEnCours().Numero(), 2);
         QCOMPARE(Edit("edAnswer")->text(), QString("j'aime"));
-        QVERIFY(fConjER().Exercice().questionShown);
+        QVERIFY(fConjER().SeanceEnCours().Question() != nullptr);
     }
 
     void suiviActivation_data() {
@@ -371,7 +371,7 @@ class ShellTest : public TestProgramme {
         fConjER().ReinitialiserExercice();
         QVERIFY(ExerciceReinitialise());
         // The kind of drill survives the reset.
-        QCOMPARE(fConjER().Exercice().exerciseType, std::string("avoir"));
+        QCOMPARE(TexteTypeExercice(fConjER().Selection().verbes), std::string("avoir"));
         QCOMPARE(Libelle("stTitle")->text(), QString("Conjugaison: Verbe AVOIR"));
     }
 

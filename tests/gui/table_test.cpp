@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "conj.h"
@@ -303,10 +304,11 @@ class TableTest : public TestProgramme {
         // The passive and form choices keep the feminine; the tenses keep the form.
         QCOMPARE(fConj().Etat().GenreChoisi, Gender::Feminine);
         QCOMPARE(fConj().Etat().FormeChoisie, SentenceForm::InterrogativeNegative);
-        // The blue stays on the design's four buttons whatever is chosen.
-        QVERIFY(bleu("btActif") && bleu("btAffirmatif") && bleu("btTSimples") &&
-                bleu("btMasculin"));
-        QVERIFY(!bleu("btNegatif") && !bleu("btIntNegatif"));
+        // The blue follows the choice: the design's four buttons lose it.
+        QVERIFY(bleu("btPassif") && bleu("btIntNegatif") && bleu("btTComposes") &&
+                bleu("btFeminin"));
+        QVERIFY(!bleu("btActif") && !bleu("btAffirmatif") && !bleu("btTSimples") &&
+                !bleu("btMasculin") && !bleu("btNegatif"));
 
         // A new verb starts again from the active voice, the affirmative, simple tenses,
         // masculine.
@@ -324,6 +326,60 @@ class TableTest : public TestProgramme {
         // chanter has a passive but no pronominal voice.
         QVERIFY(Enfant<QPushButton>(&fConj(), "btPassif")->isEnabled());
         QVERIFY(!Enfant<QPushButton>(&fConj(), "btPronominal")->isEnabled());
+    }
+
+    // After any sequence of clicks, the chosen button of every group looks like the chosen
+    // button of every other group, and the other buttons all look alike.
+    void unSeulAspectPourLesChoix_data() {
+        QTest::addColumn<QStringList>("clics");
+        QTest::newRow("aucun") << QStringList{};
+        QTest::newRow("forme négative") << QStringList{"btNegatif"};
+        QTest::newRow("un par groupe")
+            << QStringList{"btPassif", "btInterrogatif", "btTComposes", "btFeminin"};
+        QTest::newRow("aller et retour")
+            << QStringList{"btNegatif", "btAffirmatif", "btPronominal", "btActif",
+                           "btFeminin", "btMasculin",   "btTComposes",  "btTSimples"};
+        QTest::newRow("deux fois le même")
+            << QStringList{"btIntNegatif", "btIntNegatif", "btPronominal", "btPronominal"};
+    }
+    void unSeulAspectPourLesChoix() {
+        QFETCH(QStringList, clics);
+        AfficherVerbe("aimer");
+        const QList<QStringList> groupes{
+            {"btActif", "btPassif", "btPronominal"},
+            {"btAffirmatif", "btNegatif", "btInterrogatif", "btIntNegatif"},
+            {"btTSimples", "btTComposes"},
+            {"btMasculin", "btFeminin"}};
+        const auto aspect = [](QPushButton* b) {
+            const QPalette p = b->palette();
+            return QStringList{b->font().toString(),
+                               p.color(QPalette::Active, QPalette::ButtonText).name(),
+                               p.color(QPalette::Inactive, QPalette::ButtonText).name(),
+                               p.color(QPalette::Active, QPalette::Button).name()}
+                .join('|');
+        };
+        const auto verifier = [&](const QString& apres) {
+            QSet<QString> choisis, autres;
+            for (const QStringList& groupe : groupes) {
+                int coches = 0;
+                for (const QString& nom : groupe) {
+                    auto* b = Enfant<QPushButton>(&fConj(), nom);
+                    QVERIFY2(b->isCheckable(), qPrintable(nom));
+                    coches += b->isChecked() ? 1 : 0;
+                    (b->isChecked() ? choisis : autres).insert(aspect(b));
+                }
+                QVERIFY2(coches == 1, qPrintable(apres + " : " + groupe.join(',')));
+            }
+            QVERIFY2(choisis.size() == 1, qPrintable(apres));
+            QVERIFY2(autres.size() == 1, qPrintable(apres));
+            QVERIFY2(*choisis.begin() != *autres.begin(), qPrintable(apres));
+        };
+        verifier("au départ");
+        for (const QString& nom : clics) {
+            CliquerDans(&fConj(), nom);
+            QVERIFY2(Enfant<QPushButton>(&fConj(), nom)->isChecked(), qPrintable(nom));
+            verifier(nom);
+        }
     }
 
     void fermer() {

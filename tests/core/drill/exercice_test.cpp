@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "drill/typeexercice.h"
 #include "exercice_fixture.h"
 #include "libelles.h"
 #include "vocabulary/labels.h"
@@ -30,6 +31,13 @@ VerbKinds Cases(std::string_view c) {
     return {coche(0), coche(1), coche(2), coche(3), coche(4), coche(5), coche(6), coche(7)};
 }
 
+// The verbs of a valid code, the "some" groups taking the boxes given.
+VerbesExercice Code(std::string_view code, std::string_view cases = "xxxxxxxx") {
+    const auto verbes = LireTypeExercice(code, Cases(cases));
+    if (!verbes) throw std::invalid_argument("code invalide : " + std::string(code));
+    return *verbes;
+}
+
 TEST(TypeExercice, CodeOfEverySelection) {
     const std::vector<CasTypeCode> cas{
         {"xxxxxxxx", "er_all"},
@@ -50,7 +58,30 @@ TEST(TypeExercice, CodeOfEverySelection) {
         {".xxxxxxx", "er_noreg+allirr+allspec"},
         {"........", "er_noreg+noirr+nospec"},
     };
-    for (const auto& c : cas) EXPECT_EQ(ConstruireTypeExercice(Cases(c.cases)), c.code) << c.cases;
+    for (const auto& c : cas) {
+        const VerbesExercice verbes = VerbesExercice::DesSortes(Cases(c.cases));
+        EXPECT_EQ(TexteTypeExercice(verbes), c.code) << c.cases;
+        EXPECT_EQ(LireTypeExercice(c.code, Cases(c.cases)), verbes) << c.code;
+    }
+}
+
+TEST(TypeExercice, OnlyTheCodesOfTheSyntaxAreRead) {
+    for (std::string_view code :
+         {"", "er_", "er_allreg", "er_allreg+allirr", "blablater", "er_all+allirr+allspec",
+          "er_allreg+allirr+allspec+nospec", "er_noreg+somespec+someirr", "Aller", "avoir "})
+        EXPECT_FALSE(LireTypeExercice(code).has_value()) << code;
+    EXPECT_EQ(LireTypeExercice("être"), VerbesExercice::Verbe("être"));
+    EXPECT_EQ(LireTypeExercice("er_allreg+allirr+allspec"), VerbesExercice{});
+    EXPECT_EQ(TexteTypeExercice(VerbesExercice::Verbe("avoir")), "avoir");
+}
+
+// A whole group is admitted by class, part of a group by families: "some" with every family
+// ticked stays "some".
+TEST(TypeExercice, SomeWithEveryFamilyTickedStaysSome) {
+    const VerbesExercice v = Code("er_noreg+someirr+somespec");
+    EXPECT_EQ(v.irreguliers, Etendue::Cochees);
+    EXPECT_EQ(v.speciaux, Etendue::Cochees);
+    EXPECT_EQ(TexteTypeExercice(v), "er_noreg+someirr+somespec");
 }
 
 // --- Eligibility --------------------------------------------------------------------------------
@@ -62,7 +93,7 @@ struct CasAdmis {
     bool admis;
 };
 
-TEST(VerbeAdmis, GrantsOfEachToken) {
+TEST(VerbesExerciceAdmet, GrantsOfEachToken) {
     const TVerbes liste = ListeFixture();
     const std::vector<CasAdmis> cas{
         {"er_all", "........", "aller", true},
@@ -91,16 +122,14 @@ TEST(VerbeAdmis, GrantsOfEachToken) {
         {"er_noreg+noirr+somespec", ".......x", "envoyer", false},
     };
     for (const auto& c : cas)
-        EXPECT_EQ(VerbeAdmis(c.code, ChercherVerbe(c.verbe, liste), Cases(c.cases)), c.admis)
+        EXPECT_EQ(Code(c.code, c.cases).Admet(ChercherVerbe(c.verbe, liste)), c.admis)
             << c.code << " " << c.cases << " " << c.verbe;
 }
 
-TEST(VerbeAdmis, ModelAndDerivedIrregularUnderRegularOnly) {
-    const VerbKinds regulier = Cases("x.......");
-    EXPECT_TRUE(
-        VerbeAdmis("er_allreg+noirr+nospec", Verbe("aimer", true, true, '-', 'A', 'T'), regulier));
-    EXPECT_FALSE(VerbeAdmis("er_allreg+noirr+nospec", Verbe("renvoyer", true, true, '-', 'A', 'i'),
-                            regulier));
+TEST(VerbesExerciceAdmet, ModelAndDerivedIrregularUnderRegularOnly) {
+    const VerbesExercice regulier = Code("er_allreg+noirr+nospec", "x.......");
+    EXPECT_TRUE(regulier.Admet(Verbe("aimer", true, true, '-', 'A', 'T')));
+    EXPECT_FALSE(regulier.Admet(Verbe("renvoyer", true, true, '-', 'A', 'i')));
 }
 
 struct CasFamille {
@@ -108,7 +137,7 @@ struct CasFamille {
     bool cer, ger, eler, ayer, e_er;
 };
 
-TEST(VerbeAdmis, SpecialFamilies) {
+TEST(VerbesExerciceAdmet, SpecialFamilies) {
     const std::vector<CasFamille> cas{
         {"placer", true, false, false, false, false},
         {"dépecer", true, false, false, false, false},
@@ -237,7 +266,8 @@ ReglagesExercice ToutesVoix() {
 
 TEST(GenererQuestion, DrawsOnlyWhatTheSettingsAndTheVerbAllow) {
     Tirage t;
-    const auto questions = t.Tirer({t.liste, "er_all", VerbeModele(t.liste), ToutesVoix()}, 20000);
+    const auto questions =
+        t.Tirer({t.liste, Code("er_all"), VerbeModele(t.liste), ToutesVoix()}, 20000);
     std::set<std::string> verbes;
     for (const auto& q : questions) {
         SCOPED_TRACE(q.texte);
@@ -300,7 +330,7 @@ TEST(GenererQuestion, PassiveAloneSkipsVerbsWithoutPassive) {
     ReglagesExercice s;
     s.selActif = false;
     s.selPassif = true;
-    for (const auto& q : t.Tirer({t.liste, "er_all", VerbeModele(t.liste), s}, 3000)) {
+    for (const auto& q : t.Tirer({t.liste, Code("er_all"), VerbeModele(t.liste), s}, 3000)) {
         EXPECT_TRUE(q.verbe.Passif) << q.texte;
         EXPECT_EQ(Analyser(q.texte).voix, "passif") << q.texte;
     }
@@ -310,7 +340,7 @@ TEST(GenererQuestion, ImpersonalVerbNeverDrawnWithoutMasculine) {
     Tirage t;
     ReglagesExercice s;
     s.selMasc = false;
-    for (const auto& q : t.Tirer({t.liste, "er_all", VerbeModele(t.liste), s}, 3000)) {
+    for (const auto& q : t.Tirer({t.liste, Code("er_all"), VerbeModele(t.liste), s}, 3000)) {
         EXPECT_NE(q.verbe.Nature, VerbNature{'I'}) << q.texte;
         EXPECT_TRUE(Analyser(q.texte).feminin) << q.texte;
     }
@@ -320,7 +350,7 @@ TEST(GenererQuestion, CompoundOnlyGivesParticipePasseCompose) {
     Tirage t;
     ReglagesExercice s;
     s.selTSimp = false;
-    for (const auto& q : t.Tirer({t.liste, "er_all", VerbeModele(t.liste), s}, 3000)) {
+    for (const auto& q : t.Tirer({t.liste, Code("er_all"), VerbeModele(t.liste), s}, 3000)) {
         const Analyse a = Analyser(q.texte);
         bool compose = false;
         ASSERT_TRUE(TempsDuMode(NumeroMode(a.mode), a.temps, compose)) << q.texte;
@@ -333,7 +363,8 @@ TEST(GenererQuestion, CompoundOnlyGivesParticipePasseCompose) {
 
 TEST(GenererQuestion, EtreDrillAsksActiveFormsOfEtre) {
     Tirage t;
-    for (const auto& q : t.Tirer({t.liste, "être", VerbeModele(t.liste), ToutesVoix()}, 500)) {
+    for (const auto& q :
+         t.Tirer({t.liste, Code("être"), VerbeModele(t.liste), ToutesVoix()}, 500)) {
         EXPECT_EQ(q.verbe, VerbeEtre);
         EXPECT_EQ(Analyser(q.texte).voix, "actif") << q.texte;
     }
@@ -355,7 +386,7 @@ double Proportion(const std::vector<QuestionTiree>& qs, Parmi parmi, Critere cri
 TEST(GenererQuestion, WeightsOfMoodsAndTenses) {
     Tirage t;
     const TVerbes seul = ListeDe({{"aimer", "-TAPP"}});
-    const auto qs = t.Tirer({seul, "er_all", VerbeModele(seul), ReglagesExercice{}}, 40000);
+    const auto qs = t.Tirer({seul, Code("er_all"), VerbeModele(seul), ReglagesExercice{}}, 40000);
     const auto tous = [](const QuestionTiree&) { return true; };
     const auto mode = [](std::string m) {
         return [m](const QuestionTiree& q) { return Analyser(q.texte).mode == m; };
@@ -386,7 +417,7 @@ TEST(GenererQuestion, WeightsOfAllerAndEnvoyerVariants) {
     Tirage t;
     ReglagesExercice s;
     s.selPron = true;
-    const auto aller = t.Tirer({t.liste, "aller", VerbeModele(t.liste), s}, 20000);
+    const auto aller = t.Tirer({t.liste, Code("aller"), VerbeModele(t.liste), s}, 20000);
     const auto tous = [](const QuestionTiree&) { return true; };
     const auto verbe = [](std::string v) {
         return [v](const QuestionTiree& q) { return q.verbe.Infinitif == v; };
@@ -395,15 +426,15 @@ TEST(GenererQuestion, WeightsOfAllerAndEnvoyerVariants) {
     EXPECT_NEAR(Proportion(aller, tous, verbe("en aller")), 0.4, 0.02);
     EXPECT_NEAR(Proportion(aller, tous, verbe("y aller")), 0.2, 0.0165);
 
-    const auto envoyer = t.Tirer({t.liste, "envoyer", VerbeModele(t.liste), {}}, 20000);
+    const auto envoyer = t.Tirer({t.liste, Code("envoyer"), VerbeModele(t.liste), {}}, 20000);
     EXPECT_NEAR(Proportion(envoyer, tous, verbe("envoyer")), 0.6, 0.02);
     EXPECT_NEAR(Proportion(envoyer, tous, verbe("renvoyer")), 0.4, 0.02);
 }
 
 TEST(GenererQuestion, SameSeedSameQuestions) {
     Tirage a, b;
-    const auto qa = a.Tirer({a.liste, "er_all", VerbeModele(a.liste), ToutesVoix()}, 200);
-    const auto qb = b.Tirer({b.liste, "er_all", VerbeModele(b.liste), ToutesVoix()}, 200);
+    const auto qa = a.Tirer({a.liste, Code("er_all"), VerbeModele(a.liste), ToutesVoix()}, 200);
+    const auto qb = b.Tirer({b.liste, Code("er_all"), VerbeModele(b.liste), ToutesVoix()}, 200);
     for (size_t i = 0; i < qa.size(); ++i) {
         EXPECT_EQ(qa[i].texte, qb[i].texte);
         EXPECT_EQ(qa[i].reponse, qb[i].reponse);
@@ -415,7 +446,7 @@ TEST(GenererQuestion, QuestionTextsOfTheExamples) {
     ReglagesExercice s = ToutesVoix();
     const TVerbes liste = ListeDe({{"aimer", "-TAPP"}, {"laver", "--APP"}});
     std::set<std::string> textes;
-    for (const auto& q : t.Tirer({liste, "er_all", VerbeModele(liste), s, {}, true}, 30000))
+    for (const auto& q : t.Tirer({liste, Code("er_all"), VerbeModele(liste), s, true}, 30000))
         textes.insert(q.texte);
     for (const char* attendu :
          {"aimer, indicatif présent, 1ère pers sg", "aimer, imparfait, 3e pers pl, fém",
@@ -430,7 +461,7 @@ TEST(GenererQuestion, QuestionTextsOfTheExamples) {
     }
 
     std::set<std::string> avecIndicatif;
-    for (const auto& q : t.Tirer({liste, "er_all", VerbeModele(liste), s, {}, false}, 3000))
+    for (const auto& q : t.Tirer({liste, Code("er_all"), VerbeModele(liste), s, false}, 3000))
         avecIndicatif.insert(q.texte);
     for (const auto& texte : avecIndicatif) {
         const Analyse a = Analyser(texte);
@@ -489,7 +520,7 @@ TEST(VerifierSelection, SelectionsWithoutAnyQuestionAreReported) {
     Aleatoire alea(1);
     for (const auto& c : cas) {
         SCOPED_TRACE(c.code + " " + c.attendu);
-        const ContexteExercice ctx{c.liste, c.code, VerbeModele(c.liste), c.s, Cases(c.cases)};
+        const ContexteExercice ctx{c.liste, Code(c.code, c.cases), VerbeModele(c.liste), c.s};
         const auto message = VerifierSelection(ctx);
         ASSERT_TRUE(message.has_value());
         EXPECT_EQ(message->type, TypeMessage::Information);
@@ -509,8 +540,8 @@ TEST(VerifierSelection, ARareVerbIsStillDrawn) {
     const TVerbes liste = ChargerVerbesTexte(texte).verbes;
     ASSERT_EQ(liste.count(), 300);
     Tirage t;
-    const ContexteExercice ctx{liste, "er_noreg+noirr+somespec", liste[1], ReglagesExercice{},
-                               Cases(".......x")};
+    const ContexteExercice ctx{liste, Code("er_noreg+noirr+somespec", ".......x"), liste[1],
+                               ReglagesExercice{}};
     EXPECT_FALSE(VerifierSelection(ctx).has_value());
     for (const auto& q : t.Tirer(ctx, 300)) EXPECT_EQ(q.verbe.Infinitif, "nettoyer");
 }
@@ -531,7 +562,8 @@ TEST(GenererQuestion, AnswersAreTheEngineFormsWithoutMarks) {
         {"aimer, participe passé composé", "ayant aimé"},
     };
     std::set<std::string> vues;
-    for (const auto& q : t.Tirer({liste, "er_all", VerbeModele(liste), ToutesVoix()}, 30000)) {
+    for (const auto& q :
+         t.Tirer({liste, Code("er_all"), VerbeModele(liste), ToutesVoix()}, 30000)) {
         const auto it = attendues.find(q.texte);
         if (it == attendues.end()) continue;
         EXPECT_EQ(q.reponse, it->second) << q.texte;
@@ -563,7 +595,7 @@ TEST(TirerForme, UniformAmongTheTickedFormsThatExist) {
     // The indicative has the four forms: a quarter each.
     ReglagesExercice s = AvecFormes(true, true, true, true);
     s.selSubj = s.selMOthers = false;
-    const auto indicatif = t.Tirer({seul, "er_all", VerbeModele(seul), s}, 20000);
+    const auto indicatif = t.Tirer({seul, Code("er_all"), VerbeModele(seul), s}, 20000);
     for (const char* forme : {"affirmative", "négative", "interrogative", "interrogative-négative"})
         EXPECT_NEAR(Proportion(
                         indicatif, [](const QuestionTiree&) { return true; },
@@ -573,7 +605,7 @@ TEST(TirerForme, UniformAmongTheTickedFormsThatExist) {
     // The subjunctive has no interrogative: the affirmative and the negative share it.
     s.selInd = false;
     s.selSubj = true;
-    const auto subjonctif = t.Tirer({seul, "er_all", VerbeModele(seul), s}, 10000);
+    const auto subjonctif = t.Tirer({seul, Code("er_all"), VerbeModele(seul), s}, 10000);
     const auto formes = CompterFormes(subjonctif);
     EXPECT_EQ(formes.size(), 2u);
     EXPECT_NEAR(formes.at("négative") / 10000.0, 0.5, 0.03);
@@ -583,7 +615,8 @@ TEST(TirerForme, UniformAmongTheTickedFormsThatExist) {
 TEST(TirerForme, NeverAnInterrogativeOutsideTheIndicativeNorANegativeBareParticiple) {
     Tirage t;
     const auto qs = t.Tirer(
-        {t.liste, "er_all", VerbeModele(t.liste), AvecFormes(false, true, true, true)}, 20000);
+        {t.liste, Code("er_all"), VerbeModele(t.liste), AvecFormes(false, true, true, true)},
+        20000);
     std::set<std::string> modes;
     for (const auto& q : qs) {
         SCOPED_TRACE(q.texte);
@@ -610,7 +643,7 @@ TEST(TirerForme, TheInterrogativeAloneKeepsToTheIndicative) {
     Tirage t;
     ReglagesExercice s = AvecFormes(false, false, true, false);
     s.selSubj = false;  // indicative and the other moods ticked
-    for (const auto& q : t.Tirer({t.liste, "er_all", VerbeModele(t.liste), s}, 3000)) {
+    for (const auto& q : t.Tirer({t.liste, Code("er_all"), VerbeModele(t.liste), s}, 3000)) {
         const Analyse a = Analyser(q.texte);
         EXPECT_EQ(a.mode, "indicatif") << q.texte;
         EXPECT_EQ(a.forme, "interrogative") << q.texte;
@@ -621,9 +654,10 @@ TEST(TirerForme, TheAffirmativeAloneDrawsNoFormAndNamesNone) {
     // The same seed gives the same questions whether the other forms are missing or unticked,
     // and no question names its form.
     Tirage a, b;
-    const auto qa = a.Tirer({a.liste, "er_all", VerbeModele(a.liste), ToutesVoix()}, 500);
+    const auto qa = a.Tirer({a.liste, Code("er_all"), VerbeModele(a.liste), ToutesVoix()}, 500);
     const auto qb = b.Tirer(
-        {b.liste, "er_all", VerbeModele(b.liste), AvecFormes(true, false, false, false)}, 500);
+        {b.liste, Code("er_all"), VerbeModele(b.liste), AvecFormes(true, false, false, false)},
+        500);
     for (size_t i = 0; i < qa.size(); ++i) {
         EXPECT_EQ(qa[i].texte, qb[i].texte);
         EXPECT_EQ(qa[i].texte.find("forme"), std::string::npos) << qa[i].texte;
@@ -646,8 +680,9 @@ TEST(GenererQuestion, AnswersOfTheOtherForms) {
         {"aimer, subjonctif présent, 3e pers sg, fém, forme négative", "qu'elle n'aime pas"},
     };
     std::set<std::string> vues;
-    for (const auto& q : t.Tirer(
-             {liste, "er_all", VerbeModele(liste), AvecFormes(true, true, true, true)}, 60000)) {
+    for (const auto& q :
+         t.Tirer({liste, Code("er_all"), VerbeModele(liste), AvecFormes(true, true, true, true)},
+                 60000)) {
         const auto it = attendues.find(q.texte);
         if (it == attendues.end()) continue;
         EXPECT_EQ(q.reponse, it->second) << q.texte;
@@ -661,7 +696,7 @@ TEST(VerifierSelection, SentenceFormsThatCannotBeAsked) {
     FichiersModeles modeles(CONJER_DATA_DIR);
     Aleatoire alea(1);
     const auto verifier = [&](ReglagesExercice s) {
-        return VerifierSelection({fixture, "er_all", VerbeModele(fixture), s, Cases("xxxxxxxx")});
+        return VerifierSelection({fixture, Code("er_all"), VerbeModele(fixture), s});
     };
     const struct {
         ReglagesExercice s;
@@ -683,8 +718,9 @@ TEST(VerifierSelection, SentenceFormsThatCannotBeAsked) {
         EXPECT_EQ(message->titre, "Sélection invalide");
         EXPECT_NE(message->texte.find(c.attendu), std::string::npos) << message->texte;
         EXPECT_NE(message->texte.find(LieuSelection), std::string::npos) << message->texte;
-        EXPECT_THROW(GenererQuestion({fixture, "er_all", VerbeModele(fixture), c.s}, modeles, alea),
-                     SelectionImpossible);
+        EXPECT_THROW(
+            GenererQuestion({fixture, Code("er_all"), VerbeModele(fixture), c.s}, modeles, alea),
+            SelectionImpossible);
     }
     // Accepted: the interrogative with the indicative; the negative alone; the interrogative
     // beside the affirmative without the indicative (the affirmative is then always drawn).
@@ -707,7 +743,7 @@ TEST(VerifierSelection, TheNegativeOfTheBareParticipleIsNeverAsked) {
     s.selPassif = s.selPron = false;
     s.selInd = s.selSubj = s.selTComp = false;
     const TVerbes liste = ListeDe({{"aimer", "-TAPP"}});
-    const ContexteExercice ctx{liste, "er_all", liste[1], s};
+    const ContexteExercice ctx{liste, Code("er_all"), liste[1], s};
     ASSERT_FALSE(VerifierSelection(ctx).has_value());
     std::set<std::string> vus;
     for (const auto& q : t.Tirer(ctx, 2000)) {
@@ -728,7 +764,7 @@ TEST(GenererQuestion, SeIsElidedAsThePronounsOfTheForms) {
     const TVerbes liste = ListeDe({{"aimer", "-TAPP"}, {"hisser", "--APP"}, {"habiller", "--APP"}});
     std::set<std::string> verbes;
     int vues = 0;
-    for (const auto& q : t.Tirer({liste, "er_all", VerbeModele(liste), s}, 3000)) {
+    for (const auto& q : t.Tirer({liste, Code("er_all"), VerbeModele(liste), s}, 3000)) {
         verbes.insert(q.texte.substr(0, q.texte.find(',')));
         if (q.texte == "se hisser, indicatif présent, 1ère pers sg") {
             EXPECT_EQ(q.reponse, "je me hisse");

@@ -1,0 +1,68 @@
+#include "drill/seance.h"
+
+#include <stdexcept>
+
+#include "drill/reponse.h"
+#include "drill/reussite.h"
+
+Seance::Seance(ContexteExercice contexte, int nombre, FichiersModeles& modeles,
+               Aleatoire& aleatoire)
+    : modeles_(&modeles), aleatoire_(&aleatoire), nombre_(nombre) {
+    if (nombre > 0) generateur_ = std::make_unique<GenerateurQuestions>(std::move(contexte));
+}
+
+Seance::Seance(SourceQuestions source, int nombre) : source_(std::move(source)), nombre_(nombre) {}
+
+std::optional<double> Seance::Taux() const {
+    if (Comptees() < 1) return std::nullopt;
+    return TauxReussite(Comptees(), justes_);
+}
+
+const ContexteExercice* Seance::Contexte() const {
+    return generateur_ ? &generateur_->Contexte() : nullptr;
+}
+
+QuestionTiree Seance::Tirer() {
+    if (generateur_) return generateur_->Tirer(*modeles_, *aleatoire_);
+    if (source_) return source_();
+    throw std::logic_error("séance sans source de questions");
+}
+
+const QuestionTiree* Seance::QuestionSuivante() {
+    if (terminee_) return nullptr;
+    if (numero_ > 0) fausses_ = numero_ - justes_;
+    attendReponse_ = false;
+    if (numero_ + 1 > nombre_) {
+        terminee_ = true;
+        return nullptr;
+    }
+    question_ = Tirer();
+    ++numero_;
+    attendReponse_ = true;
+    return &*question_;
+}
+
+ReponseEvaluee Seance::Repondre(std::string_view saisie) {
+    if (!attendReponse_) throw std::logic_error("réponse sans question");
+    attendReponse_ = false;
+    ReponseEvaluee r{numero_, *question_, std::string(saisie), false};
+    r.juste = ReponseJuste(saisie, r.Attendue());
+    ++(r.juste ? justes_ : fausses_);
+    if (numero_ >= nombre_) terminee_ = true;
+    derniere_ = r;
+    if (observateur_) observateur_(r);
+    return r;
+}
+
+void Seance::ChangerOptions(bool reforme, bool garderY, bool masquerIndicatif) {
+    if (!generateur_) return;
+    const ContexteExercice& actuel = generateur_->Contexte();
+    if (actuel.reglages.optReforme == reforme && actuel.reglages.optKeepY == garderY &&
+        actuel.masquerIndicatif == masquerIndicatif)
+        return;
+    ContexteExercice nouveau = actuel;
+    nouveau.reglages.optReforme = reforme;
+    nouveau.reglages.optKeepY = garderY;
+    nouveau.masquerIndicatif = masquerIndicatif;
+    generateur_ = std::make_unique<GenerateurQuestions>(std::move(nouveau));
+}

@@ -1,0 +1,96 @@
+// The séance: the course of one drill or review, from its first question to its score.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "data/modelfile.h"
+#include "drill/aleatoire.h"
+#include "drill/exercice.h"
+
+// Where the questions of a séance come from when they are not drawn for a selection (a review
+// of recorded questions, for instance): called once per question.
+using SourceQuestions = std::function<QuestionTiree()>;
+
+// One answer, as the séance judged it.
+struct ReponseEvaluee {
+    int numero = 0;  // of the question, from 1
+    QuestionTiree question;
+    std::string donnee;  // as typed
+    bool juste = false;
+
+    const std::string& Attendue() const { return question.reponse; }
+};
+
+// The course of one drill or review: the questions asked, their count and number, the right and
+// wrong answers, the end and the score.
+//
+// A question is asked by QuestionSuivante and answered once by Repondre; a question left without
+// an answer counts as wrong when the next one is asked. The séance ends when the last question is
+// answered, or when a question is asked past the last.
+class Seance {
+  public:
+    // No drill: nothing asked, nothing counted.
+    Seance() = default;
+    // `nombre` questions drawn for the selection of `contexte` by `aleatoire`, from `modeles`
+    // (both outlive the séance). The selection is checked when questions are to be asked
+    // (`nombre` positive): throws SelectionImpossible when it admits none.
+    Seance(ContexteExercice contexte, int nombre, FichiersModeles& modeles, Aleatoire& aleatoire);
+    // `nombre` questions taken from `source`.
+    Seance(SourceQuestions source, int nombre);
+
+    int NombreQuestions() const { return nombre_; }
+    // The number of the question on display (0 before the first).
+    int Numero() const { return numero_; }
+    int Justes() const { return justes_; }
+    int Fausses() const { return fausses_; }
+    // The questions counted in the score: answered, or left for the next one.
+    int Comptees() const { return justes_ + fausses_; }
+    // The success rate over the questions counted; none before the first is counted.
+    std::optional<double> Taux() const;
+    bool Terminee() const { return terminee_; }
+    // The question on display, or the last one asked; nullptr before the first.
+    const QuestionTiree* Question() const { return question_ ? &*question_ : nullptr; }
+    // Whether the question on display waits for its answer.
+    bool AttendReponse() const { return attendReponse_; }
+    // The last answer given, if any.
+    const std::optional<ReponseEvaluee>& DerniereReponse() const { return derniere_; }
+    // The selection of a drill, nullptr for a séance fed by a source or with no question.
+    const ContexteExercice* Contexte() const;
+
+    // Asks the next question, the one on display counting as wrong when it has no answer;
+    // nullptr once the séance has ended (asking past the last question ends it).
+    const QuestionTiree* QuestionSuivante();
+    // Checks the answer to the question on display, counts it and returns it; the last answer
+    // ends the séance. Requires a question waiting for its answer (AttendReponse).
+    ReponseEvaluee Repondre(std::string_view saisie);
+
+    // Called after each answer, with the answer as Repondre returns it.
+    void SurReponse(std::function<void(const ReponseEvaluee&)> observateur) {
+        observateur_ = std::move(observateur);
+    }
+    // The conjugation and display options for the next questions of a drill (they do not change
+    // which questions the selection admits).
+    void ChangerOptions(bool reforme, bool garderY, bool masquerIndicatif);
+
+  private:
+    QuestionTiree Tirer();
+
+    std::unique_ptr<GenerateurQuestions> generateur_;
+    FichiersModeles* modeles_ = nullptr;
+    Aleatoire* aleatoire_ = nullptr;
+    SourceQuestions source_;
+    std::function<void(const ReponseEvaluee&)> observateur_;
+
+    int nombre_ = 0;
+    int numero_ = 0;
+    int justes_ = 0;
+    int fausses_ = 0;
+    bool terminee_ = false;
+    bool attendReponse_ = false;
+    std::optional<QuestionTiree> question_;
+    std::optional<ReponseEvaluee> derniere_;
+};

@@ -1,0 +1,107 @@
+#include "drill/selection.h"
+
+#include <vector>
+
+#include "engine/specialverbs.h"
+#include "text/utf8.h"
+
+// Suffixes of whole UTF-8 texts compare the same byte by byte as character by character.
+bool FamilleCER(std::string_view inf) { return inf.ends_with("cer"); }
+bool FamilleGER(std::string_view inf) { return inf.ends_with("ger"); }
+bool FamilleELER(std::string_view inf) { return inf.ends_with("eler") || inf.ends_with("eter"); }
+bool FamilleAYER(std::string_view inf) {
+    return (inf.ends_with("ayer") || inf.ends_with("oyer") || inf.ends_with("uyer")) &&
+           !IsEnvoyerFamily(inf);
+}
+bool FamilleE_ER(std::string_view inf) {
+    const std::vector<std::size_t> debuts = utf8::CharacterStarts(inf);
+    if (debuts.size() < 4) return false;
+    const std::size_t n = debuts.size();
+    const std::string_view quatrieme = inf.substr(debuts[n - 4], debuts[n - 3] - debuts[n - 4]);
+    if (quatrieme != "e" && quatrieme != "é") return false;
+    return !inf.ends_with("cer") && !inf.ends_with("ger") && !inf.ends_with("ler") &&
+           !inf.ends_with("ter");
+}
+
+namespace {
+
+Etendue EtendueDe(std::initializer_list<bool> cases) {
+    bool toutes = true;
+    bool aucune = true;
+    for (bool c : cases) {
+        toutes = toutes && c;
+        aucune = aucune && !c;
+    }
+    return toutes ? Etendue::Toutes : aucune ? Etendue::Aucune : Etendue::Cochees;
+}
+
+// The families of a group admitted whole or not at all follow the group.
+void Suivre(Etendue e, std::initializer_list<bool*> familles) {
+    if (e == Etendue::Cochees) return;
+    for (bool* f : familles) *f = e == Etendue::Toutes;
+}
+
+}  // namespace
+
+VerbesExercice VerbesExercice::Verbe(std::string infinitif) {
+    VerbesExercice v;
+    v.verbe = std::move(infinitif);
+    return v;
+}
+
+VerbesExercice VerbesExercice::DesGroupes(bool reguliers, Etendue irreguliers, Etendue speciaux,
+                                          const VerbKinds& sortes) {
+    VerbesExercice v;
+    v.reguliers = reguliers;
+    v.irreguliers = irreguliers;
+    v.speciaux = speciaux;
+    v.sortes = sortes;
+    v.sortes.regular = reguliers;
+    VerbKinds& s = v.sortes;
+    Suivre(irreguliers, {&s.aller, &s.envoyer});
+    Suivre(speciaux, {&s.cer, &s.eEr, &s.ger, &s.eler, &s.ayer});
+    return v;
+}
+
+VerbesExercice VerbesExercice::DesSortes(const VerbKinds& s) {
+    const Etendue irr = EtendueDe({s.aller, s.envoyer});
+    const Etendue spec = EtendueDe({s.cer, s.eEr, s.ger, s.eler, s.ayer});
+    if (!s.regular && spec == Etendue::Aucune && irr == Etendue::Cochees)
+        return Verbe(s.aller ? "aller" : "envoyer");
+    return DesGroupes(s.regular, irr, spec, s);
+}
+
+bool VerbesExercice::Tous() const {
+    return !NommeVerbe() && reguliers && irreguliers == Etendue::Toutes &&
+           speciaux == Etendue::Toutes;
+}
+
+bool VerbesExercice::Admet(const TVerbe& v) const {
+    if (NommeVerbe()) return false;
+    if (Tous()) return true;
+    const VerbClass classe = v.Classe;
+    const std::string_view inf = v.Infinitif;
+    const VerbKinds& s = sortes;
+    if (reguliers && (classe == VerbClass::Regular || classe == VerbClass::Model)) return true;
+    switch (irreguliers) {
+        case Etendue::Toutes:
+            if (classe == VerbClass::Irregular || classe == VerbClass::Derived) return true;
+            break;
+        case Etendue::Cochees:
+            if ((s.aller && IsAllerFamily(inf)) || (s.envoyer && IsEnvoyerFamily(inf))) return true;
+            break;
+        case Etendue::Aucune:
+            break;
+    }
+    switch (speciaux) {
+        case Etendue::Toutes:
+            return classe == VerbClass::Spelling;
+        case Etendue::Cochees:
+            return (s.cer && FamilleCER(inf)) || (s.ger && FamilleGER(inf)) ||
+                   (s.eler && FamilleELER(inf)) || (s.ayer && FamilleAYER(inf)) ||
+                   (s.eEr && FamilleE_ER(inf));
+        case Etendue::Aucune:
+            break;
+    }
+    return false;
+}
