@@ -120,7 +120,9 @@ std::string_view NomCode(CodeDiagnostic code) { return NomsCodes[static_cast<std
 Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteurs,
                          std::string_view reponse, std::span<const std::string> autresAcceptees) {
     std::vector<std::string> acceptees{SansMarques(Conjuguer(demande, lecteurs))};
-    acceptees.insert(acceptees.end(), autresAcceptees.begin(), autresAcceptees.end());
+    for (const std::string& a : autresAcceptees)
+        if (std::find(acceptees.begin(), acceptees.end(), a) == acceptees.end())
+            acceptees.push_back(a);
     Diagnostic resultat;
     resultat.attendue = acceptees.front();
     for (const std::string& a : acceptees) {

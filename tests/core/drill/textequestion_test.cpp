@@ -18,9 +18,11 @@ TEST(LireQuestion, ReadsBackEveryDrawnQuestion) {
     r.selPassif = r.selPron = true;
     r.selFNeg = r.selFInt = r.selFIntNeg = true;
     for (bool masquer : {true, false})
-        for (const std::string type : {"er_all", "aller", "envoyer", "avoir", "être"}) {
+        for (const std::string verbe : {"", "aller", "envoyer", "avoir", "être"}) {
+            const VerbesExercice verbes =
+                verbe.empty() ? VerbesExercice{} : VerbesExercice::Verbe(verbe);
             const GenerateurQuestions generateur(
-                ContexteExercice(d.Liste(), type, d.Modele(), r, {}, masquer));
+                ContexteExercice(d.Liste(), verbes, d.Modele(), r, masquer));
             Aleatoire alea;
             alea.Semer(7);
             for (int k = 0; k < 300; ++k) {
