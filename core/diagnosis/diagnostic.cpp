@@ -25,6 +25,23 @@ std::string_view SansPointInterrogation(std::string_view texte) {
     return texte;
 }
 
+// Replaces each ’ by '; whether there was one.
+bool RemplacerApostrophes(std::string& texte) {
+    constexpr std::string_view Typographique = "\u2019";
+    if (texte.find(Typographique) == std::string::npos) return false;
+    std::string droite;
+    for (std::size_t i = 0; i < texte.size();) {
+        if (std::string_view(texte).substr(i).starts_with(Typographique)) {
+            droite.push_back('\'');
+            i += Typographique.size();
+        } else {
+            droite.push_back(texte[i++]);
+        }
+    }
+    texte = std::move(droite);
+    return true;
+}
+
 // The sets of normalisations, fewest first.
 constexpr std::array<unsigned, 8> Ensembles{0,
                                             SansEspaces,
@@ -133,8 +150,12 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
         }
     }
 
+    // A typographic apostrophe is one fault of its own; the rest of the answer is read with the
+    // straight one.
+    std::string droite(reponse);
+    const bool apostrophe = RemplacerApostrophes(droite);
     const Contexte contexte = Preparer(demande, lecteurs);
-    const ReponseNormalisee normalisee(reponse);
+    const ReponseNormalisee normalisee(droite);
     std::optional<Correspondance> meilleure;
     // One transformation from an accepted answer, or the answer to another request; then two.
     std::vector<std::pair<Variante, const std::string*>> premiers;
@@ -152,6 +173,16 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
     }
 
     const bool hAspire = contexte.hAspire;
+    if (apostrophe) {
+        const Fait fait{CodeDiagnostic::Autre, Sorte::Apostrophe};
+        const auto juste =
+            std::find_if(acceptees.begin(), acceptees.end(),
+                         [&](const std::string& a) { return ReponseJuste(droite, a); });
+        if (juste != acceptees.end())
+            meilleure = Correspondance{{fait}, 1, *juste};
+        else if (meilleure)
+            meilleure->faits.push_back(fait);
+    }
     if (meilleure) {
         resultat.attendue = meilleure->attendue;
         resultat.constats = Constats(meilleure->faits, demande, hAspire, resultat.attendue);

@@ -193,6 +193,10 @@ std::string Phrase(const Fait& f, const FormRequest& d, bool hAspire, std::strin
             phrase = "Les majuscules ne sont pas celles de la forme attendue";
             break;
         case CodeDiagnostic::Autre:
+            if (f.sorte == Sorte::Apostrophe) {
+                phrase = "L'apostrophe attendue est l'apostrophe droite (')";
+                break;
+            }
             phrase = "Comparez lettre à lettre avec la forme attendue " + De(v, hAspire);
             break;
     }

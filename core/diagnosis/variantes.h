@@ -22,6 +22,7 @@ enum class Sorte : std::uint8_t {
     T,           // the -t- of the interrogative
     Trait,       // the hyphens of the interrogative
     Ordre,       // the subject before the verb
+    Apostrophe,  // a typographic apostrophe (’) typed for the straight one (')
 };
 
 struct Fait {

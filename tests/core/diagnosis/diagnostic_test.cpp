@@ -141,7 +141,9 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"aimer", "actif", Neg, Ind, "présent", Sg, P2, M, "tu n'aime pas", "terminaison"},
         Cas{"appeler", "actif", Aff, Ind, "présent", Pl, P3, M, "ils appele",
             "orthographe,terminaison"},
-        // autre
+        // autre, and the typographic apostrophe, alone or with another fault
+        Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "j’aime", "autre"},
+        Cas{"aimer", "actif", Aff, Ind, "imparfait", Sg, P1, M, "j’aimai", "terminaison,autre"},
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "je chante", "autre"},
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "", "autre"}));
 
@@ -169,6 +171,8 @@ TEST(Phrases, UseTheVerbOfTheQuestion) {
          "a-t-il aimé ?"},
         {{"manger", "actif", Aff, Ind, "présent", Pl, P1, M, "nous mangons", ""},
          "manger garde un e après le g devant a et o : nous mangeons."},
+        {{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "j’aime", ""},
+         "L'apostrophe attendue est l'apostrophe droite (') : j'aime."},
         {{"laver", "pronominal", Aff, Ind, "présent", Sg, P1, M, "je lave", ""},
          "se laver demande ici le pronom me : je me lave."},
     };
