@@ -42,6 +42,25 @@ bool RemplacerApostrophes(std::string& texte) {
     return true;
 }
 
+// An answer that differs from the expected one in the end of one word only, past its first
+// letters: an ending that no form has (nous aimont).
+bool TerminaisonInventee(std::string_view reponse, std::string_view attendue) {
+    const Jetons donnes = Decouper(SansPointInterrogation(reponse));
+    const Jetons attendus = Decouper(SansPointInterrogation(attendue));
+    if (donnes.size() != attendus.size()) return false;
+    std::size_t differents = 0;
+    for (std::size_t k = 0; k < donnes.size(); ++k) {
+        if (donnes[k] == attendus[k]) continue;
+        const std::string& d = donnes[k].mot;
+        const std::string& a = attendus[k].mot;
+        if (++differents > 1 || donnes[k].apres != attendus[k].apres) return false;
+        std::size_t commun = 0;
+        while (commun < d.size() && commun < a.size() && d[commun] == a[commun]) ++commun;
+        if (commun < 2 || commun + 4 < a.size() || commun + 4 < d.size()) return false;
+    }
+    return differents == 1;
+}
+
 // The sets of normalisations, fewest first.
 constexpr std::array<unsigned, 8> Ensembles{0,
                                             SansEspaces,
@@ -173,6 +192,11 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
     }
 
     const bool hAspire = contexte.hAspire;
+    if (!meilleure) {
+        for (const std::string& a : acceptees)
+            if (!meilleure && TerminaisonInventee(droite, a))
+                meilleure = Correspondance{{{CodeDiagnostic::Terminaison, Sorte::Inventee}}, 1, a};
+    }
     if (apostrophe) {
         const Fait fait{CodeDiagnostic::Autre, Sorte::Apostrophe};
         const auto juste =

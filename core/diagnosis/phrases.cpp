@@ -111,6 +111,9 @@ std::string PhraseAccord(std::string_view v, const FormRequest& d, bool hAspire)
 std::string Elide(std::string_view mot) { return std::string(mot.substr(0, mot.size() - 1)) + "'"; }
 
 std::string PhraseElision(const Fait& f, std::string_view v, bool hAspire, std::string_view e) {
+    if (f.sorte == Sorte::TeElide)
+        return "Après l'impératif, t' est le pronom te élidé : il prend une apostrophe, pas un "
+               "trait d'union";
     if (f.sorte == Sorte::Manque)
         return "Devant une voyelle ou un h muet, " + f.mot + " devient " + Elide(f.mot);
     if (hAspire && Contient(e, " h"))
@@ -120,6 +123,8 @@ std::string PhraseElision(const Fait& f, std::string_view v, bool hAspire, std::
 
 std::string PhrasePronom(const Fait& f, std::string_view v, const FormRequest& d) {
     const std::string verbe(v);
+    if (f.sorte == Sorte::Trait)
+        return "Le pronom qui suit l'impératif s'y lie par un trait d'union";
     if (!f.mot.empty()) return verbe + " demande ici le pronom " + f.mot;
     if (d.voice == Voice::Pronominal) return verbe + " se conjugue avec un pronom réfléchi";
     return verbe + " se conjugue ici sans pronom réfléchi";
@@ -165,8 +170,10 @@ std::string Phrase(const Fait& f, const FormRequest& d, bool hAspire, std::strin
             phrase = PhraseOrthographe(v, d.verb.Infinitif, d, e);
             break;
         case CodeDiagnostic::Terminaison:
-            phrase = "Cette terminaison est celle d'une autre forme : " + v + " " +
-                     AuTemps(d.tense) + Personne(d) + " donne";
+            phrase =
+                (f.sorte == Sorte::Inventee ? "La terminaison ne convient pas : "
+                                            : "Cette terminaison est celle d'une autre forme : ") +
+                v + " " + AuTemps(d.tense) + Personne(d) + " donne";
             return phrase + " " + Exemple(e);
         case CodeDiagnostic::Auxiliaire:
             phrase = PhraseAuxiliaire(v, d, hAspire, e);

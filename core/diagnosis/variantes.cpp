@@ -339,6 +339,31 @@ void NegationFausse(const Contexte& c, const Variante& base, std::vector<Variant
     }
 }
 
+// The pronouns after an affirmative imperative: lave toi for lave-toi, va-t-en for va-t'en.
+void ImperatifFaux(const Contexte& c, const Variante& base, std::vector<Variante>& sortie) {
+    if (c.demande.tense.mood() != Mood::Imperative || c.demande.form != SentenceForm::Affirmative)
+        return;
+    Variante sansTraits = Avec(base, {CodeDiagnostic::Pronom, Sorte::Trait, ""});
+    bool traits = false;
+    for (std::size_t k = 0; k + 1 < base.jetons.size(); ++k) {
+        const Jeton& j = base.jetons[k];
+        if (j.apres == "-") {
+            Variante v = Avec(base, {CodeDiagnostic::Pronom, Sorte::Trait, ""});
+            v.jetons[k].apres.assign(1, ' ');
+            sortie.push_back(std::move(v));
+            sansTraits.jetons[k].apres.assign(1, ' ');
+            traits = true;
+        }
+        if (j.mot == "te" && j.apres == "'" && k > 0 && base.jetons[k - 1].apres == "-") {
+            Variante v = Avec(base, {CodeDiagnostic::Elision, Sorte::TeElide, ""});
+            v.jetons[k].mot.assign(1, 't');
+            v.jetons[k].apres.assign(1, '-');
+            sortie.push_back(std::move(v));
+        }
+    }
+    if (traits) sortie.push_back(std::move(sansTraits));
+}
+
 void InversionFausse(const Contexte&, const Variante& base, std::vector<Variante>& sortie) {
     if (base.jetons.empty() || base.jetons.back().mot != "?") return;
     Variante sansTraits = Avec(base, {CodeDiagnostic::Inversion, Sorte::Trait, ""});
@@ -392,6 +417,7 @@ std::vector<Variante> Transformer(const Contexte& c, const Variante& base) {
     PronomsFaux(c, base, sortie);
     NegationFausse(c, base, sortie);
     InversionFausse(c, base, sortie);
+    ImperatifFaux(c, base, sortie);
     return sortie;
 }
 

@@ -89,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"aimer", "actif", Aff, Ind, "passé composé", Sg, P1, M, "j'ai aimer", "terminaison"},
         Cas{"aller", "actif", Aff, Ind, "présent", Sg, P1, M, "je va", "terminaison"},
         Cas{"avoir", "actif", Aff, Ind, "présent", Sg, P3, M, "il as", "terminaison"},
+        Cas{"aimer", "actif", Aff, Ind, "présent", Pl, P1, M, "nous aimont", "terminaison"},
         // auxiliaire
         Cas{"aller", "actif", Aff, Ind, "passé composé", Sg, P3, M, "il a allé", "auxiliaire"},
         Cas{"aller", "actif", Aff, Ind, "passé composé", Pl, P3, F, "elles ont allé", "auxiliaire"},
@@ -115,6 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P3, F, "il aime", "pronom"},
         Cas{"en aller", "pronominal", Aff, Ind, "présent", Sg, P1, M, "je me vais", "pronom"},
         Cas{"y aller", "actif", Aff, Ind, "présent", Sg, P1, M, "je vais", "pronom"},
+        Cas{"laver", "pronominal", Aff, Imp, "présent", Sg, P2, M, "lave toi", "pronom"},
+        Cas{"en aller", "pronominal", Aff, Imp, "présent", Sg, P2, M, "va-t-en", "elision"},
         // negation
         Cas{"aimer", "actif", Neg, Ind, "passé composé", Sg, P1, M, "je n'ai aimé pas", "negation"},
         Cas{"aimer", "actif", Neg, Ind, "présent", Sg, P1, M, "j'aime pas", "negation"},
@@ -173,6 +176,12 @@ TEST(Phrases, UseTheVerbOfTheQuestion) {
          "manger garde un e après le g devant a et o : nous mangeons."},
         {{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "j’aime", ""},
          "L'apostrophe attendue est l'apostrophe droite (') : j'aime."},
+        {{"en aller", "pronominal", Aff, Imp, "présent", Sg, P2, M, "va-t-en", ""},
+         "Après l'impératif, t' est le pronom te élidé : il prend une apostrophe, pas un trait "
+         "d'union : va-t'en."},
+        {{"aimer", "actif", Aff, Ind, "présent", Pl, P1, M, "nous aimont", ""},
+         "La terminaison ne convient pas : aimer au présent de l'indicatif, 1ère personne du "
+         "pluriel, donne nous aimons."},
         {{"laver", "pronominal", Aff, Ind, "présent", Sg, P1, M, "je lave", ""},
          "se laver demande ici le pronom me : je me lave."},
     };
