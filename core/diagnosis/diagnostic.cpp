@@ -192,10 +192,15 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
     }
 
     const bool hAspire = contexte.hAspire;
-    if (!meilleure) {
-        for (const std::string& a : acceptees)
-            if (!meilleure && TerminaisonInventee(droite, a))
-                meilleure = Correspondance{{{CodeDiagnostic::Terminaison, Sorte::Inventee}}, 1, a};
+    for (unsigned ensemble : Ensembles) {
+        for (const std::string& a : acceptees) {
+            if (meilleure ||
+                !TerminaisonInventee(Normaliser(droite, ensemble), Normaliser(a, ensemble)))
+                continue;
+            std::vector<Fait> faits{{CodeDiagnostic::Terminaison, Sorte::Inventee}};
+            for (const Fait& f : FaitsDeSurface(ensemble)) faits.push_back(f);
+            meilleure = Correspondance{faits, NombreCodes(faits), a};
+        }
     }
     if (apostrophe) {
         const Fait fait{CodeDiagnostic::Autre, Sorte::Apostrophe};
