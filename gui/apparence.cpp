@@ -11,9 +11,9 @@ constexpr QSize CadreFenetre(16, 40);
 
 }  // namespace
 
-void FixerPolice(QWidget* controle, int pixels, bool gras, bool souligne) {
+void FixerPolice(QWidget* controle, double points, bool gras, bool souligne) {
     QFont police = controle->font();
-    police.setPixelSize(pixels);
+    police.setPointSizeF(points);
     police.setBold(gras);
     police.setUnderline(souligne);
     controle->setFont(police);

@@ -6,15 +6,15 @@
 
 class QWidget;
 
-// Font sizes of the design, in pixels (device-independent: Qt scales them on high-density
-// screens).
+// Font sizes of the design, in points: 17 and 20 pixels on a screen of 96 dots per inch, scaled
+// with the screen's density and the device pixel ratio.
 namespace taillepolice {
-inline constexpr int Texte = 17;  // edit boxes, labels, check boxes, letter buttons
-inline constexpr int Titre = 20;  // the title line of the main and the help window
+inline constexpr double Texte = 12.75;  // edit boxes, labels, check boxes, letter buttons
+inline constexpr double Titre = 15;     // the title line of the main and the help window
 }  // namespace taillepolice
 
-// Sets the control's font to `pixels` high, bold and underlined as asked.
-void FixerPolice(QWidget* controle, int pixels, bool gras = false, bool souligne = false);
+// Sets the control's font to `points`, bold and underlined as asked.
+void FixerPolice(QWidget* controle, double points, bool gras = false, bool souligne = false);
 
 // Resizes a window to its design size, or to what the screen it stands on leaves free (the
 // desktop's panels and the window's own frame taken off) when that is smaller.

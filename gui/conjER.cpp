@@ -12,12 +12,13 @@
 #include "messagedlg.h"
 #include "ui_conjER.h"
 
-TfConjER::TfConjER(DonneesProgramme& donnees, FenetresOuvertes fenetres,
-                   std::optional<std::uint64_t> graine)
+TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
+                   FenetresOuvertes fenetres, std::optional<std::uint64_t> graine)
     : ui(std::make_unique<Ui::TfConjER>()),
       donnees_(donnees),
       fenetres_(fenetres),
-      graine_(graine) {
+      graine_(graine),
+      selection_(reglages) {
     ui->setupUi(this);
     // System menu and minimise button, no maximise; the client area keeps its design size.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

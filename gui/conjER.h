@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -47,9 +48,10 @@ class TfConjER : public QMainWindow {
     Q_OBJECT
 
   public:
-    // Drills and shows tables of the verbs of `donnees`, opening `fenetres`; `graine` seeds the
-    // drill's generator, which the clock seeds otherwise.
-    TfConjER(DonneesProgramme& donnees, FenetresOuvertes fenetres,
+    // Drills and shows tables of the verbs of `donnees` with the settings `reglages` (the drill
+    // selection and the conjugation options, which it sets), opening `fenetres`; `graine` seeds
+    // the drill's generator, which the clock seeds otherwise.
+    TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages, FenetresOuvertes fenetres,
              std::optional<std::uint64_t> graine = std::nullopt);
     ~TfConjER() override;
 
@@ -59,6 +61,10 @@ class TfConjER : public QMainWindow {
     const ReglagesExercice& Reglages() const { return selection_.reglages; }
     // The verb of the last question drawn, or of the last table asked for.
     const TVerbe& VerbeCourant() const { return verbeCourant_; }
+    // Called after each answer of every drill started from now on.
+    void ObserverReponses(std::function<void(const ReponseEvaluee&)> observateur) {
+        observateurReponses_ = std::move(observateur);
+    }
     const TVerbes& ListeVerbes() const { return donnees_.Verbes(); }
     const TVerbe& ModelVerb() const { return donnees_.Modele(); }
     FichiersModeles& Modeles() const { return donnees_.Modeles(); }
@@ -139,8 +145,9 @@ class TfConjER : public QMainWindow {
     FenetresOuvertes fenetres_;
     std::optional<std::uint64_t> graine_;
 
-    SelectionExercice selection_;
+    SelectionExercice& selection_;
     Seance seance_;
+    std::function<void(const ReponseEvaluee&)> observateurReponses_;
     TVerbe verbeCourant_;
     // The program's one random generator, used by every drill draw.
     Aleatoire aleatoire_;

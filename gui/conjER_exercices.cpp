@@ -64,7 +64,9 @@ ContexteExercice TfConjER::Contexte() const {
 
 std::optional<Seance> TfConjER::NouvelleSeance(int nombre) {
     try {
-        return Seance(Contexte(), nombre, donnees_.Modeles(), aleatoire_);
+        Seance seance(Contexte(), nombre, donnees_.Modeles(), aleatoire_);
+        seance.SurReponse(observateurReponses_);
+        return seance;
     } catch (const SelectionImpossible& e) {
         MessageDlg(e.message(), this);
         return std::nullopt;

@@ -17,7 +17,7 @@ QFont PoliceFixe() {
                        : QFontDatabase::systemFont(QFontDatabase::FixedFont);
     police.setStyleHint(QFont::Monospace);
     police.setFixedPitch(true);
-    police.setPixelSize(taillepolice::Texte);
+    police.setPointSizeF(taillepolice::Texte);
     return police;
 }
 

@@ -24,8 +24,8 @@ Fenetres::Fenetres(const EmplacementDonnees& donnees, std::optional<std::uint64_
       unknown_(std::make_unique<TfUnknown>()),
       help_(std::make_unique<TfHelp>()),
       conjER_(std::make_unique<TfConjER>(
-          donnees_, FenetresOuvertes{*conj_, *selectEx_, *selectConj_, *unknown_, *help_},
-          graine)) {}
+          donnees_, reglages_,
+          FenetresOuvertes{*conj_, *selectEx_, *selectConj_, *unknown_, *help_}, graine)) {}
 
 Fenetres::~Fenetres() = default;
 

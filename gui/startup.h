@@ -8,6 +8,7 @@
 
 #include "data/datadir.h"
 #include "donneesprogramme.h"
+#include "drill/selection.h"
 
 class TfConjER;
 class TfConj;
@@ -24,10 +25,10 @@ class ApplicationConjER : public QApplication {
     bool notify(QObject* destinataire, QEvent* evenement) override;
 };
 
-// The program's data and its six windows: the data is loaded from the folder found, then the
-// windows are created in this order: fConj, fSelectEx, fSelectConj, fUnknown, fHelp, and last the
-// main window fConjER, which is given the data and the windows it opens; all are destroyed in the
-// reverse order.
+// The program's data, its settings and its six windows: the data is loaded from the folder found,
+// then the windows are created in this order: fConj, fSelectEx, fSelectConj, fUnknown, fHelp, and
+// last the main window fConjER, which is given the data, the settings and the windows it opens;
+// all are destroyed in the reverse order.
 class Fenetres {
   public:
     // `graine` seeds the drill's random generator; without it the clock seeds it.
@@ -51,6 +52,7 @@ class Fenetres {
   private:
     // Declared in the order of creation: members are destroyed in the reverse order.
     DonneesProgramme donnees_;
+    SelectionExercice reglages_;
     std::unique_ptr<TfConj> conj_;
     std::unique_ptr<TfSelectEx> selectEx_;
     std::unique_ptr<TfSelectConj> selectConj_;

@@ -266,6 +266,26 @@ class DrillTest : public TestProgramme {
                  faute);
     }
 
+    // Every answer reaches the observer of the drills: question, expected and given answer.
+    void answersReachTheirObserver() {
+        QList<ReponseEvaluee> vues;
+        fConjER().ObserverReponses([&vues](const ReponseEvaluee& r) { vues.append(r); });
+        Edit("edQuestions")->setText("3");
+        Cliquer("btQuestion");
+        const QString question = Edit("edExercise")->text();
+        const QString attendue = Attendue();
+        Repondre(attendue);
+        Cliquer("btQuestion");
+        Repondre("faux");
+        fConjER().ObserverReponses({});
+        QCOMPARE(vues.size(), 2);
+        QCOMPARE(QString::fromStdString(vues[0].question.texte), question);
+        QCOMPARE(QString::fromStdString(vues[0].Attendue()), attendue);
+        QVERIFY(vues[0].juste && !vues[1].juste);
+        QCOMPARE(vues[1].numero, 2);
+        QCOMPARE(QString::fromStdString(vues[1].donnee), QString("faux"));
+    }
+
     void skippedQuestionCountsWrong() {
         Edit("edQuestions")->setText("5");
         Cliquer("btQuestion");

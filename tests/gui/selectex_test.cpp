@@ -2,6 +2,7 @@
 #include "selectex.h"
 
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -112,7 +113,7 @@ class SelectExTest : public TestProgramme {
         }
         QVERIFY(pos("btDefaults").y() > pos("cbAYER").y());
         for (QCheckBox* c : fSelectEx().findChildren<QCheckBox*>())
-            QCOMPARE(c->font().pixelSize(), 17);
+            QCOMPARE(QFontInfo(c->font()).pixelSize(), 17);
         for (const char* titre :
              {"StaticText1", "stVoix", "stModes", "stTemps", "stFormes", "stGenres"})
             QVERIFY(Enfant<QLabel>(&fSelectEx(), titre)->font().bold());

@@ -2,6 +2,7 @@
 // About and the error report.
 #include <QFile>
 #include <QFileDialog>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -157,7 +158,7 @@ class ShellTest : public TestProgramme {
         QCOMPARE(bool(edit->focusPolicy() & Qt::TabFocus), arretTabulation);
         QCOMPARE(bool(edit->alignment() & Qt::AlignRight), aDroite);
         QCOMPARE(edit->isEnabled(), actif);
-        QCOMPARE(edit->font().pixelSize(), 17);
+        QCOMPARE(QFontInfo(edit->font()).pixelSize(), 17);
         QVERIFY(edit->isVisible());
     }
 
@@ -188,7 +189,7 @@ class ShellTest : public TestProgramme {
         QVERIFY(libelle != nullptr);
         QCOMPARE(libelle->text(), texte);
         QCOMPARE(libelle->font().bold(), gras);
-        QCOMPARE(libelle->font().pixelSize(), nom == "stTitle" ? 20 : 17);
+        QCOMPARE(QFontInfo(libelle->font()).pixelSize(), nom == "stTitle" ? 20 : 17);
     }
 
     void boutonsInitiaux() {
@@ -500,7 +501,7 @@ class ShellTest : public TestProgramme {
         QVERIFY(MemoAide()->isReadOnly());
         QVERIFY(!(MemoAide()->focusPolicy() & Qt::TabFocus));
         QVERIFY(TitreAide()->font().bold());
-        QCOMPARE(TitreAide()->font().pixelSize(), 20);
+        QCOMPARE(QFontInfo(TitreAide()->font()).pixelSize(), 20);
         QVERIFY(MemoAide()->font().fixedPitch());
         QCOMPARE(Enfant<QPushButton>(&fHelp(), "btClose")->text(), QString("Fermer"));
         QCOMPARE(fHelp().windowTitle(), QString("Conjugaison des verbes en -er"));
