@@ -97,14 +97,15 @@ std::string PhraseAuxiliaire(std::string_view v, const FormRequest& d, bool hAsp
 
 std::string PhraseAccord(std::string_view v, const FormRequest& d, bool hAspire) {
     const std::string participe = "le participe passé " + De(v, hAspire);
-    const bool seul = !d.tense.compound() && d.tense.simple == SimpleTense::ParticiplePast;
-    if (seul && d.voice != Voice::Passive)
+    const bool avecEtre = d.voice != Voice::Active || &ChoisirAuxiliaire(d.verb) == &VerbeEtre;
+    if (!d.tense.compound() && d.tense.simple == SimpleTense::ParticiplePast) {
+        if (!avecEtre) return "Ici, " + participe + " s'écrit sans accord";
         return "Employé seul, " + participe + " s'accorde ici au " + std::string(Label(d.gender)) +
-               " singulier";
+               (d.number == Number::Plural ? " pluriel" : " singulier");
+    }
     if (d.voice == Voice::Pronominal)
         return "Avec être, " + participe + " s'accorde ici avec le sujet";
-    if (d.voice == Voice::Passive || &ChoisirAuxiliaire(d.verb) == &VerbeEtre)
-        return "Avec être, " + participe + " s'accorde avec le sujet";
+    if (avecEtre) return "Avec être, " + participe + " s'accorde avec le sujet";
     return "Avec avoir, " + participe + " ne s'accorde pas avec le sujet";
 }
 

@@ -106,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"aimer", "actif", Aff, Ind, "passé composé", Pl, P3, F, "elles ont aimées", "accord"},
         Cas{"laver", "pronominal", Aff, Ind, "passé composé", Pl, P3, M, "ils se sont lavé",
             "accord"},
+        Cas{"aller", "actif", Aff, Part, "passé", "-", "-", F, "allé", "accord"},
+        Cas{"aimer", "passif", Aff, Part, "passé", "-", "-", F, "aimé", "accord"},
         // elision
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "je aime", "elision"},
         Cas{"hacher", "actif", Aff, Ind, "présent", Sg, P1, M, "j'hache", "elision"},
@@ -184,6 +186,8 @@ TEST(Phrases, UseTheVerbOfTheQuestion) {
         {{"aimer", "actif", Aff, Ind, "présent", Pl, P1, M, "nous aimont", ""},
          "La terminaison ne convient pas : aimer au présent de l'indicatif, 1ère personne du "
          "pluriel, donne nous aimons."},
+        {{"aller", "actif", Aff, Part, "passé", "-", "-", F, "allé", ""},
+         "Employé seul, le participe passé d'aller s'accorde ici au féminin singulier : allée."},
         {{"laver", "pronominal", Aff, Ind, "présent", Sg, P1, M, "je lave", ""},
          "se laver demande ici le pronom me : je me lave."},
     };
