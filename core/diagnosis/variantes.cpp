@@ -187,6 +187,14 @@ std::vector<Variante> FormesMoteur(const FormRequest& d, const ModelReaders& lec
             faits.push_back({CodeDiagnostic::Auxiliaire, Sorte::Aucune, ""});
         AjouterForme(formes, conjuguer(autre), std::move(faits));
     }
+    // A compound tense for a simple one of the same mood, or the reverse (qu'il ait eu).
+    const TenseKind autreSorte = d.tense.compound() ? TenseKind::Simple : TenseKind::Compound;
+    for (int rang = 1; rang <= static_cast<int>(SimpleTensesOf(d.tense.mood()).size()); ++rang) {
+        FormRequest autre = d;
+        autre.tense = TenseOf(d.tense.mood(), rang, autreSorte);
+        if (IsUnnamed(autre.tense) || !VoixExiste(d.voice, autre.tense)) continue;
+        AjouterForme(formes, conjuguer(autre), {{CodeDiagnostic::Terminaison}});
+    }
     if (d.voice == Voice::Active && d.tense.compound()) {
         TVerbe autreVerbe = d.verb;
         autreVerbe.Auxiliaire =

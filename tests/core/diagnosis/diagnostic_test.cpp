@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"aller", "actif", Aff, Ind, "présent", Sg, P1, M, "je va", "terminaison"},
         Cas{"avoir", "actif", Aff, Ind, "présent", Sg, P3, M, "il as", "terminaison"},
         Cas{"aimer", "actif", Aff, Ind, "présent", Pl, P1, M, "nous aimont", "terminaison"},
+        Cas{"avoir", "actif", Aff, Sub, "présent", Sg, P3, M, "qu'il ait eu", "terminaison"},
+        Cas{"aimer", "actif", Aff, Ind, "passé composé", Sg, P1, M, "j'aimai", "terminaison"},
         Cas{"relever", "actif", Aff, Sub, "présent", Sg, P1, M, "Que je relèv",
             "terminaison,majuscules"},
         // auxiliaire
