@@ -126,6 +126,8 @@ std::string PhrasePronom(const Fait& f, std::string_view v, const FormRequest& d
     const std::string verbe(v);
     if (f.sorte == Sorte::Trait)
         return "Le pronom qui suit l'impératif s'y lie par un trait d'union";
+    if (f.sorte == Sorte::DeTrop && f.mot == "y")
+        return "Au futur et au conditionnel, " + verbe + " ne prend pas de y devant ir-";
     if (!f.mot.empty()) return verbe + " demande ici le pronom " + f.mot;
     if (d.voice == Voice::Pronominal) return verbe + " se conjugue avec un pronom réfléchi";
     return verbe + " se conjugue ici sans pronom réfléchi";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/pronoms.h"
+#include "engine/specialverbs.h"
 #include "text/marks.h"
 #include "vocabulary/conversions.h"
 
@@ -150,6 +151,16 @@ void AjouterForme(std::vector<Variante>& formes, const std::string& forme,
     formes.push_back({Decouper(forme), std::move(faits)});
 }
 
+void Inserer(Jetons& jetons, std::size_t pos, std::string mot) {
+    if (pos >= jetons.size()) {
+        if (!jetons.empty() && jetons.back().apres.empty()) jetons.back().apres.assign(1, ' ');
+        jetons.push_back({std::move(mot), ""});
+    } else {
+        jetons.insert(jetons.begin() + static_cast<std::ptrdiff_t>(pos),
+                      Jeton{std::move(mot), " "});
+    }
+}
+
 std::vector<Variante> FormesMoteur(const FormRequest& d, const ModelReaders& lecteurs) {
     std::vector<Variante> formes;
     const auto conjuguer = [&](const FormRequest& autre) {
@@ -204,6 +215,18 @@ std::vector<Variante> FormesMoteur(const FormRequest& d, const ModelReaders& lec
         AjouterForme(formes, conjuguer(avecAutre),
                      {{CodeDiagnostic::Auxiliaire, Sorte::Aucune, ""}});
     }
+    if (ParticleOf(d.verb.Infinitif) == "y " && !d.tense.compound() &&
+        (d.tense.simple == SimpleTense::IndicativeFuture ||
+         d.tense.simple == SimpleTense::IndicativeConditional)) {
+        // y aller keeps its y before the stem ir- (j'y irai for j'irai).
+        Variante avecY{Decouper(conjuguer(d)), {{CodeDiagnostic::Pronom, Sorte::DeTrop, "y"}}};
+        const auto verbaux = MotsVerbaux(avecY.jetons);
+        if (!verbaux.empty()) {
+            Inserer(avecY.jetons, verbaux.front(), "y");
+            Reelider(avecY.jetons, false);
+            formes.push_back(std::move(avecY));
+        }
+    }
     if (d.verb.Classe == VerbClass::Spelling || d.verb.Classe == VerbClass::Unknown) {
         TVerbe sansOrthographe = d.verb;
         sansOrthographe.Classe = VerbClass::Regular;
@@ -218,16 +241,6 @@ Variante Avec(const Variante& base, Fait fait) {
     Variante v = base;
     v.faits.push_back(std::move(fait));
     return v;
-}
-
-void Inserer(Jetons& jetons, std::size_t pos, std::string mot) {
-    if (pos >= jetons.size()) {
-        if (!jetons.empty() && jetons.back().apres.empty()) jetons.back().apres.assign(1, ' ');
-        jetons.push_back({std::move(mot), ""});
-    } else {
-        jetons.insert(jetons.begin() + static_cast<std::ptrdiff_t>(pos),
-                      Jeton{std::move(mot), " "});
-    }
 }
 
 // --- The transformations -------------------------------------------------------------------------

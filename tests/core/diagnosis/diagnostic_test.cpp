@@ -122,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P3, F, "il aime", "pronom"},
         Cas{"en aller", "pronominal", Aff, Ind, "présent", Sg, P1, M, "je me vais", "pronom"},
         Cas{"y aller", "actif", Aff, Ind, "présent", Sg, P1, M, "je vais", "pronom"},
+        Cas{"y aller", "actif", Aff, Ind, "futur simple", Sg, P1, M, "j'y irai", "pronom"},
         Cas{"laver", "pronominal", Aff, Imp, "présent", Sg, P2, M, "lave toi", "pronom"},
         Cas{"en aller", "pronominal", Aff, Imp, "présent", Sg, P2, M, "va-t-en", "elision"},
         // negation
@@ -190,6 +191,8 @@ TEST(Phrases, UseTheVerbOfTheQuestion) {
          "pluriel, donne nous aimons."},
         {{"aller", "actif", Aff, Part, "passé", "-", "-", F, "allé", ""},
          "Employé seul, le participe passé d'aller s'accorde ici au féminin singulier : allée."},
+        {{"y aller", "actif", Aff, Ind, "futur simple", Sg, P1, M, "j'y irai", ""},
+         "Au futur et au conditionnel, y aller ne prend pas de y devant ir- : j'irai."},
         {{"laver", "pronominal", Aff, Ind, "présent", Sg, P1, M, "je lave", ""},
          "se laver demande ici le pronom me : je me lave."},
     };
