@@ -72,8 +72,7 @@ std::string PhraseOrthographe(std::string_view v, std::string_view inf, const Fo
     return debut + "change d'orthographe à cette forme";
 }
 
-std::string PhraseAuxiliaire(std::string_view v, const FormRequest& d, bool hAspire,
-                             std::string_view e) {
+std::string PhraseAuxiliaire(std::string_view v, const FormRequest& d, bool hAspire) {
     const std::string verbe(v);
     if (d.voice == Voice::Passive) {
         if (d.tense.compound())
@@ -83,7 +82,6 @@ std::string PhraseAuxiliaire(std::string_view v, const FormRequest& d, bool hAsp
     if (d.voice == Voice::Pronominal)
         return verbe +
                " se conjugue avec être aux temps composés, comme tous les verbes pronominaux";
-    (void)e;
     switch (d.verb.Auxiliaire) {
         case Auxiliary::Etre:
             return verbe + " se conjugue avec être aux temps composés";
@@ -179,7 +177,7 @@ std::string Phrase(const Fait& f, const FormRequest& d, bool hAspire, std::strin
                 v + " " + AuTemps(d.tense) + Personne(d) + " donne";
             return phrase + " " + Exemple(e);
         case CodeDiagnostic::Auxiliaire:
-            phrase = PhraseAuxiliaire(v, d, hAspire, e);
+            phrase = PhraseAuxiliaire(v, d, hAspire);
             break;
         case CodeDiagnostic::Accord:
             phrase = PhraseAccord(v, d, hAspire);
