@@ -290,6 +290,25 @@ TEST(Diagnostic, NoFormOfTheEngineIsFaultedAgainstItself) {
     EXPECT_GT(expliquees, 50);
 }
 
+// Whatever is typed is explained without failing: broken UTF-8, control characters, a huge text.
+TEST(Diagnostic, AnyTypedTextIsExplained) {
+    const std::string textes[] = {std::string("j'\xC3\x28ime"),
+                                  std::string("j'a\0ime", 8),
+                                  "\xE2\x80\x99\xE2\x80",
+                                  std::string(1 << 20, 'a'),
+                                  "a-t-il-t-il ? ? ?",
+                                  "''''--  --''",
+                                  "?"};
+    for (const std::string& texte : textes) {
+        const Cas c{"aimer", "actif", Int, Ind, "passé composé", Sg, P3, M, texte, ""};
+        const Diagnostic d = Diagnostiquer(c, DonneesDiagnostic::Toutes().Verbe("aimer"));
+        EXPECT_FALSE(d.juste);
+        EXPECT_FALSE(d.constats.empty());
+        EXPECT_EQ(d.attendue, "a-t-il aimé ?");
+        EXPECT_FALSE(LettresDifferentes(texte, d.attendue).empty());
+    }
+}
+
 TEST(Indice, GivesTheStartOfTheAnswerUpToTheEnding) {
     DonneesDiagnostic& d = DonneesDiagnostic::Toutes();
     const struct {
