@@ -55,7 +55,8 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
 
 // The start of the expected answer that a hint gives: up to the ending of the first verb word,
 // or, when a participle follows an auxiliary, everything before the participle (the subject and
-// the auxiliary). The pronouns alone for a word without an ending of its own (j'ai).
+// the auxiliary). The pronouns alone for a word without an ending of its own (j'ai), its first
+// letter when it opens the answer (ai-je ?).
 std::string Indice(const FormRequest& demande, const ModelReaders& lecteurs);
 
 // A range of bytes [debut, fin) of the expected answer.

@@ -66,6 +66,8 @@ std::string Indice(const FormRequest& demande, const ModelReaders& lecteurs) {
     }
     std::string indice = SansMarques(debut);
     while (!indice.empty() && indice.back() == ' ') indice.pop_back();
+    // A word that opens the answer and has no ending of its own (ai-je ?): its first letter.
+    if (indice.empty()) indice = utf8::FirstCharacter(SansMarques(forme));
     return indice;
 }
 

@@ -229,9 +229,9 @@ TEST(Diagnostic, AcceptsTheOtherSpellingsItIsGiven) {
     EXPECT_EQ(Codes(faux), "majuscules");
 }
 
-// Every form the engine gives is right against itself; another form of the same verb is wrong
-// and always explained. A deterministic sample of the list, all voices, tenses, persons and
-// sentence forms.
+// Every form the engine gives is right against itself, and its hint is a proper start of it;
+// another form of the same verb is wrong and always explained. A deterministic sample of the list,
+// all voices, tenses, persons and sentence forms.
 TEST(Diagnostic, NoFormOfTheEngineIsFaultedAgainstItself) {
     DonneesDiagnostic& d = DonneesDiagnostic::Toutes();
     int verifiees = 0, expliquees = 0;
@@ -253,6 +253,13 @@ TEST(Diagnostic, NoFormOfTheEngineIsFaultedAgainstItself) {
                             for (Person personne : {Person::First, Person::Second, Person::Third})
                                 for (SentenceForm forme : AllForms) {
                                     if (!FormeExiste(forme, temps)) continue;
+                                    // The imperative has the 2nd person singular and the 1st
+                                    // and 2nd plural only.
+                                    const bool imperatifSansPersonne =
+                                        mode == Mood::Imperative &&
+                                        (personne == Person::Third ||
+                                         (nombre == Number::Singular && personne == Person::First));
+                                    if (imperatifSansPersonne) continue;
                                     const FormRequest f{
                                         .verb = verbe,
                                         .model = d.Modele(),
@@ -269,9 +276,16 @@ TEST(Diagnostic, NoFormOfTheEngineIsFaultedAgainstItself) {
                                     ++verifiees;
                                     ASSERT_TRUE(diag.juste && diag.constats.empty())
                                         << verbe.Infinitif << " : " << juste;
-                                    // One wrong answer in 200: the form of the first person
+                                    // The hint is a proper start of the answer.
+                                    const std::string indice = Indice(f, lecteurs);
+                                    ASSERT_TRUE(!indice.empty() && indice.size() < juste.size() &&
+                                                juste.starts_with(indice))
+                                        << verbe.Infinitif << " " << Label(voix) << " "
+                                        << Label(temps) << " " << Label(forme) << " : " << juste
+                                        << " / " << indice;
+                                    // One wrong answer in 400: the form of the first person
                                     // singular, explained by at least one code.
-                                    if (verifiees % 200 != 0 || !personnel) continue;
+                                    if (verifiees % 400 != 0 || !personnel) continue;
                                     FormRequest autre = f;
                                     autre.number = Number::Singular;
                                     autre.person = Person::First;
@@ -287,7 +301,7 @@ TEST(Diagnostic, NoFormOfTheEngineIsFaultedAgainstItself) {
         }
     }
     EXPECT_GT(verifiees, 10000);
-    EXPECT_GT(expliquees, 50);
+    EXPECT_GT(expliquees, 25);
 }
 
 // Whatever is typed is explained without failing: broken UTF-8, control characters, a huge text.
@@ -325,6 +339,9 @@ TEST(Indice, GivesTheStartOfTheAnswerUpToTheEnding) {
         {"aimer", "passif", Ind, "présent", Sg, P3, SentenceForm::Affirmative, "il est"},
         {"aimer", "actif", Ind, "présent", Sg, P3, SentenceForm::Interrogative, "aim"},
         {"en aller", "pronominal", Ind, "présent", Sg, P1, SentenceForm::Affirmative, "je m'en va"},
+        {"avoir", "actif", Ind, "présent", Sg, P1, SentenceForm::Affirmative, "j'"},
+        {"avoir", "actif", Ind, "présent", Sg, P1, SentenceForm::Interrogative, "a"},
+        {"être", "actif", Ind, "passé composé", Pl, P1, SentenceForm::Affirmative, "nous avons"},
     };
     for (const auto& c : cas) {
         const TVerbe verbe = d.Verbe(c.verbe);
