@@ -81,6 +81,17 @@ constexpr std::string_view AideRevision =
     "  nouvelles. La fin de l'entrée termine la révision. Statut 1 si la base des\n"
     "  progrès ne peut pas être utilisée, 2 si la sélection ne permet aucune question.\n";
 
+constexpr std::string_view AideCorriger =
+    "  --question QUESTION   une question telle que les exercices l'écrivent (« aimer,\n"
+    "                     indicatif présent, 1ère pers sg »)\n"
+    "  --reponse RÉPONSE  la réponse à corriger, comparée octet par octet comme dans\n"
+    "                     l'exercice (seul le « ? » final peut manquer)\n"
+    "  Écrit « juste » ou « faux » ; si la réponse est fausse, une ligne « correction: »\n"
+    "  avec la réponse attendue, une ligne « diagnostic: » avec les règles enfreintes\n"
+    "  (accents, orthographe, terminaison, auxiliaire, accord, elision, pronom, negation,\n"
+    "  inversion, espaces, majuscules, autre) et une phrase d'explication par règle.\n"
+    "  Statut 0, que la réponse soit juste ou fausse ; 2 si la question est illisible.\n";
+
 // New subcommands are added to this table.
 constexpr std::array ListeCommandes{
     Commande{"formes", "[options] VERBE...", "écrit toutes les formes des verbes, une par ligne",
@@ -96,6 +107,9 @@ constexpr std::array ListeCommandes{
     Commande{"revision", "[--profil NOM] [--nombre N] [--erreurs] [options de sélection]",
              "révision dans le terminal : les compétences à revoir, ou les erreurs", AideRevision,
              CommandeRevision},
+    Commande{"corriger", "--question QUESTION --reponse RÉPONSE [options]",
+             "corrige une réponse à une question d'exercice et explique les erreurs", AideCorriger,
+             CommandeCorriger},
 };
 
 }  // namespace

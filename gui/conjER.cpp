@@ -65,6 +65,7 @@ void TfConjER::ConnecterGestionnaires() {
     ConnecterMenus();
     connecterProtege(ui->btQuestion, &QPushButton::clicked, this, &TfConjER::PoserQuestionSuivante);
     connecterProtege(ui->btAnswer, &QPushButton::clicked, this, &TfConjER::VerifierReponse);
+    connecterProtege(ui->btIndice, &QPushButton::clicked, this, &TfConjER::DonnerIndice);
     connecterProtege(ui->edAnswer, &QLineEdit::returnPressed, this,
                      &TfConjER::edAnswerReturnPressed);
     const std::array lettres = {ui->btLetter1, ui->btLetter2,  ui->btLetter3, ui->btLetter4,
@@ -128,12 +129,14 @@ void TfConjER::ReinitialiserExercice() {
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
     ui->edEvaluation->setPalette(QPalette());
+    ui->laDiagnostic->clear();
     for (QLineEdit* score : {ui->edQuestion, ui->edCorrect, ui->edFalse, ui->edSuccess})
         score->clear();
     ui->edSuccess->setPalette(QPalette());
     ui->edQuestions->setEnabled(true);
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
+    ui->btIndice->setEnabled(false);
 }
 
 void TfConjER::AjouterLettre(int n) {

@@ -124,6 +124,8 @@ class TfConjER : public QMainWindow {
 
     void PoserQuestionSuivante();
     void VerifierReponse();
+    void DonnerIndice();
+    void AfficherDiagnostic(const ReponseEvaluee& reponse);
     // Enter in the answer box: the answer while a question waits for it, else the next question.
     void edAnswerReturnPressed();
     void AjouterLettre(int n);

@@ -5,10 +5,12 @@
 #include <QLocale>
 #include <QPalette>
 #include <QProgressDialog>
+#include <cmath>
 #include <optional>
 
 #include "choiximpression.h"
 #include "conjER.h"
+#include "diagnosis/diagnostic.h"
 #include "drill/fichiersexercice.h"
 #include "drill/reussite.h"
 #include "messagedlg.h"
@@ -28,6 +30,25 @@ constexpr int QuestionsParEtape = 512;
 constexpr int DelaiProgressionMs = 500;
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
+
+// The contrast ratio of two colours, from their relative luminances (WCAG 2).
+double Contraste(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto canal = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour of the marked letters: a dark red on a light background, a light red on a dark
+// one, whichever contrasts more with the background.
+QColor CouleurMarque(const QColor& fond) {
+    const QColor fonce(0xB3, 0x26, 0x1E), clair(0xFF, 0x8A, 0x80);
+    return Contraste(fonce, fond) >= Contraste(clair, fond) ? fonce : clair;
+}
 
 void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
     QPalette p = w->palette();
@@ -109,26 +130,69 @@ void TfConjER::PoserQuestionSuivante() {
     ui->edExercise->setText(Texte(question->texte));
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
+    ui->edEvaluation->setPalette(QPalette());
+    ui->laDiagnostic->clear();
     ui->btAnswer->setEnabled(true);
+    ui->btIndice->setEnabled(true);
     ui->edAnswer->setFocus();
+}
+
+void TfConjER::DonnerIndice() {
+    const std::optional<std::string> indice = seance_.DonnerIndice();
+    ui->btIndice->setEnabled(false);
+    if (!indice) return;
+    ui->edAnswer->setText(Texte(*indice));
+    ui->edAnswer->setFocus();
+    ui->edAnswer->end(false);
+    ui->edEvaluation->setText(QStringLiteral("Indice donné : la réponse comptera comme fausse."));
+    ui->edEvaluation->setPalette(QPalette());
 }
 
 void TfConjER::VerifierReponse() {
     if (!seance_.AttendReponse()) return;
     const ReponseEvaluee reponse = seance_.Repondre(ui->edAnswer->text().toStdString());
-    if (reponse.juste) {
+    ui->btIndice->setEnabled(false);
+    if (reponse.juste && reponse.apresIndice) {
+        ui->edEvaluation->setText(
+            QStringLiteral("Bonne réponse, mais après un indice : elle compte comme fausse."));
+        Colorer(ui->edEvaluation, QPalette::Text, Rouge);
+    } else if (reponse.juste) {
         ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
         Colorer(ui->edEvaluation, QPalette::Text, Vert);
     } else {
         ui->edEvaluation->setText(QStringLiteral("Faux! La conjugaison correcte est: ") +
                                   Texte(reponse.Attendue()));
         Colorer(ui->edEvaluation, QPalette::Text, Rouge);
+        AfficherDiagnostic(reponse);
     }
     AfficherComptes();
     if (seance_.Terminee())
         FinExercice();
     else
         ui->btAnswer->setEnabled(false);
+}
+
+// The expected answer with the characters the given one lacks marked, then one line per rule
+// broken.
+void TfConjER::AfficherDiagnostic(const ReponseEvaluee& reponse) {
+    if (!reponse.diagnostic) return;
+    const Diagnostic& d = *reponse.diagnostic;
+    const QColor fond = ui->laDiagnostic->palette().color(QPalette::Window);
+    const QString style = QStringLiteral("color:%1; text-decoration:underline; font-weight:bold")
+                              .arg(CouleurMarque(fond).name());
+    QString html = QStringLiteral("Forme attendue : ");
+    std::size_t fin = 0;
+    for (const Plage& p : LettresDifferentes(reponse.donnee, d.attendue)) {
+        html += Texte(d.attendue.substr(fin, p.debut - fin)).toHtmlEscaped();
+        html += QStringLiteral("<span style=\"%1\">").arg(style) +
+                Texte(d.attendue.substr(p.debut, p.fin - p.debut)).toHtmlEscaped() +
+                QStringLiteral("</span>");
+        fin = p.fin;
+    }
+    html += Texte(d.attendue.substr(fin)).toHtmlEscaped();
+    for (const Constat& c : d.constats)
+        html += QStringLiteral("<br>") + Texte(c.phrase).toHtmlEscaped();
+    ui->laDiagnostic->setText(html);
 }
 
 void TfConjER::edAnswerReturnPressed() {
@@ -165,6 +229,7 @@ void TfConjER::AfficherReussite(int questions, int correct) {
 void TfConjER::FinExercice() {
     ui->btQuestion->setEnabled(false);
     ui->btAnswer->setEnabled(false);
+    ui->btIndice->setEnabled(false);
     MessageDlg(QStringLiteral("Exercice terminé"),
                QStringLiteral("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."),
                TypeMessage::Information, this);

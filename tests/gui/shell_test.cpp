@@ -103,7 +103,7 @@ class ShellTest : public TestProgramme {
         QCOMPARE(fConjER().windowTitle(), QString("Conjugaison des verbes en -er"));
         QVERIFY(!(fConjER().windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(fConjER().windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(fConjER().centralWidget()->size(), QSize(879, 353));
+        QCOMPARE(fConjER().centralWidget()->size(), QSize(879, 443));
     }
 
     void champsInitiaux() {
