@@ -127,6 +127,9 @@ std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
     } catch (const ErreurConversion& e) {
         throw ErreurUsage(std::string("exercices : ") + e.what());
     }
+    if (nombre < 1 || nombre > MaxQuestionsExercice)
+        throw ErreurUsage("exercices : le nombre de questions va de 1 à " +
+                          std::to_string(MaxQuestionsExercice));
     if (!d.questions || !d.reponses)
         throw ErreurUsage("exercices : --questions FICHIER et --reponses FICHIER sont requis");
     if (*d.questions != "-" && *d.questions == *d.reponses)
@@ -141,14 +144,13 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
     if (d.graine) alea.Semer(*d.graine);
     try {
         EcritureFichiersExercice ecriture(*d.questions, *d.reponses);
-        if (nombre > 0) {
-            const GenerateurQuestions generateur(contexte);
-            for (std::int32_t k = 1; k <= nombre; ++k) {
-                const QuestionTiree q = generateur.Tirer(donnees.Modeles(), alea);
-                ecriture.Ajouter(q.texte, q.reponse);
-            }
-            donnees.SignalerProblemesModeles();
+        ecriture.VerifierPlace(TailleMinimaleQuestions(nombre), TailleMinimaleReponses(nombre));
+        const GenerateurQuestions generateur(contexte);
+        for (std::int32_t k = 1; k <= nombre; ++k) {
+            const QuestionTiree q = generateur.Tirer(donnees.Modeles(), alea);
+            ecriture.Ajouter(q.texte, q.reponse);
         }
+        donnees.SignalerProblemesModeles();
         ecriture.Terminer();
     } catch (const ErreurEcriture& e) {
         return SignalerErreurEcriture(e);
@@ -171,11 +173,9 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
     DonneesConjugaison donnees = OuvrirDonnees(communes);
     const ContexteExercice contexte(donnees.Liste(), code, donnees.Modele(), d.reglages, sortes,
                                     d.masquerIndicatif);
-    if (nombre > 0) {
-        if (const auto probleme = VerifierSelection(contexte, "avec les options de la commande")) {
-            SignalerErreur(probleme->texte);
-            return StatutVerbeRefuse;
-        }
+    if (const auto probleme = VerifierSelection(contexte, "avec les options de la commande")) {
+        SignalerErreur(probleme->texte);
+        return StatutVerbeRefuse;
     }
     return EcrireExercice(contexte, nombre, d, donnees);
 }

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/utf8.h"
+
 namespace {
 
 constexpr std::string_view TitreVerbeInvalide = "Verbe invalide";
@@ -52,6 +54,9 @@ bool FormeDeVerbe(std::string_view texte) {
 
 std::optional<Message> RefusVerbe(std::string_view saisi, const TVerbes& liste) {
     const std::string_view texte = SansBlancsAutour(saisi);
+    if (utf8::CharacterCount(texte) > LongueurMaxVerbe)
+        return Refus("Ce texte est trop long pour un verbe (" + std::to_string(LongueurMaxVerbe) +
+                     " caractères au plus).");
     if (texte == "avoir" || texte == "être" ||
         TrouverVerbe(SeparerPronom(texte).verbe, liste) != nullptr || FormeDeVerbe(texte))
         return std::nullopt;
