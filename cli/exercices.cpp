@@ -148,12 +148,19 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
         const GenerateurQuestions generateur(contexte);
         for (std::int32_t k = 1; k <= nombre; ++k) {
             const QuestionTiree q = generateur.Tirer(donnees.Modeles(), alea);
+            donnees.VerifierModeleDe(q.verbe);
             ecriture.Ajouter(q.texte, q.reponse);
         }
         donnees.SignalerProblemesModeles();
         ecriture.Terminer();
     } catch (const ErreurEcriture& e) {
         return SignalerErreurEcriture(e);
+    } catch (const CleModeleManquante&) {
+        // The drill's model file could not be read at all: named as the other commands name it.
+        if (!donnees.Modeles().IniModele()->Existe())
+            throw ErreurDonnees(
+                MessageFichierIllisible(donnees.Modeles().FichierModele(), donnees.Dossier()));
+        throw;
     }
     return StatutSucces;
 }

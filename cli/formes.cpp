@@ -180,8 +180,10 @@ int CommandeFormes(const std::vector<std::string>& arguments) {
                 statut = StatutVerbeRefuse;
                 return;
             }
-            EcrireFormes(*verbe, donnees.Modele(), filtre, donnees.Lecteurs(*verbe),
-                         sortie.Tampon());
+            // A verb's forms are written whole or not at all (a damaged model file stops them).
+            std::string formes;
+            EcrireFormes(*verbe, donnees.Modele(), filtre, donnees.Lecteurs(*verbe), formes);
+            sortie.Tampon() += formes;
             sortie.Ecrit();
         },
         [&] {

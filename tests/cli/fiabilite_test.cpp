@@ -171,6 +171,31 @@ const CasFiabilite Cas[] = {
      .commande = Ex + "--questions \"$(printf \"d\\\\033[2J/q\")\" --reponses r",
      .statut = 1,
      .message = "\"d\\x1B[2J/q\" : dossier ou fichier inexistant."},
+    {.nom = "avoir_coupe_court_nomme_la_cle_manquante",
+     .preparer = "cp -r \"$DATA\" d; head -n 12 d/avoir.txt > x; mv x d/avoir.txt",
+     .commande = "\"$CLI\" formes --data d --temps composés aimer | wc -c",
+     .message = "conjer-cli: erreur : le fichier « avoir.txt » n'a pas de valeur pour la clé « "
+                "P22 » de la section « [impératif_présent] » : la forme ne peut pas être "
+                "donnée\n0\n",
+     .restes = "d\n"},
+    {.nom = "modele_vide_nomme_la_cle_manquante",
+     .preparer = "cp -r \"$DATA\" d; : > d/aimer.txt",
+     .commande = "\"$CLI\" formes --data d chanter; echo statut=$?",
+     .message = "conjer-cli: erreur : le fichier « aimer.txt » n'a pas de valeur pour la clé « P00 "
+                "» de la section « [infinitif_présent] » : la forme ne peut pas être "
+                "donnée\nstatut=1\n",
+     .restes = "d\n"},
+    {.nom = "modele_absent_exercice_rien_ecrit",
+     .preparer = "cp -r \"$DATA\" d; rm d/aimer.txt",
+     .commande = "\"$CLI\" exercices 5 --data d --type er_all --questions q --reponses r",
+     .statut = 1,
+     .message = "impossible de lire le fichier de données « aimer.txt »",
+     .restes = "d\n"},
+    {.nom = "liste_h_aspire_vide_avertie",
+     .preparer = "cp -r \"$DATA\" d; : > d/verbesHAspires.txt",
+     .commande = "\"$CLI\" formes --data d --temps simples hurler | grep -c \"j.hurle\"",
+     .message = "Le fichier \"verbesHAspires.txt\" est vide dans le dossier \"d\"",
+     .restes = "d\n"},
 };
 
 class Fiabilite : public ::testing::TestWithParam<CasFiabilite> {};
