@@ -29,6 +29,7 @@ constexpr std::string_view AideTableau =
     "  la sortie est un terminal.\n";
 
 constexpr std::string_view AideExercices =
+    "  N                  le nombre de questions, de 1 à 1000000\n"
     "  --questions FICHIER, --reponses FICHIER   les deux fichiers écrits (« - » : sortie\n"
     "                     standard) ; une ligne par question, terminée par CR LF ; deux\n"
     "                     fichiers différents (un lien est suivi, un tube est écrit tel quel)\n"
@@ -45,7 +46,13 @@ constexpr std::string_view AideExercices =
     "                     qu'à l'indicatif\n"
     "  --afficher-indicatif   nommer l'indicatif dans toutes les questions\n"
     "  --graine N         tirage reproductible\n"
-    "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n";
+    "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n"
+    "  Les deux fichiers sont remplacés ensemble : un lecteur trouve l'ancienne paire ou la\n"
+    "  nouvelle, chaque fichier complet, jamais les questions d'un exercice avec les réponses\n"
+    "  d'un autre (deux commandes sur la même paire passent l'une après l'autre). Tout est\n"
+    "  vérifié avant d'écrire ; en cas d'erreur ou d'interruption, les anciens fichiers restent\n"
+    "  intacts et aucun fichier temporaire ne reste. Un fichier garde ses droits, son\n"
+    "  propriétaire et ses autres noms ; un tube sans lecteur est refusé après deux secondes.\n";
 
 // New subcommands are added to this table.
 constexpr std::array ListeCommandes{
