@@ -338,8 +338,10 @@ std::vector<platform::FolderLock> Verrouiller(const std::vector<const Cible*>& c
             continue;
         const Cible* c = std::get<2>(dossiers[i]);
         platform::FolderLock verrou;
-        if (const auto erreur = verrou.Lock(c->DossierModifie())) ErreurCreation(c->Nom(), erreur);
-        verrous.push_back(std::move(verrou));
+        const auto erreur = verrou.Lock(c->DossierModifie());
+        // A folder the user may write but not read cannot be locked: it is written all the same.
+        if (erreur && erreur != std::errc::permission_denied) ErreurCreation(c->Nom(), erreur);
+        if (!erreur) verrous.push_back(std::move(verrou));
     }
     return verrous;
 }
