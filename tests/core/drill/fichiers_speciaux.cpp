@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -178,6 +179,15 @@ std::string EnUtilisateurOrdinaire(const std::function<std::string()>& action) {
     int statut = 0;
     ::waitpid(enfant, &statut, 0);
     return recu;
+}
+
+bool PoserAttribut(const fs::path& chemin) {
+    return ::setxattr(chemin.c_str(), "user.conjer", "1", 1, 0) == 0;
+}
+
+bool AAttribut(const fs::path& chemin) {
+    char valeur[4];
+    return ::getxattr(chemin.c_str(), "user.conjer", valeur, sizeof valeur) == 1;
 }
 
 std::pair<std::uint32_t, std::uint32_t> ProprietaireGroupe(const fs::path& chemin) {

@@ -84,6 +84,10 @@ constexpr std::uint32_t UtilisateurOrdinaire = 65534;
 // result is handed back), else as it is; a child that fails gives "échec : ...".
 std::string EnUtilisateurOrdinaire(const std::function<std::string()>& action);
 
+// Gives the file the extended attribute "user.conjer"; false where the file system has none.
+bool PoserAttribut(const std::filesystem::path& chemin);
+bool AAttribut(const std::filesystem::path& chemin);
+
 std::pair<std::uint32_t, std::uint32_t> ProprietaireGroupe(const std::filesystem::path& chemin);
 void ChangerProprietaire(const std::filesystem::path& chemin, std::uint32_t proprietaire,
                          std::uint32_t groupe);

@@ -76,6 +76,42 @@ TEST(Remplacement, TemporaryNamesFitEveryLegalName) {
     }
 }
 
+TEST(Remplacement, ExtendedAttributesAreKept) {
+    speciaux::DossierTemporaire dossier;
+    const fs::path q = dossier.Chemin() / "q.txt", r = dossier.Chemin() / "r.txt";
+    Ecrire(q, "ancien\r\n");
+    if (!speciaux::PoserAttribut(q)) GTEST_SKIP() << "pas d'attributs étendus ici";
+    EcritureFichiersExercice e(q, r);
+    e.Ajouter("une question", "une réponse");
+    e.Terminer();
+    EXPECT_EQ(Lire(q), "une question\r\n");
+    EXPECT_TRUE(speciaux::AAttribut(q));
+    EXPECT_EQ(speciaux::Contenu(dossier.Chemin()), "q.txt\nr.txt\n");
+}
+
+TEST(Remplacement, TooLittleFreeSpaceIsRefusedBeforeWriting) {
+    if (!speciaux::EstRoot())
+        GTEST_SKIP() << "monter un système de fichiers en mémoire demande root";
+    speciaux::DossierTemporaire dossier;
+    const fs::path petit = dossier.Chemin() / "petit";
+    fs::create_directory(petit);
+    std::string raison;
+    const auto montage = speciaux::MemoireMontee::Monter(petit, 64 * 1024, raison);
+    if (!montage) GTEST_SKIP() << raison;
+    Ecrire(petit / "q.txt", "ancien\r\n");
+    std::string message;
+    try {
+        EcritureFichiersExercice e(petit / "q.txt", petit / "r.txt");
+        e.VerifierPlace(TailleMinimaleQuestions(100000), TailleMinimaleReponses(100000));
+    } catch (const ErreurEcriture& erreur) {
+        message = erreur.what();
+    }
+    EXPECT_EQ(message, "Impossible d'écrire le fichier \"" + (petit / "q.txt").string() +
+                           "\" : plus de place sur le disque.");
+    EXPECT_EQ(Lire(petit / "q.txt"), "ancien\r\n");
+    EXPECT_EQ(speciaux::Contenu(petit), "q.txt\n");
+}
+
 struct CasPaire {
     std::string nom;
     std::function<void(const fs::path&)> preparer;  // as root, in the ordinary user's folder
