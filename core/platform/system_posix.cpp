@@ -179,7 +179,13 @@ std::error_code OutputFile::CreateAnonymous() {
     const char* folder = std::getenv("TMPDIR");
     if (folder == nullptr || *folder == '\0') folder = "/tmp";
     handle_ = ::open(folder, O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
-    return handle_ < 0 ? LastError() : std::error_code();
+    if (handle_ >= 0) return {};
+    // A file system without unnamed files: a named one, removed at once.
+    std::string name = std::string(folder) + "/conjer-XXXXXX";
+    handle_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (handle_ < 0) return LastError();
+    ::unlink(name.c_str());
+    return {};
 }
 
 std::error_code OutputFile::Write(std::string_view bytes) { return WriteAll(handle_, bytes); }
