@@ -171,6 +171,11 @@ const CasFiabilite Cas[] = {
      .commande = Ex + "--questions \"$(printf \"d\\\\033[2J/q\")\" --reponses r",
      .statut = 1,
      .message = "\"d\\x1B[2J/q\" : dossier ou fichier inexistant."},
+    // 600,000 answers take about 36 MB: held in memory, they would pass the 32 MB allowed.
+    {.nom = "reponses_sur_la_sortie_standard_sans_les_garder_en_memoire",
+     .commande = "prlimit --data=33554432 \"$CLI\" exercices 600000 --data \"$DATA\" --questions - "
+                 "--reponses - | wc -l",
+     .message = "1200000\n"},
     {.nom = "avoir_coupe_court_nomme_la_cle_manquante",
      .preparer = "cp -r \"$DATA\" d; head -n 12 d/avoir.txt > x; mv x d/avoir.txt",
      .commande = "\"$CLI\" formes --data d --temps composés aimer | wc -c",
