@@ -275,7 +275,6 @@ namespace {
 constexpr int Slots = 8;
 char removals[Slots][PATH_MAX];
 std::atomic<bool> used[Slots];
-std::atomic<bool> handlerInstalled{false};
 constexpr int TerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void RemoveAndEnd(int signal) {
@@ -285,12 +284,12 @@ extern "C" void RemoveAndEnd(int signal) {
     ::raise(signal);
 }
 
+// Checked at each new file: the handler comes back where the default was set again since.
 void InstallHandler() {
-    if (handlerInstalled.exchange(true)) return;
     for (const int signal : TerminationSignals) {
         struct sigaction old {};
         if (::sigaction(signal, nullptr, &old) != 0) continue;
-        // A signal the program was told to ignore (nohup) stays ignored.
+        // A signal the program was told to ignore (nohup) or handles itself stays so.
         if (old.sa_handler != SIG_DFL) continue;
         struct sigaction action {};
         action.sa_handler = RemoveAndEnd;

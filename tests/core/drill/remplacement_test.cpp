@@ -1,7 +1,10 @@
 // The drill pair replaced as one: what a killed writer leaves is finished or removed by the next,
 // temporary names fit, and a file the user may not change is refused or kept what it is.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <functional>
 #include <iterator>
@@ -110,6 +113,31 @@ TEST(Remplacement, TooLittleFreeSpaceIsRefusedBeforeWriting) {
                            "\" : plus de place sur le disque.");
     EXPECT_EQ(Lire(petit / "q.txt"), "ancien\r\n");
     EXPECT_EQ(speciaux::Contenu(petit), "q.txt\n");
+}
+
+// Interrupted, terminated or hung up half-way, a writer leaves the old pair and nothing else, and
+// ends by the signal as it would have without a writer.
+TEST(Remplacement, ATerminationSignalLeavesTheOldPairAndNoTemporaryFile) {
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        speciaux::DossierTemporaire dossier;
+        const fs::path q = dossier.Chemin() / "q.txt", r = dossier.Chemin() / "r.txt";
+        Ecrire(q, "ancien\r\n");
+        const pid_t enfant = ::fork();
+        ASSERT_GE(enfant, 0);
+        if (enfant == 0) {
+            std::signal(signal, SIG_DFL);
+            EcritureFichiersExercice e(q, r);
+            for (int k = 0; k < 100000; ++k) e.Ajouter("une question", "une réponse");
+            std::raise(signal);
+            ::_exit(0);
+        }
+        int statut = 0;
+        ASSERT_EQ(::waitpid(enfant, &statut, 0), enfant);
+        EXPECT_TRUE(WIFSIGNALED(statut) && WTERMSIG(statut) == signal);
+        EXPECT_EQ(Lire(q), "ancien\r\n");
+        EXPECT_EQ(speciaux::Contenu(dossier.Chemin()), "q.txt\n");
+    }
 }
 
 struct CasPaire {
