@@ -31,6 +31,7 @@ constexpr std::string_view AideTableau =
     "  la sortie est un terminal.\n";
 
 constexpr std::string_view AideExercices =
+    "  N                  le nombre de questions, de 1 à 1000000\n"
     "  --questions FICHIER, --reponses FICHIER   les deux fichiers écrits (« - » : sortie\n"
     "                     standard) ; une ligne par question, terminée par CR LF ; deux\n"
     "                     fichiers différents (un lien est suivi, un tube est écrit tel quel)\n"
@@ -52,7 +53,13 @@ constexpr std::string_view AideExercices =
     "                     nouvelle page ; les mêmes questions que les fichiers texte ;\n"
     "                     1000 questions au plus\n"
     "  --papier a4|lettre format du papier (par défaut, celui de la langue du système)\n"
-    "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n";
+    "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n"
+    "  Les deux fichiers sont remplacés ensemble : un lecteur trouve l'ancienne paire ou la\n"
+    "  nouvelle, chaque fichier complet, jamais les questions d'un exercice avec les réponses\n"
+    "  d'un autre (deux commandes sur la même paire passent l'une après l'autre). Tout est\n"
+    "  vérifié avant d'écrire ; en cas d'erreur ou d'interruption, les anciens fichiers restent\n"
+    "  intacts et aucun fichier temporaire ne reste. Un fichier garde ses droits, son\n"
+    "  propriétaire et ses autres noms ; un tube sans lecteur est refusé après deux secondes.\n";
 
 constexpr std::string_view AideProfils =
     "  Un nom par ligne. Les progrès sont dans $XDG_DATA_HOME/conjer/progres.sqlite\n"

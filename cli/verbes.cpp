@@ -5,6 +5,7 @@
 #include "commandes.h"
 #include "data/datadir.h"
 #include "sortie.h"
+#include "text/echappement.h"
 #include "verbchoice/choixverbe.h"
 #include "verbchoice/verbeinconnu.h"
 #include "vocabulary/conversions.h"
@@ -146,13 +147,13 @@ Gender LireGenre(std::string_view option, std::string_view valeur) {
 void SignalerVerbe(std::string_view saisi, const Message& message, bool avertissement) {
     std::string ligne = "conjer-cli: " + std::string(saisi) + ": ";
     if (avertissement) ligne += "avertissement : ";
-    ligne += message.titre + " : " + message.texte + "\n";
-    EcrireFlux(stderr, ligne);
+    ligne += message.titre + " : " + message.texte;
+    // A typed text may hold bytes that would drive the terminal.
+    EcrireFlux(stderr, Echapper(ligne) + "\n");
 }
 
 void SignalerErreur(std::string_view texte) {
-    std::string ligne = "conjer-cli: " + std::string(texte) + "\n";
-    EcrireFlux(stderr, ligne);
+    EcrireFlux(stderr, EchapperSaufFinsDeLigne("conjer-cli: " + std::string(texte)) + "\n");
 }
 
 void SignalerProblemes(const std::vector<std::string>& problemes) {

@@ -8,6 +8,7 @@
 
 #include "apparence.h"
 #include "data/donneesdemarrage.h"
+#include "drill/fichiersexercice.h"
 #include "errorreport.h"
 #include "messagedlg.h"
 #include "ui_conjER.h"
@@ -30,8 +31,10 @@ TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
     for (auto* bouton : ui->centralwidget->findChildren<QPushButton*>(
              QRegularExpression(QStringLiteral("^btLetter\\d+$"))))
         FixerPolice(bouton, taillepolice::Texte, true);
-    ui->edQuestions->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    // At most MaxQuestionsExercice (one million) questions, as conjer-cli takes.
+    static_assert(MaxQuestionsExercice == 1000000);
+    ui->edQuestions->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,6}|1000000")), this));
 
     ConnecterGestionnaires();
     ExecuterProtege([this] { FormCreate(); });

@@ -703,6 +703,13 @@ class AProposEtErreursTest : public TestProgramme {
         nombre->selectAll();
         Taper("edQuestions", "1a2-b");
         QCOMPARE(nombre->text(), QString("12"));
+        // At most one million, as conjer-cli takes.
+        nombre->selectAll();
+        Taper("edQuestions", "10000009");
+        QCOMPARE(nombre->text(), QString("1000000"));
+        nombre->selectAll();
+        Taper("edQuestions", "2000000");
+        QCOMPARE(nombre->text(), QString("200000"));
     }
 };
 
