@@ -31,6 +31,7 @@ constexpr std::string_view AideTableau =
     "  la sortie est un terminal.\n";
 
 constexpr std::string_view AideExercices =
+    "  N                  le nombre de questions, de 1 à 1000000\n"
     "  --questions FICHIER, --reponses FICHIER   les deux fichiers écrits (« - » : sortie\n"
     "                     standard) ; une ligne par question, terminée par CR LF ; deux\n"
     "                     fichiers différents (un lien est suivi, un tube est écrit tel quel)\n"
@@ -52,7 +53,13 @@ constexpr std::string_view AideExercices =
     "                     nouvelle page ; les mêmes questions que les fichiers texte ;\n"
     "                     1000 questions au plus\n"
     "  --papier a4|lettre format du papier (par défaut, celui de la langue du système)\n"
-    "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n";
+    "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n"
+    "  Les deux fichiers sont remplacés ensemble : un lecteur trouve l'ancienne paire ou la\n"
+    "  nouvelle, chaque fichier complet, jamais les questions d'un exercice avec les réponses\n"
+    "  d'un autre (deux commandes sur la même paire passent l'une après l'autre). Tout est\n"
+    "  vérifié avant d'écrire ; en cas d'erreur ou d'interruption, les anciens fichiers restent\n"
+    "  intacts et aucun fichier temporaire ne reste. Un fichier garde ses droits, son\n"
+    "  propriétaire et ses autres noms ; un tube sans lecteur est refusé après deux secondes.\n";
 
 constexpr std::string_view AideProfils =
     "  Un nom par ligne. Les progrès sont dans $XDG_DATA_HOME/conjer/progres.sqlite\n"
@@ -81,6 +88,17 @@ constexpr std::string_view AideRevision =
     "  nouvelles. La fin de l'entrée termine la révision. Statut 1 si la base des\n"
     "  progrès ne peut pas être utilisée, 2 si la sélection ne permet aucune question.\n";
 
+constexpr std::string_view AideCorriger =
+    "  --question QUESTION   une question telle que les exercices l'écrivent (« aimer,\n"
+    "                     indicatif présent, 1ère pers sg »)\n"
+    "  --reponse RÉPONSE  la réponse à corriger, comparée octet par octet comme dans\n"
+    "                     l'exercice (seul le « ? » final peut manquer)\n"
+    "  Écrit « juste » ou « faux » ; si la réponse est fausse, une ligne « correction: »\n"
+    "  avec la réponse attendue, une ligne « diagnostic: » avec les règles enfreintes\n"
+    "  (accents, orthographe, terminaison, auxiliaire, accord, elision, pronom, negation,\n"
+    "  inversion, espaces, majuscules, autre) et une phrase d'explication par règle.\n"
+    "  Statut 0, que la réponse soit juste ou fausse ; 2 si la question est illisible.\n";
+
 // New subcommands are added to this table.
 constexpr std::array ListeCommandes{
     Commande{"formes", "[options] VERBE...", "écrit toutes les formes des verbes, une par ligne",
@@ -96,6 +114,9 @@ constexpr std::array ListeCommandes{
     Commande{"revision", "[--profil NOM] [--nombre N] [--erreurs] [options de sélection]",
              "révision dans le terminal : les compétences à revoir, ou les erreurs", AideRevision,
              CommandeRevision},
+    Commande{"corriger", "--question QUESTION --reponse RÉPONSE [options]",
+             "corrige une réponse à une question d'exercice et explique les erreurs", AideCorriger,
+             CommandeCorriger},
 };
 
 }  // namespace

@@ -33,3 +33,4 @@ int CommandeExercices(const std::vector<std::string>& arguments);
 int CommandeProfils(const std::vector<std::string>& arguments);
 int CommandeProgres(const std::vector<std::string>& arguments);
 int CommandeRevision(const std::vector<std::string>& arguments);
+int CommandeCorriger(const std::vector<std::string>& arguments);

@@ -40,6 +40,12 @@ class DonneesConjugaison {
     // and être, which need none); a model file that cannot be read is an ErreurDonnees, what was
     // skipped of one read in part a warning, once.
     const LecteurModele& ModeleDe(const TVerbe& verbe);
+    // A model file that the verb needs and that could not be read (a drill draws its verbs
+    // without ModeleDe) is an ErreurDonnees.
+    void VerifierModeleDe(const TVerbe& verbe) const {
+        if (!EstAuxiliaire(verbe))
+            VerifierLecteur(*donnees_.modeles.IniModele(), donnees_.modeles.FichierModele());
+    }
     // The three readers for the verb, as the table window holds them.
     LecteurModele RefIniAvoir() const { return donnees_.modeles.IniAvoir(); }
     LecteurModele RefIniEtre() const { return donnees_.modeles.IniEtre(); }

@@ -46,6 +46,9 @@ std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
     } catch (const ErreurConversion& e) {
         throw ErreurUsage(std::string("exercices : ") + e.what());
     }
+    if (nombre < 1 || nombre > MaxQuestionsExercice)
+        throw ErreurUsage("exercices : le nombre de questions va de 1 à " +
+                          std::to_string(MaxQuestionsExercice));
     if (!d.questions != !d.reponses || (!d.questions && !d.pdf.fichier))
         throw ErreurUsage(
             "exercices : --questions FICHIER et --reponses FICHIER sont requis (ou --pdf FICHIER)");
@@ -77,21 +80,32 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
         std::string pdf;
         {
             std::optional<EcritureFichiersExercice> ecriture;
-            if (d.questions) ecriture.emplace(*d.questions, *d.reponses);
+            if (d.questions) {
+                ecriture.emplace(*d.questions, *d.reponses);
+                ecriture->VerifierPlace(TailleMinimaleQuestions(nombre),
+                                        TailleMinimaleReponses(nombre));
+            }
             std::optional<FeuilleExercices> feuille;
             if (d.pdf.fichier) feuille = PreparerFeuille(contexte, *graine, DateDuJour());
             Seance seance(contexte, nombre, donnees.Modeles(), alea);
             while (const QuestionTiree* q = seance.QuestionSuivante()) {
+                donnees.VerifierModeleDe(q->verbe);
                 if (ecriture) ecriture->Ajouter(q->texte, q->reponse);
                 if (feuille) feuille->Ajouter(*q);
             }
-            if (nombre > 0) donnees.SignalerProblemesModeles();
+            donnees.SignalerProblemesModeles();
             if (feuille) pdf = FeuilleEnPdf(d.pdf, *feuille);
             if (ecriture) ecriture->Terminer();
         }
         if (d.pdf.fichier) EcrirePdf(*d.pdf.fichier, pdf, autres);
     } catch (const ErreurEcriture& e) {
         return SignalerErreurEcriture(e);
+    } catch (const CleModeleManquante&) {
+        // The drill's model file could not be read at all: named as the other commands name it.
+        if (!donnees.Modeles().IniModele()->Existe())
+            throw ErreurDonnees(
+                MessageFichierIllisible(donnees.Modeles().FichierModele(), donnees.Dossier()));
+        throw;
     }
     return StatutSucces;
 }
@@ -112,11 +126,9 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
     DonneesConjugaison donnees = OuvrirDonnees(communes);
     const ContexteExercice contexte(donnees.Liste(), selection.verbes, donnees.Modele(),
                                     selection.reglages, d.selection.masquerIndicatif);
-    if (nombre > 0) {
-        if (const auto probleme = VerifierSelection(contexte, "avec les options de la commande")) {
-            SignalerErreur(probleme->texte);
-            return StatutVerbeRefuse;
-        }
+    if (const auto probleme = VerifierSelection(contexte, "avec les options de la commande")) {
+        SignalerErreur(probleme->texte);
+        return StatutVerbeRefuse;
     }
     return EcrireExercice(contexte, nombre, d, donnees);
 }

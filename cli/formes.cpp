@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <iostream>
+#include <limits>
 
 #include "commandes.h"
+#include "data/lignes.h"
 #include "donnees.h"
 #include "sortie.h"
 #include "table/tableau.h"
 #include "text/marks.h"
+#include "verbchoice/choixverbe.h"
 #include "verbes.h"
 #include "vocabulary/conversions.h"
 
@@ -128,16 +131,27 @@ std::vector<OptionLigne> OptionsFormes(OptionsCommunes& communes, FiltreFormes& 
     return options;
 }
 
-// The verbs of the command line; "-" stands for the lines of the standard input.
-template <class Conjuguer>
-void PourChaqueVerbe(const std::vector<std::string>& verbes, Conjuguer conjuguer) {
+// The verbs of the command line; "-" stands for the lines of the standard input, read one at a
+// time within a bound, so that the memory used does not grow with the input. A line longer than
+// the bound is refused without being held.
+template <class Conjuguer, class Refuser>
+void PourChaqueVerbe(const std::vector<std::string>& verbes, Conjuguer conjuguer,
+                     Refuser refuserLigne) {
     for (const std::string& verbe : verbes) {
         if (verbe != "-") {
             conjuguer(verbe);
             continue;
         }
+        LecteurLignes lecteur(std::cin, OctetsMaxLigneVerbe,
+                              std::numeric_limits<std::size_t>::max());
         std::string ligne;
-        while (std::getline(std::cin, ligne)) {
+        for (LecteurLignes::Lecture l;
+             (l = lecteur.Suivante(ligne)) != LecteurLignes::Lecture::Fin &&
+             l != LecteurLignes::Lecture::Limite;) {
+            if (l == LecteurLignes::Lecture::TropLongue) {
+                refuserLigne();
+                continue;
+            }
             if (!ligne.empty() && ligne.back() == '\r') ligne.pop_back();
             if (!ligne.empty()) conjuguer(ligne);
         }
@@ -175,20 +189,30 @@ int CommandeFormes(const std::vector<std::string>& arguments) {
     DonneesConjugaison donnees = OuvrirDonnees(communes);
     Sortie sortie;
     int statut = StatutSucces;
-    PourChaqueVerbe(*verbes, [&](std::string_view saisi) {
-        const std::optional<TVerbe> verbe =
-            PrendreVerbeOuSignaler(saisi, donnees.Liste(), communes.inconnu);
-        if (!verbe) {
+    PourChaqueVerbe(
+        *verbes,
+        [&](std::string_view saisi) {
+            const std::optional<TVerbe> verbe =
+                PrendreVerbeOuSignaler(saisi, donnees.Liste(), communes.inconnu);
+            if (!verbe) {
+                statut = StatutVerbeRefuse;
+                return;
+            }
+            if (const auto absente = VoixAbsente(*verbe, filtre.voix)) {
+                SignalerErreur(std::string(saisi) + ": " + *absente);
+                statut = StatutVerbeRefuse;
+                return;
+            }
+            // A verb's forms are written whole or not at all (a damaged model file stops them).
+            std::string formes;
+            EcrireFormes(*verbe, donnees.Modele(), filtre, donnees.Lecteurs(*verbe), formes);
+            sortie.Tampon() += formes;
+            sortie.Ecrit();
+        },
+        [&] {
+            SignalerErreur("ligne refusée : plus longue que tout verbe (" +
+                           std::to_string(LongueurMaxVerbe) + " caractères au plus)");
             statut = StatutVerbeRefuse;
-            return;
-        }
-        if (const auto absente = VoixAbsente(*verbe, filtre.voix)) {
-            SignalerErreur(std::string(saisi) + ": " + *absente);
-            statut = StatutVerbeRefuse;
-            return;
-        }
-        EcrireFormes(*verbe, donnees.Modele(), filtre, donnees.Lecteurs(*verbe), sortie.Tampon());
-        sortie.Ecrit();
-    });
+        });
     return statut;
 }

@@ -6,6 +6,7 @@
 #include "arguments.h"
 #include "commandes.h"
 #include "donnees.h"
+#include "platform/system.h"
 #include "sortie.h"
 #include "verbes.h"
 
@@ -46,6 +47,8 @@ int Executer(const std::vector<std::string>& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Before any file is opened: a closed standard output must not become a drill file.
+    platform::ReopenClosedStandardStreams();
     std::ios::sync_with_stdio(false);
     PreparerSorties();
     int statut = StatutErreurDonnees;

@@ -7,6 +7,7 @@
 #include "data/datadir.h"
 #include "sortie.h"
 #include "text/catalogue.h"
+#include "text/echappement.h"
 #include "verbchoice/choixverbe.h"
 #include "verbchoice/verbeinconnu.h"
 #include "vocabulary/conversions.h"
@@ -150,8 +151,9 @@ void SignalerVerbe(std::string_view saisi, const Message& message, bool avertiss
     std::string ligne = "conjer-cli: " + std::string(saisi) + ": ";
     if (avertissement) ligne += langue == Langue::Anglais ? "warning: " : "avertissement : ";
     ligne += Traduire(message.titre, langue) + (langue == Langue::Anglais ? ": " : " : ") +
-             Traduire(message.texte, langue) + "\n";
-    EcrireFlux(stderr, ligne);
+             Traduire(message.texte, langue);
+    // A typed text may hold bytes that would drive the terminal.
+    EcrireFlux(stderr, Echapper(ligne) + "\n");
 }
 
 Langue LangueDesMessages() {
@@ -161,8 +163,9 @@ Langue LangueDesMessages() {
 }
 
 void SignalerErreur(std::string_view texte) {
-    std::string ligne = "conjer-cli: " + Traduire(texte, LangueDesMessages()) + "\n";
-    EcrireFlux(stderr, ligne);
+    EcrireFlux(
+        stderr,
+        EchapperSaufFinsDeLigne("conjer-cli: " + Traduire(texte, LangueDesMessages())) + "\n");
 }
 
 void SignalerProblemes(const std::vector<std::string>& problemes) {

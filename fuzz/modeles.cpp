@@ -1,9 +1,12 @@
 // The model-file reader on any bytes, then every value the engine can ask of it, and the forms
 // of a verb conjugated with that file standing for all three model files.
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "commun.h"
 #include "data/modelfile.h"
+#include "platform/system.h"
 #include "text/utf8.h"
 #include "vocabulary/conversions.h"
 
@@ -59,6 +62,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     fuzz::PourChaqueDemande(verbe, Verbes[0], {}, false, [&](const FormRequest& demande) {
         const std::string forme = Conjuguer(demande, lecteurs);
         if (valide) VERIFIER(utf8::Valide(forme));
+    });
+
+    // The same bytes as a model file on the disk: a form is given whole, or refused with the
+    // file and the key named when a value it needs is missing.
+    static const std::filesystem::path fichier =
+        std::filesystem::temp_directory_path() /
+        ("conjer-fuzz-modeles-" + std::to_string(platform::ProcessId()) + ".txt");
+    std::ofstream(fichier, std::ios::binary | std::ios::trunc) << texte;
+    const auto lu = TIniFile::Ouvrir(fichier);
+    std::error_code ignoree;
+    std::filesystem::remove(fichier, ignoree);
+    VERIFIER(lu->DuDisque());
+    const ModelReaders duDisque{*lu, *lu, *lu, *ListeHAspires::Aucune()};
+    fuzz::PourChaqueDemande(verbe, Verbes[0], {}, false, [&](const FormRequest& demande) {
+        try {
+            const std::string forme = Conjuguer(demande, duDisque);
+            if (valide) VERIFIER(utf8::Valide(forme));
+        } catch (const CleModeleManquante& e) {
+            const std::string message = e.what();
+            VERIFIER(message.find("« " + fichier.filename().string() + " »") != std::string::npos);
+            VERIFIER(message.find("» de la section « [") != std::string::npos);
+        }
     });
     return 0;
 }

@@ -73,6 +73,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     const std::string_view saisi = octets.Reste();
 
     const ChoixVerbe choix = ChoisirVerbe(saisi, programme.verbes.verbes);
+    // Longer than any French verb: refused before anything else is done with it.
+    if (utf8::CharacterCount(SansBlancsAutour(saisi)) > LongueurMaxVerbe)
+        VERIFIER(!choix.accepte());
     if (!choix.accepte()) {
         VERIFIER(!choix.refus->titre.empty() && !choix.refus->texte.empty());
         return 0;

@@ -9,6 +9,7 @@
 
 #include "apparence.h"
 #include "data/donneesdemarrage.h"
+#include "drill/fichiersexercice.h"
 #include "errorreport.h"
 #include "langue.h"
 #include "messagedlg.h"
@@ -37,8 +38,10 @@ TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
     for (auto* bouton : ui->centralwidget->findChildren<QPushButton*>(
              QRegularExpression(QStringLiteral("^btLetter\\d+$"))))
         FixerPolice(bouton, taillepolice::Texte, true);
-    ui->edQuestions->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
+    // At most MaxQuestionsExercice (one million) questions, as conjer-cli takes.
+    static_assert(MaxQuestionsExercice == 1000000);
+    ui->edQuestions->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]{0,6}|1000000")), this));
 
     auto* choixLangue = new QActionGroup(this);
     for (QAction* a : {ui->mOptionsLangueSysteme, ui->mOptionsLangueFr, ui->mOptionsLangueEn})
@@ -98,6 +101,7 @@ void TfConjER::ConnecterGestionnaires() {
     ConnecterMenus();
     connecterProtege(ui->btQuestion, &QPushButton::clicked, this, &TfConjER::PoserQuestionSuivante);
     connecterProtege(ui->btAnswer, &QPushButton::clicked, this, &TfConjER::VerifierReponse);
+    connecterProtege(ui->btIndice, &QPushButton::clicked, this, &TfConjER::DonnerIndice);
     connecterProtege(ui->edAnswer, &QLineEdit::returnPressed, this,
                      &TfConjER::edAnswerReturnPressed);
     const std::array lettres = {ui->btLetter1, ui->btLetter2,  ui->btLetter3, ui->btLetter4,
@@ -168,6 +172,8 @@ void TfConjER::ReinitialiserExercice() {
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
+    ui->laDiagnostic->clear();
+    diagnostique_.reset();
     for (QLineEdit* score : {ui->edQuestion, ui->edCorrect, ui->edFalse, ui->edSuccess})
         score->clear();
     evaluationJuste_.reset();
@@ -176,6 +182,7 @@ void TfConjER::ReinitialiserExercice() {
     ui->edQuestions->setEnabled(true);
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
+    ui->btIndice->setEnabled(false);
 }
 
 void TfConjER::AjouterLettre(int n) {

@@ -137,6 +137,8 @@ class TfConjER : public QMainWindow {
 
     void PoserQuestionSuivante();
     void VerifierReponse();
+    void DonnerIndice();
+    void AfficherDiagnostic(const ReponseEvaluee& reponse);
     // Enter in the answer box: the answer while a question waits for it, else the next question.
     void edAnswerReturnPressed();
     void AjouterLettre(int n);
@@ -172,6 +174,8 @@ class TfConjER : public QMainWindow {
     // What the evaluation and the score box show in colour (none: the palette's own).
     std::optional<bool> evaluationJuste_;
     std::optional<CouleurReussite> couleurReussite_;
+    // The wrong answer whose diagnosis is shown, drawn again in the shades of a new palette.
+    std::optional<ReponseEvaluee> diagnostique_;
     // The program's one random generator, used by every drill draw.
     Aleatoire aleatoire_;
     SuiviActivation suiviActivation_{this};

@@ -7,12 +7,15 @@
 
 #include "choiximpression.h"
 #include "conjER.h"
+#include "diagnosis/diagnostic.h"
 #include "drill/fichiersexercice.h"
 #include "drill/reussite.h"
 #include "drill/teintes.h"
+#include "langue.h"
 #include "messagedlg.h"
 #include "selectex.h"
 #include "teintes.h"
+#include "text/catalogue.h"
 #include "text/conversion.h"
 #include "ui_conjER.h"
 
@@ -106,25 +109,73 @@ void TfConjER::PoserQuestionSuivante() {
     ui->edExercise->setText(Texte(question->texte));
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
+    ui->edEvaluation->setPalette(QPalette());
+    ui->laDiagnostic->clear();
     ui->btAnswer->setEnabled(true);
+    ui->btIndice->setEnabled(true);
     ui->edAnswer->setFocus();
+}
+
+void TfConjER::DonnerIndice() {
+    const std::optional<std::string> indice = seance_.DonnerIndice();
+    ui->btIndice->setEnabled(false);
+    if (!indice) return;
+    ui->edAnswer->setText(Texte(*indice));
+    ui->edAnswer->setFocus();
+    ui->edAnswer->end(false);
+    ui->edEvaluation->setText(tr("Indice donné : la réponse comptera comme fausse."));
+    evaluationJuste_.reset();
+    AppliquerTeintes();
 }
 
 void TfConjER::VerifierReponse() {
     if (!seance_.AttendReponse()) return;
     const ReponseEvaluee reponse = seance_.Repondre(ui->edAnswer->text().toStdString());
-    if (reponse.juste) {
+    ui->btIndice->setEnabled(false);
+    if (reponse.juste && reponse.apresIndice) {
+        ui->edEvaluation->setText(
+            tr("Bonne réponse, mais après un indice : elle compte comme fausse."));
+    } else if (reponse.juste) {
         ui->edEvaluation->setText(tr("Bonne réponse!"));
     } else {
         ui->edEvaluation->setText(tr("Faux! La conjugaison correcte est: ") +
                                   Texte(reponse.Attendue()));
+        AfficherDiagnostic(reponse);
     }
-    evaluationJuste_ = reponse.juste;
+    evaluationJuste_ = reponse.juste && !reponse.apresIndice;
+    AppliquerTeintes();
     AfficherComptes();
     if (seance_.Terminee())
         FinExercice();
     else
         ui->btAnswer->setEnabled(false);
+}
+
+// The expected answer with the characters the given one lacks marked, then one line per rule
+// broken.
+void TfConjER::AfficherDiagnostic(const ReponseEvaluee& reponse) {
+    if (!reponse.diagnostic) return;
+    diagnostique_ = reponse;
+    const Diagnostic& d = *reponse.diagnostic;
+    // The marks in the shade for the label's own background.
+    const Theme theme =
+        ThemeDuFond(VersRvb(ui->laDiagnostic->palette().color(QPalette::Active, QPalette::Window)));
+    const QString style = QStringLiteral("color:%1; text-decoration:underline; font-weight:bold")
+                              .arg(VersQColor(CouleurMarque(theme)).name());
+    QString html = tr("Forme attendue : ");
+    std::size_t fin = 0;
+    for (const Plage& p : LettresDifferentes(reponse.donnee, d.attendue)) {
+        html += Texte(d.attendue.substr(fin, p.debut - fin)).toHtmlEscaped();
+        html += QStringLiteral("<span style=\"%1\">").arg(style) +
+                Texte(d.attendue.substr(p.debut, p.fin - p.debut)).toHtmlEscaped() +
+                QStringLiteral("</span>");
+        fin = p.fin;
+    }
+    html += Texte(d.attendue.substr(fin)).toHtmlEscaped();
+    for (const Constat& c : d.constats)
+        html +=
+            QStringLiteral("<br>") + Texte(Traduire(c.phrase, LangueCourante())).toHtmlEscaped();
+    ui->laDiagnostic->setText(html);
 }
 
 void TfConjER::edAnswerReturnPressed() {
@@ -163,11 +214,13 @@ void TfConjER::AppliquerTeintes() {
     } else {
         Decolorer(ui->edSuccess);
     }
+    if (diagnostique_ && !ui->laDiagnostic->text().isEmpty()) AfficherDiagnostic(*diagnostique_);
 }
 
 void TfConjER::FinExercice() {
     ui->btQuestion->setEnabled(false);
     ui->btAnswer->setEnabled(false);
+    ui->btIndice->setEnabled(false);
     MessageDlg(tr("Exercice terminé"),
                tr("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."),
                TypeMessage::Information, this);

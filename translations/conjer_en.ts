@@ -441,6 +441,26 @@ Version %1 (December 2026)</translation>
         <source>Feuille d'exercices</source>
         <translation>Exercise sheet</translation>
     </message>
+    <message>
+        <source>&amp;Indice</source>
+        <translation>H&amp;int</translation>
+    </message>
+    <message>
+        <source>Montre le début de la réponse ; la réponse comptera alors comme fausse</source>
+        <translation>Shows the start of the answer; the answer will then count as wrong</translation>
+    </message>
+    <message>
+        <source>Indice donné : la réponse comptera comme fausse.</source>
+        <translation>Hint given: the answer will count as wrong.</translation>
+    </message>
+    <message>
+        <source>Bonne réponse, mais après un indice : elle compte comme fausse.</source>
+        <translation>Right answer, but after a hint: it counts as wrong.</translation>
+    </message>
+    <message>
+        <source>Forme attendue : </source>
+        <translation>Expected form: </translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>

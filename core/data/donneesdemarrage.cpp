@@ -97,6 +97,11 @@ std::vector<std::string> DonneesDemarrage::ProblemesAuxiliaires() const {
 }
 
 std::string DonneesDemarrage::ProblemeHAspires() const {
+    if (modeles.HAspires()->Lue() && modeles.HAspires()->Taille() == 0)
+        return std::string("Le fichier \"") + NomFichierHAspires +
+               "\" est vide dans le dossier \"" + dossier.string() +
+               "\" : la liste des verbes à h aspiré est vide. Le pronom sera élidé devant tous les "
+               "verbes commençant par h (j'hurle au lieu de je hurle).";
     if (modeles.HAspires()->Lue()) return {};
     return std::string("Le fichier \"") + NomFichierHAspires +
            "\" est introuvable ou illisible dans le dossier \"" + dossier.string() +

@@ -54,8 +54,9 @@ FluxMemoire::FluxMemoire(std::string_view texte) : std::istream(this) {
 }
 
 bool OuvrirFichierDonnees(std::ifstream& flux, const std::filesystem::path& fichier) {
+    // A pipe or a device could keep the reader waiting for ever: only a regular file is read.
     std::error_code erreur;
-    if (std::filesystem::is_directory(fichier, erreur)) return false;
+    if (!std::filesystem::is_regular_file(fichier, erreur)) return false;
     flux.open(fichier, std::ios::binary);
     return flux.is_open();
 }

@@ -48,8 +48,9 @@ class FluxMemoire : private std::streambuf, public std::istream {
     explicit FluxMemoire(std::string_view texte);
 };
 
-// Opens a data file for reading, as bytes. False when it cannot be opened, and for a folder,
-// which some systems open but none can read as a file.
+// Opens a data file for reading, as bytes. False when it cannot be opened, and when it is not a
+// regular file: a folder, which some systems open but none can read as a file, or a pipe or a
+// device, which could keep the program waiting for ever.
 bool OuvrirFichierDonnees(std::ifstream& flux, const std::filesystem::path& fichier);
 
 // Removes the UTF-8 byte-order mark that some editors put at the start of a text file.

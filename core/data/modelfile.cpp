@@ -77,13 +77,17 @@ std::string NomCle(int codeNombre, int codePersonne) {
 }
 
 TIniFile::TIniFile(const TIniFile& autre)
-    : existe_(autre.existe_), sections_(autre.sections_), problemes_(autre.problemes_) {
+    : existe_(autre.existe_),
+      nom_(autre.nom_),
+      sections_(autre.sections_),
+      problemes_(autre.problemes_) {
     indexer();
 }
 
 TIniFile& TIniFile::operator=(const TIniFile& autre) {
     if (this != &autre) {
         existe_ = autre.existe_;
+        nom_ = autre.nom_;
         sections_ = autre.sections_;
         problemes_ = autre.problemes_;
         indexer();
@@ -94,7 +98,9 @@ TIniFile& TIniFile::operator=(const TIniFile& autre) {
 std::shared_ptr<const TIniFile> TIniFile::Ouvrir(const std::filesystem::path& fichier) {
     std::ifstream flux;
     if (!OuvrirFichierDonnees(flux, fichier)) return Absent();
-    return Lire(flux);
+    auto lu = std::const_pointer_cast<TIniFile>(Lire(flux));
+    lu->nom_ = fichier.filename().string();
+    return lu;
 }
 
 std::shared_ptr<const TIniFile> TIniFile::DepuisTexte(std::string_view contenu) {
@@ -189,6 +195,25 @@ std::string_view TIniFile::Valeur(SimpleTense temps, Number nombre, Person perso
     const std::string* valeur =
         index_[static_cast<std::size_t>(temps)][static_cast<std::size_t>(cle)];
     return valeur ? std::string_view(*valeur) : std::string_view{};
+}
+
+bool TIniFile::CleAttendue(SimpleTense temps, Number nombre, Person personne) {
+    const int cle = IndexCle(temps, nombre, personne);
+    if (cle < 0) return false;
+    if (MoodOf(temps) != Mood::Imperative) return true;
+    // P12, P21, P22
+    return cle == 2 || cle == 4 || cle == 5;
+}
+
+void TIniFile::SignalerCleManquante(SimpleTense temps, Number nombre, Person personne) const {
+    const int cle = IndexCle(temps, nombre, personne);
+    const std::string nomCle =
+        cle <= 0 ? NomCle(0, 0) : NomCle(cle <= 3 ? 1 : 2, (cle - 1) % 3 + 1);
+    const std::string section = NomSection(Label(MoodOf(temps)), Label(temps));
+    throw CleModeleManquante("le fichier « " + (nom_.empty() ? std::string("modèle") : nom_) +
+                             " » n'a pas de valeur pour la clé « " + nomCle +
+                             " » de la section « [" + section +
+                             "] » : la forme ne peut pas être donnée");
 }
 
 void TIniFile::indexer() {

@@ -6,12 +6,20 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/verbeshaspires.h"
 #include "vocabulary/categories.h"
+
+// A form needs a value that its model file lacks (a file cut short or emptied); the message
+// names the file, the section and the key, in French.
+class CleModeleManquante : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
 
 // A read-only model file, read once when opened. A missing file, section or key reads as "".
 // Reading is bounded whatever the file holds: lines too long for the reader are skipped unread,
@@ -41,6 +49,15 @@ class TIniFile {
     std::string_view Valeur(SimpleTense temps, Number nombre, Person personne) const;
 
     bool Existe() const { return existe_; }
+    // The file's name (without its folder); empty for a text and for Absent().
+    const std::string& Nom() const { return nom_; }
+    // Read from a data file (not a text, nor Absent()): every value a form needs must be there.
+    bool DuDisque() const { return !nom_.empty(); }
+    // Whether a complete model file gives a value for the tense, number and person: every
+    // person of the other tenses, the 2nd singular and the 1st and 2nd plural of the imperative.
+    static bool CleAttendue(SimpleTense temps, Number nombre, Person personne);
+    // Throws CleModeleManquante for that value.
+    [[noreturn]] void SignalerCleManquante(SimpleTense temps, Number nombre, Person personne) const;
     // What reading skipped, as French texts without the file's name; empty for a sound file.
     const std::vector<std::string>& Problemes() const { return problemes_; }
 
@@ -49,6 +66,7 @@ class TIniFile {
     static constexpr std::size_t NombreCles = 7;  // P00, P11..P13, P21..P23
     void indexer();
     bool existe_ = false;
+    std::string nom_;
     std::map<std::string, std::map<std::string, std::string, std::less<>>, std::less<>> sections_;
     std::array<std::array<const std::string*, NombreCles>, SimpleTenseCount> index_{};
     std::vector<std::string> problemes_;

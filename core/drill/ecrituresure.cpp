@@ -60,9 +60,12 @@ fs::path SuivreLiens(const fs::path& chemin, std::error_code& erreur) {
 // Two names of files that do not exist yet lead to the same place.
 bool MemePlace(const fs::path& a, const fs::path& b) {
     std::error_code ea, eb;
-    const fs::path ca = fs::weakly_canonical(a, ea), cb = fs::weakly_canonical(b, eb);
-    if (ea || eb)
-        return fs::absolute(a, ea).lexically_normal() == fs::absolute(b, eb).lexically_normal();
+    const fs::path aa = fs::absolute(a, ea).lexically_normal(),
+                   ab = fs::absolute(b, eb).lexically_normal();
+    if (ea || eb) return a.lexically_normal() == b.lexically_normal();
+    // The folders may be reached through links: their real paths are compared.
+    const fs::path ca = fs::weakly_canonical(aa, ea), cb = fs::weakly_canonical(ab, eb);
+    if (ea || eb) return aa == ab;
     return ca == cb;
 }
 
@@ -335,8 +338,10 @@ std::vector<platform::FolderLock> Verrouiller(const std::vector<const Cible*>& c
             continue;
         const Cible* c = std::get<2>(dossiers[i]);
         platform::FolderLock verrou;
-        if (const auto erreur = verrou.Lock(c->DossierModifie())) ErreurCreation(c->Nom(), erreur);
-        verrous.push_back(std::move(verrou));
+        const auto erreur = verrou.Lock(c->DossierModifie());
+        // A folder the user may write but not read cannot be locked: it is written all the same.
+        if (erreur && erreur != std::errc::permission_denied) ErreurCreation(c->Nom(), erreur);
+        if (!erreur) verrous.push_back(std::move(verrou));
     }
     return verrous;
 }

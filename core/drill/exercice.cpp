@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "drill/textequestion.h"
 #include "drill/tirage.h"
 #include "engine/conjengine.h"
 #include "engine/specialverbs.h"
@@ -163,24 +164,6 @@ Gender TirerGenre(VerbNature nature, const ReglagesExercice& s, Aleatoire& alea)
     const std::array<bool, 2> permis{s.selMasc, s.selFem};
     return static_cast<Gender>(
         TirerParmi(alea, 2, [&](int r) { return permis[static_cast<std::size_t>(r)]; }) + 1);
-}
-
-std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masquerIndicatif,
-                          const ListeHAspires& hAspires) {
-    std::string v = verbe.Infinitif;
-    if (f.voice == Voice::Pronominal) v = InfinitifPronominal(v, HAspire(verbe, hAspires));
-    std::string texte = v + ",";
-    // The indicative présent always names its mood.
-    const bool indicatifTu = f.tense.mood() == Mood::Indicative &&
-                             f.tense != Tense{SimpleTense::IndicativePresent} && masquerIndicatif;
-    if (!indicatifTu) texte.append(" ").append(Label(f.tense.mood()));
-    texte.append(" ").append(Label(f.tense));
-    if (f.voice == Voice::Passive) texte.append(", ").append(Label(f.voice));
-    const std::string d = DecrirePersonne(f.number, f.person, f.gender);
-    if (!d.empty()) texte.append(", ").append(d);
-    // An affirmative question reads as it always has; the other forms are named at the end.
-    if (f.form != SentenceForm::Affirmative) texte.append(", forme ").append(Label(f.form));
-    return texte;
 }
 
 // Why no verb draw gives a question: the message explaining what to change (`ou`: where).

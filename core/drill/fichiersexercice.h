@@ -31,6 +31,15 @@ inline std::string LigneReponse(std::string_view question, std::string_view repo
 // The most questions a drill file holds: the command line and the window take 1 to this.
 constexpr std::int32_t MaxQuestionsExercice = 1000000;
 
+// The least room `nombre` questions take in each file: no line is shorter than these (a verb of
+// three letters and the shortest tense), so a folder with less free space cannot hold them.
+constexpr std::uint64_t TailleMinimaleQuestions(std::int32_t nombre) {
+    return static_cast<std::uint64_t>(nombre) * 20;
+}
+constexpr std::uint64_t TailleMinimaleReponses(std::int32_t nombre) {
+    return static_cast<std::uint64_t>(nombre) * 26;
+}
+
 // Writes the questions file and the answers file line by line, each line ending in CR LF, UTF-8
 // without byte-order mark. The path "-" means the standard output; when both files are the
 // standard output, the answers follow the questions (kept aside on the disk until then).

@@ -4,6 +4,7 @@
 
 #include "drill/reponse.h"
 #include "drill/reussite.h"
+#include "engine/specialverbs.h"
 
 Seance::Seance(ContexteExercice contexte, int nombre, FichiersModeles& modeles,
                Aleatoire& aleatoire)
@@ -28,10 +29,29 @@ QuestionTiree Seance::Tirer() {
     throw std::logic_error("séance sans source de questions");
 }
 
+template <class Action>
+auto Seance::AvecDemande(Action action) const {
+    const ContexteExercice& ctx = generateur_->Contexte();
+    const QuestionTiree& q = *question_;
+    ChoisirFichierModele(*modeles_, q.verbe, ctx.modele);
+    const FormRequest demande{
+        .verb = q.verbe,
+        .model = ctx.modele,
+        .voice = q.voix,
+        .tense = q.temps,
+        .form = q.forme,
+        .number = q.nombre,
+        .person = q.personne,
+        .gender = q.genre,
+        .options = {ctx.reglages.optReforme, ctx.reglages.optKeepY, ctx.reglages.optAux2}};
+    return action(demande, LecteursDe(*modeles_));
+}
+
 const QuestionTiree* Seance::QuestionSuivante() {
     if (terminee_) return nullptr;
     if (numero_ > 0) fausses_ = numero_ - justes_;
     attendReponse_ = false;
+    indiceDonne_ = false;
     if (numero_ + 1 > nombre_) {
         terminee_ = true;
         return nullptr;
@@ -45,13 +65,29 @@ const QuestionTiree* Seance::QuestionSuivante() {
 ReponseEvaluee Seance::Repondre(std::string_view saisie) {
     if (!attendReponse_) throw std::logic_error("réponse sans question");
     attendReponse_ = false;
-    ReponseEvaluee r{numero_, *question_, std::string(saisie), false};
+    ReponseEvaluee r{numero_, *question_, std::string(saisie), false, indiceDonne_, std::nullopt};
     r.juste = ReponseAcceptee(saisie, r.Attendue(), r.question.alternatives);
-    ++(r.juste ? justes_ : fausses_);
+    if (!r.juste && generateur_)
+        r.diagnostic = AvecDemande([&](const FormRequest& demande, const ModelReaders& lecteurs) {
+            // The answers drawn stay accepted whatever options changed since.
+            std::vector<std::string> acceptees{r.Attendue()};
+            acceptees.insert(acceptees.end(), r.question.alternatives.begin(),
+                             r.question.alternatives.end());
+            return Diagnostiquer(demande, lecteurs, saisie, acceptees);
+        });
+    ++(r.CompteeJuste() ? justes_ : fausses_);
     if (numero_ >= nombre_) terminee_ = true;
     derniere_ = r;
     if (observateur_) observateur_(r);
     return r;
+}
+
+std::optional<std::string> Seance::DonnerIndice() {
+    if (!attendReponse_ || !generateur_) return std::nullopt;
+    indiceDonne_ = true;
+    return AvecDemande([](const FormRequest& demande, const ModelReaders& lecteurs) {
+        return Indice(demande, lecteurs);
+    });
 }
 
 void Seance::ChangerOptions(const ConjugationOptions& options, bool masquerIndicatif) {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/modelfile.h"
+#include "diagnosis/diagnostic.h"
 #include "drill/aleatoire.h"
 #include "drill/exercice.h"
 
@@ -19,10 +20,15 @@ using SourceQuestions = std::function<QuestionTiree()>;
 struct ReponseEvaluee {
     int numero = 0;  // of the question, from 1
     QuestionTiree question;
-    std::string donnee;  // as typed
-    bool juste = false;
+    std::string donnee;        // as typed
+    bool juste = false;        // byte for byte the expected answer, as ReponseJuste checks it
+    bool apresIndice = false;  // given after the hint: counted as wrong, even when right
+    // Why a wrong answer is wrong, for a question drawn for a selection.
+    std::optional<Diagnostic> diagnostic;
 
     const std::string& Attendue() const { return question.reponse; }
+    // Whether the score counts it as right.
+    bool CompteeJuste() const { return juste && !apresIndice; }
 };
 
 // The course of one drill or review: the questions asked, their count and number, the right and
@@ -64,9 +70,17 @@ class Seance {
     // Asks the next question, the one on display counting as wrong when it has no answer;
     // nullptr once the séance has ended (asking past the last question ends it).
     const QuestionTiree* QuestionSuivante();
-    // Checks the answer to the question on display, counts it and returns it; the last answer
-    // ends the séance. Requires a question waiting for its answer (AttendReponse).
+    // Checks the answer to the question on display, counts it and returns it, with the diagnosis
+    // of a wrong answer; an answer given after the hint counts as wrong. The last answer ends the
+    // séance. Requires a question waiting for its answer (AttendReponse).
     ReponseEvaluee Repondre(std::string_view saisie);
+
+    // The start of the expected answer, up to its ending (the subject and the auxiliary in a
+    // compound tense), for the question waiting for its answer; from then on its answer counts
+    // as wrong. Nothing when no question waits, or for a séance fed by a source.
+    std::optional<std::string> DonnerIndice();
+    // Whether the hint was given for the question on display.
+    bool IndiceDonne() const { return indiceDonne_; }
 
     // Called after each answer, with the answer as Repondre returns it.
     void SurReponse(std::function<void(const ReponseEvaluee&)> observateur) {
@@ -78,6 +92,9 @@ class Seance {
 
   private:
     QuestionTiree Tirer();
+    // The form the question on display asks for, with the model file of its verb open.
+    template <class Action>
+    auto AvecDemande(Action action) const;
 
     std::unique_ptr<GenerateurQuestions> generateur_;
     FichiersModeles* modeles_ = nullptr;
@@ -91,6 +108,7 @@ class Seance {
     int fausses_ = 0;
     bool terminee_ = false;
     bool attendReponse_ = false;
+    bool indiceDonne_ = false;
     std::optional<QuestionTiree> question_;
     std::optional<ReponseEvaluee> derniere_;
 };

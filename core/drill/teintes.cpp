@@ -5,6 +5,10 @@ CouleurRvb CouleurEvaluation(bool juste, Theme theme) {
     return juste ? CouleurRvb{19, 115, 51} : CouleurRvb{197, 34, 31};
 }
 
+CouleurRvb CouleurMarque(Theme theme) {
+    return theme == Theme::Sombre ? CouleurRvb{255, 138, 128} : CouleurRvb{179, 38, 30};
+}
+
 TeintesReussite TeintesDuTaux(CouleurReussite couleur, Theme theme) {
     const bool sombre = theme == Theme::Sombre;
     CouleurRvb fond;

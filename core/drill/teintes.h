@@ -10,6 +10,10 @@
 // of the theme.
 CouleurRvb CouleurEvaluation(bool juste, Theme theme);
 
+// The colour of the letters marked in the diagnosis of a wrong answer (a red), at a contrast of
+// at least ContrasteMinimal on a background of the theme.
+CouleurRvb CouleurMarque(Theme theme);
+
 // The score box's background in the rate's colour, and its text.
 struct TeintesReussite {
     CouleurRvb fond;

@@ -49,7 +49,11 @@ void PorterValeur(std::string& mot, std::string_view valeur, const WordRequest& 
 
 // One verb word, into `mot`. Returns whether the model file gives it (neither missing nor "n/a").
 bool Mot(std::string& mot, const WordRequest& d, const ModelReaders& lecteurs, Particule p) {
-    const std::string_view valeur = Lecteur(d.verb, lecteurs).Valeur(d.tense, d.number, d.person);
+    const TIniFile& lecteur = Lecteur(d.verb, lecteurs);
+    const std::string_view valeur = lecteur.Valeur(d.tense, d.number, d.person);
+    // A damaged data file must not give a form with a hole in it.
+    if (valeur.empty() && lecteur.DuDisque() && TIniFile::CleAttendue(d.tense, d.number, d.person))
+        lecteur.SignalerCleManquante(d.tense, d.number, d.person);
     // A missing or non-existent form is not carried over: there is nothing to change in it.
     const bool existe = !valeur.empty() && valeur != NonDisponible;
     if (existe && d.verb.Infinitif.ends_with("er") && d.verb.Classe != VerbClass::Irregular &&

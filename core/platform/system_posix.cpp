@@ -179,7 +179,13 @@ std::error_code OutputFile::CreateAnonymous() {
     const char* folder = std::getenv("TMPDIR");
     if (folder == nullptr || *folder == '\0') folder = "/tmp";
     handle_ = ::open(folder, O_RDWR | O_TMPFILE | O_CLOEXEC, 0600);
-    return handle_ < 0 ? LastError() : std::error_code();
+    if (handle_ >= 0) return {};
+    // A file system without unnamed files: a named one, removed at once.
+    std::string name = std::string(folder) + "/conjer-XXXXXX";
+    handle_ = ::mkostemp(name.data(), O_CLOEXEC);
+    if (handle_ < 0) return LastError();
+    ::unlink(name.c_str());
+    return {};
 }
 
 std::error_code OutputFile::Write(std::string_view bytes) { return WriteAll(handle_, bytes); }
@@ -269,7 +275,6 @@ namespace {
 constexpr int Slots = 8;
 char removals[Slots][PATH_MAX];
 std::atomic<bool> used[Slots];
-std::atomic<bool> handlerInstalled{false};
 constexpr int TerminationSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 extern "C" void RemoveAndEnd(int signal) {
@@ -279,12 +284,12 @@ extern "C" void RemoveAndEnd(int signal) {
     ::raise(signal);
 }
 
+// Checked at each new file: the handler comes back where the default was set again since.
 void InstallHandler() {
-    if (handlerInstalled.exchange(true)) return;
     for (const int signal : TerminationSignals) {
         struct sigaction old {};
         if (::sigaction(signal, nullptr, &old) != 0) continue;
-        // A signal the program was told to ignore (nohup) stays ignored.
+        // A signal the program was told to ignore (nohup) or handles itself stays so.
         if (old.sa_handler != SIG_DFL) continue;
         struct sigaction action {};
         action.sa_handler = RemoveAndEnd;

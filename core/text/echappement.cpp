@@ -31,7 +31,9 @@ bool EstControle(std::uint32_t p) {
 
 }  // namespace
 
-std::string Echapper(std::string_view texte) {
+namespace {
+
+std::string Echappe(std::string_view texte, bool garderFinsDeLigne) {
     std::string sortie;
     sortie.reserve(texte.size());
     char code[16];
@@ -46,7 +48,9 @@ std::string Echapper(std::string_view texte) {
             continue;
         }
         const std::uint32_t p = Point(c);
-        if (p == '\n') {
+        if (p == '\n' && garderFinsDeLigne) {
+            sortie += '\n';
+        } else if (p == '\n') {
             sortie += "\\n";
         } else if (p == '\t') {
             sortie += "\\t";
@@ -64,3 +68,9 @@ std::string Echapper(std::string_view texte) {
     }
     return sortie;
 }
+
+}  // namespace
+
+std::string Echapper(std::string_view texte) { return Echappe(texte, false); }
+
+std::string EchapperSaufFinsDeLigne(std::string_view texte) { return Echappe(texte, true); }

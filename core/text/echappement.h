@@ -10,3 +10,6 @@
 // bidirectional controls). Well-formed printable UTF-8 is kept as it is, and so is a backslash:
 // escaping twice changes nothing.
 std::string Echapper(std::string_view texte);
+// The same, but a line end stays one: for a message of several lines whose parts from outside
+// were escaped with Echapper.
+std::string EchapperSaufFinsDeLigne(std::string_view texte);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "text/utf8.h"
+
 namespace {
 
 constexpr std::string_view TitreVerbeInvalide = "Verbe invalide";
@@ -82,7 +84,11 @@ bool FormeDeVerbe(std::string_view texte) {
 }
 
 std::optional<Message> RefusVerbe(std::string_view saisi, const TVerbes& liste) {
-    const std::string minuscules = EnMinuscules(SansBlancsAutour(saisi));
+    const std::string_view sansBlancs = SansBlancsAutour(saisi);
+    if (utf8::CharacterCount(sansBlancs) > LongueurMaxVerbe)
+        return Refus("Ce texte est trop long pour un verbe (" + std::to_string(LongueurMaxVerbe) +
+                     " caractères au plus).");
+    const std::string minuscules = EnMinuscules(sansBlancs);
     const std::string_view texte = minuscules;
     if (texte == "avoir" || texte == "être" ||
         TrouverVerbe(SeparerPronom(texte).verbe, liste) != nullptr || FormeDeVerbe(texte))

@@ -21,12 +21,18 @@ std::string EnMinuscules(std::string_view texte);
 // apostrophe after "entr" (entr'aimer), the last one ending in a letter followed by "er".
 bool FormeDeVerbe(std::string_view texte);
 
+// No French verb is longer; a longer text is refused before anything else is done with it.
+constexpr std::size_t LongueurMaxVerbe = 100;  // characters
+// The longest line of typed verbs worth reading: the blanks around a verb aside, a longer line
+// is refused as it is read (four bytes a character at most).
+constexpr std::size_t OctetsMaxLigneVerbe = 4 * LongueurMaxVerbe + 256;
+
 // The refusal ("Verbe invalide") of a text that cannot be conjugated, blanks around it aside and
 // capitals made small.
 // Accepted: "avoir", "être", a verb of the list (with or without "se "/"s'" before it, whatever
 // its shape: "y aller", "s'en aller"), and any text with the shape of a verb in -er. A text that
 // ends in "er" without that shape is told it is not a verb; any other, that only verbs in -er
-// can be conjugated.
+// can be conjugated. A text longer than LongueurMaxVerbe is told so.
 std::optional<Message> RefusVerbe(std::string_view saisi, const TVerbes& liste);
 
 struct VerbeEtPronom {

@@ -113,11 +113,18 @@ TEST_F(ExercicesCli, StandardOutputGetsQuestionsThenAnswers) {
     for (size_t k = 0; k < 4; ++k) EXPECT_TRUE(lignes[4 + k].starts_with(lignes[k] + ": "));
 }
 
-TEST_F(ExercicesCli, ZeroQuestionsGivesTwoEmptyFiles) {
-    const Execution r = Executer({"0", "--questions", Q(), "--reponses", R()});
+TEST_F(ExercicesCli, CountFromOneToTheMaximumElseNothingIsWritten) {
+    for (const char* nombre : {"0", "-1", "-2147483648", "1000001", "2147483647"}) {
+        SCOPED_TRACE(nombre);
+        const Execution r = Executer({nombre, "--questions", Q(), "--reponses", R()});
+        EXPECT_EQ(r.statut, 64);
+        EXPECT_NE(r.erreurs.find("le nombre de questions va de 1 à 1000000"), std::string::npos)
+            << r.erreurs;
+        EXPECT_TRUE(Fichiers().empty());
+    }
+    const Execution r = Executer({"1", "--questions", Q(), "--reponses", R()});
     ASSERT_EQ(r.statut, 0) << r.erreurs;
-    EXPECT_EQ(LireFichier(Q()), "");
-    EXPECT_EQ(LireFichier(R()), "");
+    EXPECT_EQ(Lignes(LireFichier(Q())).size(), 1u);
 }
 
 TEST_F(ExercicesCli, SelectionWithoutQuestionExitsTwoAndWritesNothing) {

@@ -139,9 +139,11 @@ class AccessibiliteTest : public TestProgramme {
         Cliquer("btQuestion");
         QCOMPARE(QApplication::focusWidget(), Edit("edAnswer"));
         QCOMPARE(ChaineTabulation(&fConjER(), Edit("edAnswer")),
-                 QStringList({"edAnswer", "btQuestion", "btAnswer"}));
+                 QStringList({"edAnswer", "btIndice", "btQuestion", "btAnswer"}));
         // The Tab key follows it.
         QTest::keyClick(Edit("edAnswer"), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), Bouton("btIndice"));
+        QTest::keyClick(Bouton("btIndice"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Bouton("btQuestion"));
         QTest::keyClick(Bouton("btQuestion"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), Bouton("btAnswer"));
@@ -152,10 +154,13 @@ class AccessibiliteTest : public TestProgramme {
         QTest::keyClick(fConjER().windowHandle(), Qt::Key_Q, Qt::AltModifier);
         // A mnemonic clicks its button as the mouse would, pressed for a moment.
         QTRY_COMPARE(fConjER().SeanceEnCours().Numero(), 1);
+        QTest::keyClick(fConjER().windowHandle(), Qt::Key_I, Qt::AltModifier);
+        QTRY_VERIFY(fConjER().SeanceEnCours().IndiceDonne());
         Edit("edAnswer")
             ->setText(QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse));
         QTest::keyClick(fConjER().windowHandle(), Qt::Key_R, Qt::AltModifier);
-        QTRY_COMPARE(fConjER().SeanceEnCours().Justes(), 1);
+        // Right, but after the hint: counted wrong.
+        QTRY_COMPARE(fConjER().SeanceEnCours().Fausses(), 1);
     }
 
     void mnemoniquesDesMenus() {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 
 #include "conjER.h"
@@ -113,6 +114,34 @@ QList<ModalVu> FichierExercices(const QString& nombre, const QList<Reponse>& rep
     return RepondreModaux([] { Declencher("mConjFile"); }, reponses, delaiMs);
 }
 
+// The colour of the marks in the diagnosis, read from its rich text.
+QColor CouleurDesMarques(const QString& html) {
+    const QRegularExpressionMatch m =
+        QRegularExpression("color:(#[0-9a-fA-F]{6}); text-decoration:underline").match(html);
+    return m.hasMatch() ? QColor(m.captured(1)) : QColor();
+}
+
+// The contrast ratio of two colours (WCAG 2), written out again for the test.
+double Contraste(const QColor& a, const QColor& b) {
+    const auto l = [](const QColor& c) {
+        const auto v = [](double x) {
+            return x <= 0.03928 ? x / 12.92 : std::pow((x + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * v(c.redF()) + 0.7152 * v(c.greenF()) + 0.0722 * v(c.blueF());
+    };
+    return (std::max(l(a), l(b)) + 0.05) / (std::min(l(a), l(b)) + 0.05);
+}
+
+// Answers the first question with its first letter made a capital.
+QString RepondreAvecMajuscule() {
+    Edit("edQuestions")->setText("3");
+    Cliquer("btQuestion");
+    const QString faute = Attendue().left(1).toUpper() + Attendue().mid(1);
+    if (faute == Attendue()) return {};
+    Repondre(faute);
+    return faute;
+}
+
 QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
@@ -146,6 +175,80 @@ class DrillTest : public TestProgramme {
         QCOMPARE(Fond(Edit("edSuccess")), FondReussite(CouleurReussite::Vert));
         QVERIFY(!Bouton("btAnswer")->isEnabled());
         QVERIFY(Bouton("btQuestion")->isEnabled());
+    }
+
+    // Below "Faux!", the expected answer with the letters that differ marked in colour and
+    // underlined, and one sentence per rule broken.
+    void wrongAnswerIsExplainedWithTheDifferingLettersMarked() {
+        const QString faute = RepondreAvecMajuscule();
+        QVERIFY(!faute.isEmpty());
+        QCOMPARE(Edit("edEvaluation")->text(), "Faux! La conjugaison correcte est: " + Attendue());
+        const auto& reponse = fConjER().SeanceEnCours().DerniereReponse();
+        QVERIFY(reponse && reponse->diagnostic);
+        QCOMPARE(reponse->diagnostic->constats.size(), std::size_t{1});
+        QCOMPARE(reponse->diagnostic->constats.front().code, CodeDiagnostic::Majuscules);
+        const QString html = Libelle("laDiagnostic")->text();
+        QVERIFY2(html.contains(QString::fromStdString(reponse->diagnostic->constats.front().phrase)
+                                   .toHtmlEscaped()),
+                 qPrintable(html));
+        // Only the first letter differs.
+        QVERIFY2(html.contains("font-weight:bold\">" + Attendue().left(1) + "</span>" +
+                               Attendue().mid(1).toHtmlEscaped()),
+                 qPrintable(html));
+        QCOMPARE(html.count("<span"), 1);
+        const QColor fond = Libelle("laDiagnostic")->palette().color(QPalette::Window);
+        QVERIFY(Contraste(CouleurDesMarques(html), fond) >= 4.5);
+
+        // The next question clears it; a right answer shows none.
+        Cliquer("btQuestion");
+        QVERIFY(Libelle("laDiagnostic")->text().isEmpty());
+        Repondre(Attendue());
+        QVERIFY(Libelle("laDiagnostic")->text().isEmpty());
+    }
+
+    void marksStayReadableOnADarkPalette() {
+        QPalette sombre;
+        sombre.setColor(QPalette::Window, QColor(32, 32, 32));
+        sombre.setColor(QPalette::WindowText, QColor(230, 230, 230));
+        fConjER().setPalette(sombre);
+        QVERIFY(!RepondreAvecMajuscule().isEmpty());
+        const QColor fond = Libelle("laDiagnostic")->palette().color(QPalette::Window);
+        QCOMPARE(fond, QColor(32, 32, 32));
+        const QColor marque = CouleurDesMarques(Libelle("laDiagnostic")->text());
+        QVERIFY(marque.isValid());
+        QVERIFY2(Contraste(marque, fond) >= 4.5, qPrintable(marque.name()));
+    }
+
+    // The hint fills in the start of the answer; the answer then counts as wrong, even right.
+    void hintGivesTheStartAndTheAnswerCountsWrong() {
+        QCOMPARE(Bouton("btIndice")->text(), QString("&Indice"));
+        QVERIFY(!Bouton("btIndice")->isEnabled());
+        Edit("edQuestions")->setText("3");
+        Cliquer("btQuestion");
+        QVERIFY(Bouton("btIndice")->isEnabled());
+        Cliquer("btIndice");
+        const QString indice = Edit("edAnswer")->text();
+        QVERIFY2(
+            !indice.isEmpty() && Attendue().startsWith(indice) && indice.size() < Attendue().size(),
+            qPrintable(indice + " / " + Attendue()));
+        QVERIFY(!Bouton("btIndice")->isEnabled());
+        QVERIFY(fConjER().SeanceEnCours().IndiceDonne());
+        QVERIFY(Edit("edEvaluation")->text().contains("Indice"));
+
+        Repondre(Attendue());
+        QCOMPARE(Edit("edEvaluation")->text(),
+                 QString("Bonne réponse, mais après un indice : elle compte comme fausse."));
+        QCOMPARE(Edit("edCorrect")->text(), QString("0"));
+        QCOMPARE(Edit("edFalse")->text(), QString("1"));
+        QVERIFY(fConjER().SeanceEnCours().DerniereReponse()->apresIndice);
+        QVERIFY(!Bouton("btIndice")->isEnabled());
+
+        // The next question starts without a hint.
+        Cliquer("btQuestion");
+        QVERIFY(Bouton("btIndice")->isEnabled());
+        Repondre(Attendue());
+        QCOMPARE(Edit("edEvaluation")->text(), QString("Bonne réponse!"));
+        QCOMPARE(Edit("edCorrect")->text(), QString("1"));
     }
 
     void wrongAnswersAreByteExact_data() {

@@ -103,7 +103,7 @@ class ShellTest : public TestProgramme {
         QCOMPARE(fConjER().windowTitle(), QString("Conjugaison des verbes en -er"));
         QVERIFY(!(fConjER().windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(fConjER().windowFlags() & Qt::WindowMinimizeButtonHint);
-        QCOMPARE(fConjER().centralWidget()->size(), QSize(879, 353));
+        QCOMPARE(fConjER().centralWidget()->size(), QSize(879, 443));
     }
 
     void champsInitiaux() {
@@ -710,6 +710,13 @@ class AProposEtErreursTest : public TestProgramme {
         nombre->selectAll();
         Taper("edQuestions", "1a2-b");
         QCOMPARE(nombre->text(), QString("12"));
+        // At most one million, as conjer-cli takes.
+        nombre->selectAll();
+        Taper("edQuestions", "10000009");
+        QCOMPARE(nombre->text(), QString("1000000"));
+        nombre->selectAll();
+        Taper("edQuestions", "2000000");
+        QCOMPARE(nombre->text(), QString("200000"));
     }
 };
 

@@ -1,6 +1,7 @@
 // The readers of the data files on hostile files: they read within bounds, keep what a sound
 // part of the file holds and report, in French, what they skipped.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <optional>
@@ -132,15 +133,20 @@ TEST(ModeleHostile, ASoundFileHasNoProblem) {
 
 // --- Endless files --------------------------------------------------------------------------
 
-// A device that never ends, as a file named like a data file might be.
-TEST(FichierSansFin, IsReadWithinBounds) {
-    const std::filesystem::path zero = "/dev/zero";
-    if (!std::filesystem::exists(zero)) GTEST_SKIP() << "no /dev/zero";
-    const ChargementVerbes chargement = ChargerVerbes(zero);
-    EXPECT_EQ(chargement.verbes.count(), 0);
-    EXPECT_TRUE(Contient(chargement.problemes, "trop grand")) << Joindre(chargement.problemes);
-    const auto ini = TIniFile::Ouvrir(zero);
-    EXPECT_TRUE(Contient(ini->Problemes(), "dépasse 1 Mo")) << Joindre(ini->Problemes());
+// A device that never ends, or a pipe nobody writes, named like a data file: not a regular file,
+// it is refused as a file that cannot be read, without waiting.
+TEST(FichierSansFin, IsRefusedWithoutBeingRead) {
+    DossierTemporaire dossier;
+    const std::filesystem::path tube = dossier / "verbesER.txt";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    for (const std::filesystem::path& fichier : {std::filesystem::path("/dev/zero"), tube}) {
+        SCOPED_TRACE(fichier.string());
+        const ChargementVerbes chargement = ChargerVerbes(fichier);
+        EXPECT_EQ(chargement.verbes.count(), 0);
+        EXPECT_TRUE(Contient(chargement.problemes, "Impossible de lire le fichier"))
+            << Joindre(chargement.problemes);
+        EXPECT_TRUE(TIniFile::Ouvrir(fichier)->Problemes().empty());
+    }
 }
 
 // --- The start-up check -----------------------------------------------------------------------

@@ -1,9 +1,12 @@
 #include "fichiers_speciaux.h"
 
 #include <fcntl.h>
+#include <grp.h>
 #include <stdlib.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -135,6 +138,56 @@ MemoireMontee::~MemoireMontee() { ::umount2(dossier_.c_str(), MNT_DETACH); }
 bool MemoireMontee::LectureSeule() {
     return ::mount("tmpfs", dossier_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY, options_.c_str()) ==
            0;
+}
+
+std::string EnUtilisateurOrdinaire(const std::function<std::string()>& action) {
+    if (!EstRoot()) return action();
+    int tube[2];
+    if (::pipe(tube) != 0) Echec("pipe");
+    const pid_t enfant = ::fork();
+    if (enfant < 0) Echec("fork");
+    if (enfant == 0) {
+        ::close(tube[0]);
+        std::string resultat;
+        if (::setgroups(0, nullptr) != 0 ||
+            ::setresgid(UtilisateurOrdinaire, UtilisateurOrdinaire, UtilisateurOrdinaire) != 0 ||
+            ::setresuid(UtilisateurOrdinaire, UtilisateurOrdinaire, UtilisateurOrdinaire) != 0) {
+            resultat = std::string("échec : changement d'utilisateur : ") + std::strerror(errno);
+        } else {
+            try {
+                resultat = action();
+            } catch (const std::exception& e) {
+                resultat = std::string("échec : ") + e.what();
+            }
+        }
+        for (std::string_view reste = resultat; !reste.empty();) {
+            const ssize_t n = ::write(tube[1], reste.data(), reste.size());
+            if (n <= 0) break;
+            reste.remove_prefix(static_cast<std::size_t>(n));
+        }
+        ::_exit(0);
+    }
+    ::close(tube[1]);
+    std::string recu;
+    char tampon[4096];
+    for (ssize_t n; (n = ::read(tube[0], tampon, sizeof tampon)) != 0;) {
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) break;
+        recu.append(tampon, static_cast<std::size_t>(n));
+    }
+    ::close(tube[0]);
+    int statut = 0;
+    ::waitpid(enfant, &statut, 0);
+    return recu;
+}
+
+bool PoserAttribut(const fs::path& chemin) {
+    return ::setxattr(chemin.c_str(), "user.conjer", "1", 1, 0) == 0;
+}
+
+bool AAttribut(const fs::path& chemin) {
+    char valeur[4];
+    return ::getxattr(chemin.c_str(), "user.conjer", valeur, sizeof valeur) == 1;
 }
 
 std::pair<std::uint32_t, std::uint32_t> ProprietaireGroupe(const fs::path& chemin) {

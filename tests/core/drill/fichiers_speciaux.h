@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <thread>
@@ -75,6 +76,17 @@ class MemoireMontee {
     std::filesystem::path dossier_;
     std::string options_;
 };
+
+// The ordinary user the cases that root would pass run as.
+constexpr std::uint32_t UtilisateurOrdinaire = 65534;
+
+// Runs `action` as the ordinary user when the test runs as root (in a child process, whose
+// result is handed back), else as it is; a child that fails gives "échec : ...".
+std::string EnUtilisateurOrdinaire(const std::function<std::string()>& action);
+
+// Gives the file the extended attribute "user.conjer"; false where the file system has none.
+bool PoserAttribut(const std::filesystem::path& chemin);
+bool AAttribut(const std::filesystem::path& chemin);
 
 std::pair<std::uint32_t, std::uint32_t> ProprietaireGroupe(const std::filesystem::path& chemin);
 void ChangerProprietaire(const std::filesystem::path& chemin, std::uint32_t proprietaire,

@@ -134,9 +134,9 @@ TEST(FichiersExercice, AnswersTargetThatIsAFolderRefusedBeforeAnythingIsWritten)
         EcritureFichiersExercice e(noms.questions, noms.reponses);
         FAIL() << "no error";
     } catch (const ErreurEcriture& erreur) {
-        EXPECT_EQ(std::string(erreur.what()),
-                  "Impossible de créer le fichier \"" + noms.reponses.string() +
-                      "\" : c'est un dossier.");
+        EXPECT_EQ(std::string(erreur.what()), "Impossible de créer le fichier \"" +
+                                                  noms.reponses.string() +
+                                                  "\" : c'est un dossier.");
     }
     // The questions file is not replaced when the answers cannot be written.
     EXPECT_EQ(d.Fichiers(),

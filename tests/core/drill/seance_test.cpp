@@ -164,4 +164,60 @@ TEST(Seance, OptionsChangeTheNextQuestions) {
     EXPECT_FALSE(s.Contexte()->masquerIndicatif);
 }
 
+// A wrong answer to a drawn question comes with its diagnosis; a right one with none.
+TEST(Seance, AWrongAnswerIsDiagnosed) {
+    Cours c;
+    Seance s = c.Exercice(2);
+    const QuestionTiree* q = s.QuestionSuivante();
+    ASSERT_NE(q, nullptr);
+    const ReponseEvaluee faux = s.Repondre(q->reponse + "x");
+    ASSERT_TRUE(faux.diagnostic.has_value());
+    EXPECT_FALSE(faux.diagnostic->juste);
+    EXPECT_EQ(faux.diagnostic->attendue, q->reponse);
+    EXPECT_FALSE(faux.diagnostic->constats.empty());
+    q = s.QuestionSuivante();
+    EXPECT_FALSE(s.Repondre(q->reponse).diagnostic.has_value());
+}
+
+// The hint gives the start of the answer; the answer that follows counts as wrong, even right,
+// and the next question starts without a hint.
+TEST(Seance, AnAnswerAfterTheHintCountsAsWrong) {
+    Cours c;
+    Seance s = c.Exercice(2);
+    EXPECT_FALSE(s.DonnerIndice().has_value());  // no question yet
+    const QuestionTiree* q = s.QuestionSuivante();
+    ASSERT_NE(q, nullptr);
+    EXPECT_FALSE(s.IndiceDonne());
+    const std::optional<std::string> indice = s.DonnerIndice();
+    ASSERT_TRUE(indice.has_value());
+    EXPECT_TRUE(q->reponse.starts_with(*indice)) << *indice << " / " << q->reponse;
+    EXPECT_LT(indice->size(), q->reponse.size());
+    EXPECT_TRUE(s.IndiceDonne());
+    const ReponseEvaluee r = s.Repondre(q->reponse);
+    EXPECT_TRUE(r.juste);
+    EXPECT_TRUE(r.apresIndice);
+    EXPECT_FALSE(r.CompteeJuste());
+    EXPECT_EQ(s.Justes(), 0);
+    EXPECT_EQ(s.Fausses(), 1);
+    EXPECT_FALSE(s.DonnerIndice().has_value());  // answered: no question waits
+    q = s.QuestionSuivante();
+    EXPECT_FALSE(s.IndiceDonne());
+    EXPECT_TRUE(s.Repondre(q->reponse).CompteeJuste());
+    EXPECT_EQ(s.Justes(), 1);
+}
+
+TEST(Seance, AQuestionOfASourceHasNoHintNorDiagnosis) {
+    Seance s(
+        [] {
+            QuestionTiree q;
+            q.texte = "aimer, présent, 1ère pers sg";
+            q.reponse = "j'aime";
+            return q;
+        },
+        1);
+    s.QuestionSuivante();
+    EXPECT_FALSE(s.DonnerIndice().has_value());
+    EXPECT_FALSE(s.Repondre("je aime").diagnostic.has_value());
+}
+
 }  // namespace

@@ -46,7 +46,7 @@ TEST(Contraste, ColouredTextsAreReadableInBothThemes) {
         std::vector<CouleurRvb> textes{ValeurCouleur(CouleurCellule::Rouge, theme),
                                        ValeurCouleur(CouleurCellule::Orange, theme),
                                        CouleurEvaluation(true, theme),
-                                       CouleurEvaluation(false, theme)};
+                                       CouleurEvaluation(false, theme), CouleurMarque(theme)};
         // The table's blue buttons stand on a button's background, close to the window's.
         for (const CouleurRvb& fond : fonds)
             EXPECT_GE(Contraste(BleuDesBoutons(theme), fond), ContrasteMinimal);

@@ -96,6 +96,19 @@ struct CasAccepte {
     bool inconnu;
 };
 
+TEST(ChoisirVerbe, TextsLongerThanAnyVerbAreRefused) {
+    const std::string cent = std::string(98, 'a') + "er";
+    EXPECT_TRUE(ChoisirVerbe(cent, Liste()).accepte());
+    EXPECT_TRUE(ChoisirVerbe("  " + cent + "  ", Liste()).accepte());
+    for (const std::string& texte : {"a" + cent, std::string(50, 'e') + "é" + cent.substr(50),
+                                     std::string(1000000, 'a') + "er"}) {
+        const ChoixVerbe choix = ChoisirVerbe(texte, Liste());
+        ASSERT_FALSE(choix.accepte());
+        EXPECT_EQ(choix.refus->texte,
+                  "Ce texte est trop long pour un verbe (100 caractères au plus).");
+    }
+}
+
 TEST(ChoisirVerbe, AcceptedVerbs) {
     const std::vector<CasAccepte> cas{
         {"avoir", Verbe("avoir", false, false, 'A', 'A', 'I'), "", false},

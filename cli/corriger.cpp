@@ -1,0 +1,70 @@
+// conjer-cli corriger: one answer to a drill question checked as the drill checks it, and
+// explained when it is wrong.
+#include "commandes.h"
+#include "diagnosis/diagnostic.h"
+#include "donnees.h"
+#include "drill/reponse.h"
+#include "drill/textequestion.h"
+#include "sortie.h"
+#include "verbes.h"
+
+namespace {
+
+struct DemandeCorrection {
+    std::optional<std::string> question, reponse;
+};
+
+std::vector<OptionLigne> OptionsCorriger(OptionsCommunes& communes, DemandeCorrection& d) {
+    std::vector<OptionLigne> options;
+    AjouterOptionsCommunes(options, communes);
+    options.push_back({"question", true, [&d](std::string_view v) { d.question = v; }});
+    options.push_back({"reponse", true, [&d](std::string_view v) { d.reponse = v; }});
+    return options;
+}
+
+std::string Rapport(const Diagnostic& diagnostic) {
+    if (diagnostic.juste) return "juste\n";
+    std::string texte = "faux\ncorrection: " + diagnostic.attendue + "\ndiagnostic: ";
+    for (std::size_t k = 0; k < diagnostic.constats.size(); ++k) {
+        if (k > 0) texte.push_back(',');
+        texte.append(NomCode(diagnostic.constats[k].code));
+    }
+    texte.push_back('\n');
+    for (const Constat& c : diagnostic.constats) texte.append(c.phrase).push_back('\n');
+    return texte;
+}
+
+}  // namespace
+
+int CommandeCorriger(const std::vector<std::string>& arguments) {
+    OptionsCommunes communes;
+    DemandeCorrection d;
+    const auto positionnels = AnalyserCommande(arguments, OptionsCorriger(communes, d), communes);
+    if (!positionnels) return StatutSucces;
+    if (!positionnels->empty())
+        throw ErreurUsage("corriger : argument en trop : « " + positionnels->front() + " »");
+    if (!d.question || !d.reponse)
+        throw ErreurUsage("corriger : --question QUESTION et --reponse RÉPONSE sont requis");
+
+    DonneesConjugaison donnees = OuvrirDonnees(communes);
+    const auto lue = LireQuestion(*d.question, donnees.Liste(), *donnees.RefHAspires());
+    if (!lue) {
+        SignalerErreur("question illisible : « " + *d.question +
+                       " ». Écrivez-la comme les fichiers d'exercices l'écrivent, par exemple "
+                       "« aimer, indicatif présent, 1ère pers sg ».");
+        return StatutVerbeRefuse;
+    }
+    const FormRequest demande{.verb = lue->verbe,
+                              .model = donnees.Modele(),
+                              .voice = lue->voix,
+                              .tense = lue->temps,
+                              .form = lue->forme,
+                              .number = lue->nombre,
+                              .person = lue->personne,
+                              .gender = lue->genre,
+                              .options = {.garderY = communes.garderY}};
+    const Diagnostic diagnostic = Diagnostiquer(demande, donnees.Lecteurs(lue->verbe), *d.reponse);
+    donnees.SignalerProblemesModeles();
+    EcrireFlux(stdout, Rapport(diagnostic));
+    return StatutSucces;
+}

@@ -1,0 +1,70 @@
+// Wrong answers explained: which rules of conjugation a typed answer breaks, with a sentence for
+// each, the hint given before answering and the letters to mark in the expected answer.
+//
+// The diagnosis only explains: whether an answer is right stays the byte-exact check of
+// ReponseJuste, and an answer that check accepts is never given a fault.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/conjengine.h"
+
+// The rules an answer can break, in the order they are reported.
+enum class CodeDiagnostic : std::uint8_t {
+    Accents,      // the letters are right, an accent is missing, extra or wrong
+    Orthographe,  // the spelling change of the verb's kind is missed
+    Terminaison,  // the ending of another tense, person or number
+    Auxiliaire,   // avoir in place of être, or the reverse
+    Accord,       // the agreement of the past participle
+    Elision,      // je, me, te, se, ne, que elided or not against the next word
+    Pronom,       // a subject or reflexive pronoun, en or y, wrong or missing
+    Negation,     // ne or pas missing or misplaced
+    Inversion,    // the order, hyphens or -t- of the interrogative
+    Espaces,      // only blanks differ
+    Majuscules,   // only capitals differ
+    Autre,        // nothing above explains the answer
+};
+
+// "accents", "orthographe"... as conjer-cli writes them.
+std::string_view NomCode(CodeDiagnostic code);
+
+struct Constat {
+    CodeDiagnostic code;
+    std::string phrase;  // one French sentence, with the verb of the question
+};
+
+struct Diagnostic {
+    bool juste = false;
+    // The accepted answer the given one was compared with: the closest one.
+    std::string attendue;
+    // One per code found, in the order of the codes; empty for a right answer.
+    std::vector<Constat> constats;
+};
+
+// Compares the answer with the form the engine gives for the request and with the other accepted
+// spellings. The model file of the verb must be the open one in `lecteurs`.
+Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteurs,
+                         std::string_view reponse,
+                         std::span<const std::string> autresAcceptees = {});
+
+// The start of the expected answer that a hint gives: up to the ending of the first verb word,
+// or, when a participle follows an auxiliary, everything before the participle (the subject and
+// the auxiliary). The pronouns alone for a word without an ending of its own (j'ai), its first
+// letter when it opens the answer (ai-je ?).
+std::string Indice(const FormRequest& demande, const ModelReaders& lecteurs);
+
+// A range of bytes [debut, fin) of the expected answer.
+struct Plage {
+    std::size_t debut;
+    std::size_t fin;
+    bool operator==(const Plage&) const = default;
+};
+// The characters of the expected answer that the given one does not have at their place, from an
+// alignment of the two texts character by character (least edits), as merged ranges of bytes.
+std::vector<Plage> LettresDifferentes(std::string_view donnee, std::string_view attendue);

@@ -1,0 +1,445 @@
+#include "diagnosis/variantes.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "engine/pronoms.h"
+#include "engine/specialverbs.h"
+#include "text/marks.h"
+#include "vocabulary/conversions.h"
+
+namespace diagnostic {
+
+namespace {
+
+constexpr std::array<std::string_view, 14> Pronoms{
+    "je", "tu", "il", "elle", "on", "nous", "vous", "ils", "elles", "me", "te", "se", "toi", "moi"};
+
+bool EstPronom(std::string_view mot) {
+    return std::find(Pronoms.begin(), Pronoms.end(), mot) != Pronoms.end() || mot == "en" ||
+           mot == "y";
+}
+
+// Whether the word at i is no verb word: a pronoun, ne, pas, the -t- or "est-ce que".
+bool NonVerbal(const Jetons& j, std::size_t i) {
+    const std::string_view mot = j[i].mot;
+    if (EstPronom(mot) || mot == "ne" || mot == "pas" || mot == "?" || mot == "que") return true;
+    if (mot == "t" && i > 0 && j[i - 1].apres == "-") return true;
+    if (mot == "est" && i + 1 < j.size() && j[i].apres == "-" && j[i + 1].mot == "ce") return true;
+    return mot == "ce" && i > 0 && j[i - 1].mot == "est";
+}
+
+std::vector<std::size_t> MotsVerbaux(const Jetons& j) {
+    std::vector<std::size_t> indices;
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (!NonVerbal(j, i)) indices.push_back(i);
+    return indices;
+}
+
+// The verb word of an engine word: without marks, particle (en va--is) or pronoun (vas-y).
+std::string MotSeul(const std::string& brut) {
+    for (const Jeton& j : Decouper(SansMarques(brut)))
+        if (j.mot != "en" && j.mot != "y") return j.mot;
+    return {};
+}
+
+struct NombrePersonne {
+    Number nombre;
+    Person personne;
+};
+
+std::vector<NombrePersonne> PersonnesDu(Mood mode) {
+    switch (mode) {
+        case Mood::Infinitive:
+        case Mood::Participle:
+            return {{Number::None, Person::None}};
+        case Mood::Imperative:
+            return {{Number::Singular, Person::Second},
+                    {Number::Plural, Person::First},
+                    {Number::Plural, Person::Second}};
+        default:
+            break;
+    }
+    std::vector<NombrePersonne> toutes;
+    for (Number n : {Number::Singular, Number::Plural})
+        for (Person p : {Person::First, Person::Second, Person::Third}) toutes.push_back({n, p});
+    return toutes;
+}
+
+void AjouterMot(std::vector<MotConnu>& lexique, std::string mot, int lexeme, bool orthographe,
+                bool memeForme) {
+    if (mot.empty() || mot == NonDisponible) return;
+    for (MotConnu& m : lexique) {
+        if (m.mot == mot && m.lexeme == lexeme && m.orthographe == orthographe) {
+            m.memeFormeQue1 = m.memeFormeQue1 || memeForme;
+            return;
+        }
+    }
+    lexique.push_back({std::move(mot), lexeme, orthographe, memeForme});
+}
+
+int LexemePremier(const FormRequest& d) {
+    const bool compose = d.tense.compound();
+    switch (d.voice) {
+        case Voice::Active:
+            if (!compose) return 0;
+            return &ChoisirAuxiliaire(d.verb) == &VerbeAvoir ? 1 : 2;
+        case Voice::Passive:
+            if (d.tense.simple == SimpleTense::ParticiplePast && !compose) return 0;
+            return compose ? 1 : 2;
+        case Voice::Pronominal:
+            return compose ? 2 : 0;
+    }
+    return 0;
+}
+
+std::vector<MotConnu> Lexique(const FormRequest& d, const ModelReaders& lecteurs) {
+    std::vector<MotConnu> lexique;
+    TVerbe sansOrthographe = d.verb;
+    sansOrthographe.Classe = VerbClass::Regular;
+    const bool avecOrthographe =
+        d.verb.Classe == VerbClass::Spelling || d.verb.Classe == VerbClass::Unknown;
+    const std::array<ConjugationOptions, 2> autresOptions{
+        ConjugationOptions{!d.options.reforme1990, d.options.garderY},
+        ConjugationOptions{d.options.reforme1990, !d.options.garderY}};
+    for (SimpleTense t : AllSimpleTenses) {
+        for (const NombrePersonne np : PersonnesDu(MoodOf(t))) {
+            const bool meme =
+                t == d.tense.simple && np.nombre == d.number && np.personne == d.person;
+            const auto mot = [&](const TVerbe& v, const TVerbe& modele, ConjugationOptions o) {
+                return MotSeul(FormeVerbale(WordRequest{v, modele, t, np.nombre, np.personne,
+                                                        Gender::Masculine, Agreement::None, o},
+                                            lecteurs));
+            };
+            AjouterMot(lexique, mot(d.verb, d.model, d.options), 0, false, meme);
+            if (avecOrthographe) {
+                AjouterMot(lexique, mot(sansOrthographe, d.model, d.options), 0, true, meme);
+                for (const ConjugationOptions& o : autresOptions)
+                    AjouterMot(lexique, mot(d.verb, d.model, o), 0, true, meme);
+            }
+            AjouterMot(lexique, mot(VerbeAvoir, VerbeAvoir, {}), 1, false, meme);
+            AjouterMot(lexique, mot(VerbeEtre, VerbeEtre, {}), 2, false, meme);
+        }
+    }
+    // A word written alike with and without the change is no fault of spelling.
+    std::erase_if(lexique, [&](const MotConnu& m) {
+        return m.orthographe && std::any_of(lexique.begin(), lexique.end(), [&](const MotConnu& n) {
+                   return !n.orthographe && n.lexeme == m.lexeme && n.mot == m.mot;
+               });
+    });
+    return lexique;
+}
+
+std::string Participe(const FormRequest& d, const ModelReaders& lecteurs, Agreement accord,
+                      Number nombre, Gender genre) {
+    return MotSeul(FormeVerbale(WordRequest{d.verb, d.model, SimpleTense::ParticiplePast, nombre,
+                                            Person::None, genre, accord, d.options},
+                                lecteurs));
+}
+
+bool Negative(SentenceForm f) {
+    return f == SentenceForm::Negative || f == SentenceForm::InterrogativeNegative;
+}
+bool Interrogative(SentenceForm f) {
+    return f == SentenceForm::Interrogative || f == SentenceForm::InterrogativeNegative;
+}
+
+void AjouterForme(std::vector<Variante>& formes, const std::string& forme,
+                  std::vector<Fait> faits) {
+    if (forme.empty() || forme.find(NonDisponible) != std::string::npos) return;
+    formes.push_back({Decouper(forme), std::move(faits)});
+}
+
+void Inserer(Jetons& jetons, std::size_t pos, std::string mot) {
+    if (pos >= jetons.size()) {
+        if (!jetons.empty() && jetons.back().apres.empty()) jetons.back().apres.assign(1, ' ');
+        jetons.push_back({std::move(mot), ""});
+    } else {
+        jetons.insert(jetons.begin() + static_cast<std::ptrdiff_t>(pos),
+                      Jeton{std::move(mot), " "});
+    }
+}
+
+std::vector<Variante> FormesMoteur(const FormRequest& d, const ModelReaders& lecteurs) {
+    std::vector<Variante> formes;
+    const auto conjuguer = [&](const FormRequest& autre) {
+        return SansMarques(Conjuguer(autre, lecteurs));
+    };
+    for (SentenceForm f : AllForms) {
+        if (f == d.form || !FormeExiste(f, d.tense)) continue;
+        FormRequest autre = d;
+        autre.form = f;
+        std::vector<Fait> faits;
+        const std::string voulue(Label(d.form));
+        if (Negative(f) != Negative(d.form))
+            faits.push_back({CodeDiagnostic::Negation, Sorte::AutreForme, voulue});
+        if (Interrogative(f) != Interrogative(d.form))
+            faits.push_back({CodeDiagnostic::Inversion, Sorte::AutreForme, voulue});
+        AjouterForme(formes, conjuguer(autre), std::move(faits));
+    }
+    if (Interrogative(d.form)) {
+        // The subject left before the verb, the question marked by "?" alone.
+        FormRequest autre = d;
+        autre.form = Negative(d.form) ? SentenceForm::Negative : SentenceForm::Affirmative;
+        AjouterForme(formes, conjuguer(autre) + " ?",
+                     {{CodeDiagnostic::Inversion, Sorte::Ordre, ""}});
+    }
+    if (d.voice == Voice::Active && VoixExiste(Voice::Pronominal, d.tense)) {
+        FormRequest autre = d;
+        autre.voice = Voice::Pronominal;
+        AjouterForme(formes, conjuguer(autre), {{CodeDiagnostic::Pronom, Sorte::DeTrop, ""}});
+    }
+    if (d.voice == Voice::Pronominal) {
+        FormRequest autre = d;
+        autre.voice = Voice::Active;
+        std::vector<Fait> faits{{CodeDiagnostic::Pronom, Sorte::Manque, ""}};
+        if (d.tense.compound() && &ChoisirAuxiliaire(d.verb) == &VerbeAvoir)
+            faits.push_back({CodeDiagnostic::Auxiliaire, Sorte::Aucune, ""});
+        AjouterForme(formes, conjuguer(autre), std::move(faits));
+    }
+    // A compound tense for a simple one of the same mood, or the reverse (qu'il ait eu).
+    const TenseKind autreSorte = d.tense.compound() ? TenseKind::Simple : TenseKind::Compound;
+    for (int rang = 1; rang <= static_cast<int>(SimpleTensesOf(d.tense.mood()).size()); ++rang) {
+        FormRequest autre = d;
+        autre.tense = TenseOf(d.tense.mood(), rang, autreSorte);
+        if (IsUnnamed(autre.tense) || !VoixExiste(d.voice, autre.tense)) continue;
+        AjouterForme(formes, conjuguer(autre), {{CodeDiagnostic::Terminaison}});
+    }
+    if (d.voice == Voice::Active && d.tense.compound()) {
+        TVerbe autreVerbe = d.verb;
+        autreVerbe.Auxiliaire =
+            &ChoisirAuxiliaire(d.verb) == &VerbeAvoir ? Auxiliary::Etre : Auxiliary::Avoir;
+        FormRequest avecAutre{autreVerbe, d.model,  d.voice,  d.tense,  d.form,
+                              d.number,   d.person, d.gender, d.options};
+        AjouterForme(formes, conjuguer(avecAutre),
+                     {{CodeDiagnostic::Auxiliaire, Sorte::Aucune, ""}});
+    }
+    if (ParticleOf(d.verb.Infinitif) == "y " && !d.tense.compound() &&
+        (d.tense.simple == SimpleTense::IndicativeFuture ||
+         d.tense.simple == SimpleTense::IndicativeConditional)) {
+        // y aller keeps its y before the stem ir- (j'y irai for j'irai).
+        Variante avecY{Decouper(conjuguer(d)), {{CodeDiagnostic::Pronom, Sorte::DeTrop, "y"}}};
+        const auto verbaux = MotsVerbaux(avecY.jetons);
+        if (!verbaux.empty()) {
+            Inserer(avecY.jetons, verbaux.front(), "y");
+            Reelider(avecY.jetons, false);
+            formes.push_back(std::move(avecY));
+        }
+    }
+    if (d.verb.Classe == VerbClass::Spelling || d.verb.Classe == VerbClass::Unknown) {
+        TVerbe sansOrthographe = d.verb;
+        sansOrthographe.Classe = VerbClass::Regular;
+        FormRequest autre{sansOrthographe, d.model,  d.voice,  d.tense,  d.form,
+                          d.number,        d.person, d.gender, d.options};
+        AjouterForme(formes, conjuguer(autre), {{CodeDiagnostic::Orthographe, Sorte::Aucune, ""}});
+    }
+    return formes;
+}
+
+Variante Avec(const Variante& base, Fait fait) {
+    Variante v = base;
+    v.faits.push_back(std::move(fait));
+    return v;
+}
+
+// --- The transformations -------------------------------------------------------------------------
+
+void PremierMot(const Contexte& c, const Variante& base, std::vector<Variante>& sortie) {
+    const auto verbaux = MotsVerbaux(base.jetons);
+    if (verbaux.empty()) return;
+    const std::size_t i = verbaux.front();
+    const bool participeApres = verbaux.size() >= 2;
+    for (const MotConnu& m : c.lexique) {
+        if (m.mot == base.jetons[i].mot) continue;
+        std::vector<Fait> faits;
+        const bool auxiliaires = c.lexemePremier != 0 && m.lexeme != 0;
+        if (m.lexeme != c.lexemePremier && !auxiliaires) continue;
+        if (m.lexeme != c.lexemePremier) faits.push_back({CodeDiagnostic::Auxiliaire});
+        if (!m.memeFormeQue1) faits.push_back({CodeDiagnostic::Terminaison});
+        if (m.orthographe) faits.push_back({CodeDiagnostic::Orthographe});
+        if (faits.empty()) continue;
+        Variante v = base;
+        v.jetons[i].mot = m.mot;
+        v.faits.insert(v.faits.end(), faits.begin(), faits.end());
+        Reelider(v.jetons, c.hAspire);
+        if (m.lexeme != c.lexemePremier && participeApres) {
+            // The other auxiliary with the agreement it asks for (elles ont allé).
+            Variante accorde = v;
+            accorde.jetons[verbaux.back()].mot = m.lexeme == 1 ? c.participeAvoir : c.participeEtre;
+            if (accorde.jetons[verbaux.back()].mot != v.jetons[verbaux.back()].mot)
+                sortie.push_back(std::move(accorde));
+        }
+        sortie.push_back(std::move(v));
+    }
+}
+
+void ParticipeFaux(const Contexte& c, const Variante& base, std::vector<Variante>& sortie) {
+    const auto verbaux = MotsVerbaux(base.jetons);
+    const bool seul = verbaux.size() == 1 && !c.demande.tense.compound() &&
+                      c.demande.tense.simple == SimpleTense::ParticiplePast;
+    if (verbaux.size() < 2 && !seul) return;
+    const std::size_t j = verbaux.back();
+    for (const std::string& p : c.participes) {
+        if (p == base.jetons[j].mot) continue;
+        Variante v = Avec(base, {CodeDiagnostic::Accord});
+        v.jetons[j].mot = p;
+        sortie.push_back(std::move(v));
+    }
+    if (seul) return;
+    for (const MotConnu& m : c.lexique) {
+        if (m.lexeme != 0 || m.orthographe || m.mot == base.jetons[j].mot ||
+            std::find(c.participes.begin(), c.participes.end(), m.mot) != c.participes.end())
+            continue;
+        Variante v = Avec(base, {CodeDiagnostic::Terminaison});
+        v.jetons[j].mot = m.mot;
+        sortie.push_back(std::move(v));
+    }
+}
+
+void Elisions(const Contexte&, const Variante& base, std::vector<Variante>& sortie) {
+    for (std::size_t k = 0; k + 1 < base.jetons.size(); ++k) {
+        const Jeton& j = base.jetons[k];
+        if (!Elidable(j.mot) || (j.apres != " " && j.apres != "'")) continue;
+        if (k > 0 && base.jetons[k - 1].apres == "-") continue;
+        const bool elide = j.apres == "'";
+        Variante v =
+            Avec(base, {CodeDiagnostic::Elision, elide ? Sorte::Manque : Sorte::DeTrop, j.mot});
+        v.jetons[k].apres.assign(1, elide ? ' ' : '\'');
+        sortie.push_back(std::move(v));
+    }
+}
+
+void PronomsFaux(const Contexte& c, const Variante& base, std::vector<Variante>& sortie) {
+    for (std::size_t k = 0; k < base.jetons.size(); ++k) {
+        const std::string& mot = base.jetons[k].mot;
+        if (!EstPronom(mot)) continue;
+        for (std::string_view autre : Pronoms) {
+            if (autre == mot) continue;
+            Variante v = Avec(base, {CodeDiagnostic::Pronom, Sorte::Aucune, mot});
+            v.jetons[k].mot = autre;
+            Reelider(v.jetons, c.hAspire);
+            sortie.push_back(std::move(v));
+        }
+        Variante v = Avec(base, {CodeDiagnostic::Pronom, Sorte::Manque, mot});
+        Retirer(v.jetons, k);
+        Reelider(v.jetons, c.hAspire);
+        sortie.push_back(std::move(v));
+    }
+}
+
+std::size_t Indice(const Jetons& jetons, std::string_view mot) {
+    for (std::size_t k = 0; k < jetons.size(); ++k)
+        if (jetons[k].mot == mot) return k;
+    return jetons.size();
+}
+
+void NegationFausse(const Contexte& c, const Variante& base, std::vector<Variante>& sortie) {
+    const std::size_t ne = Indice(base.jetons, "ne");
+    const std::size_t pas = Indice(base.jetons, "pas");
+    if (ne == base.jetons.size() && pas == base.jetons.size()) return;
+    const auto manque = [&](std::vector<std::size_t> retires) {
+        Variante v = Avec(base, {CodeDiagnostic::Negation, Sorte::Manque, ""});
+        std::sort(retires.rbegin(), retires.rend());
+        for (std::size_t k : retires)
+            if (k < v.jetons.size()) Retirer(v.jetons, k);
+        Reelider(v.jetons, c.hAspire);
+        sortie.push_back(std::move(v));
+    };
+    manque({ne});
+    manque({pas});
+    manque({ne, pas});
+    if (pas == base.jetons.size()) return;
+    for (std::size_t pos = 0; pos <= base.jetons.size(); ++pos) {
+        if (pos == pas || pos == pas + 1) continue;
+        Variante v = Avec(base, {CodeDiagnostic::Negation, Sorte::Place, ""});
+        Retirer(v.jetons, pas);
+        Inserer(v.jetons, pos > pas ? pos - 1 : pos, "pas");
+        Reelider(v.jetons, c.hAspire);
+        sortie.push_back(std::move(v));
+    }
+}
+
+// The pronouns after an affirmative imperative: lave toi for lave-toi, va-t-en for va-t'en.
+void ImperatifFaux(const Contexte& c, const Variante& base, std::vector<Variante>& sortie) {
+    if (c.demande.tense.mood() != Mood::Imperative || c.demande.form != SentenceForm::Affirmative)
+        return;
+    Variante sansTraits = Avec(base, {CodeDiagnostic::Pronom, Sorte::Trait, ""});
+    bool traits = false;
+    for (std::size_t k = 0; k + 1 < base.jetons.size(); ++k) {
+        const Jeton& j = base.jetons[k];
+        if (j.apres == "-") {
+            Variante v = Avec(base, {CodeDiagnostic::Pronom, Sorte::Trait, ""});
+            v.jetons[k].apres.assign(1, ' ');
+            sortie.push_back(std::move(v));
+            sansTraits.jetons[k].apres.assign(1, ' ');
+            traits = true;
+        }
+        if (j.mot == "te" && j.apres == "'" && k > 0 && base.jetons[k - 1].apres == "-") {
+            Variante v = Avec(base, {CodeDiagnostic::Elision, Sorte::TeElide, ""});
+            v.jetons[k].mot.assign(1, 't');
+            v.jetons[k].apres.assign(1, '-');
+            sortie.push_back(std::move(v));
+        }
+    }
+    if (traits) sortie.push_back(std::move(sansTraits));
+}
+
+void InversionFausse(const Contexte&, const Variante& base, std::vector<Variante>& sortie) {
+    if (base.jetons.empty() || base.jetons.back().mot != "?") return;
+    Variante sansTraits = Avec(base, {CodeDiagnostic::Inversion, Sorte::Trait, ""});
+    bool traits = false;
+    for (std::size_t k = 0; k < base.jetons.size(); ++k) {
+        const Jeton& j = base.jetons[k];
+        if (j.mot == "t" && k > 0 && base.jetons[k - 1].apres == "-") {
+            Variante v = Avec(base, {CodeDiagnostic::Inversion, Sorte::T, ""});
+            Retirer(v.jetons, k);
+            sortie.push_back(std::move(v));
+            Variante apostrophe = Avec(base, {CodeDiagnostic::Inversion, Sorte::T, ""});
+            apostrophe.jetons[k].apres.assign(1, '\'');
+            sortie.push_back(std::move(apostrophe));
+        }
+        if (j.apres == "-" && j.mot != "est") {
+            Variante v = Avec(base, {CodeDiagnostic::Inversion, Sorte::Trait, ""});
+            v.jetons[k].apres.assign(1, ' ');
+            sortie.push_back(std::move(v));
+            sansTraits.jetons[k].apres.assign(1, ' ');
+            traits = true;
+        }
+    }
+    if (traits) sortie.push_back(std::move(sansTraits));
+}
+
+}  // namespace
+
+Contexte Preparer(const FormRequest& d, const ModelReaders& lecteurs) {
+    Contexte c{d, lecteurs.HAspires.Contient(d.verb.Infinitif), LexemePremier(d), {}, {}, {}, {},
+               {}};
+    c.lexique = Lexique(d, lecteurs);
+    for (Number n : {Number::Singular, Number::Plural})
+        for (Gender g : AllGenders) {
+            const std::string p = Participe(d, lecteurs, Agreement::WithSubject, n, g);
+            if (!p.empty() &&
+                std::find(c.participes.begin(), c.participes.end(), p) == c.participes.end())
+                c.participes.push_back(p);
+        }
+    const Number nombre = d.number == Number::Plural ? Number::Plural : Number::Singular;
+    c.participeAvoir = Participe(d, lecteurs, Agreement::None, nombre, d.gender);
+    c.participeEtre = Participe(d, lecteurs, Agreement::WithSubject, nombre, d.gender);
+    c.formesMoteur = FormesMoteur(d, lecteurs);
+    return c;
+}
+
+std::vector<Variante> Transformer(const Contexte& c, const Variante& base) {
+    std::vector<Variante> sortie;
+    PremierMot(c, base, sortie);
+    ParticipeFaux(c, base, sortie);
+    Elisions(c, base, sortie);
+    PronomsFaux(c, base, sortie);
+    NegationFausse(c, base, sortie);
+    InversionFausse(c, base, sortie);
+    ImperatifFaux(c, base, sortie);
+    return sortie;
+}
+
+}  // namespace diagnostic

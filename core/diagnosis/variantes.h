@@ -1,0 +1,68 @@
+// The wrong forms a learner is known to write, built from the right one: each variant of the
+// expected answer breaks one rule or a few, and says which.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "diagnosis/diagnostic.h"
+#include "diagnosis/jetons.h"
+#include "engine/conjengine.h"
+
+namespace diagnostic {
+
+// What exactly a rule's fault is, for its sentence.
+enum class Sorte : std::uint8_t {
+    Aucune,
+    Manque,      // the answer lacks it (an elision, ne, pas, a pronoun)
+    DeTrop,      // the answer has it where it should not
+    Place,       // misplaced (pas)
+    AutreForme,  // the answer is in another sentence form
+    T,           // the -t- of the interrogative
+    Trait,       // the hyphens of the interrogative
+    Ordre,       // the subject before the verb
+    Apostrophe,  // a typographic apostrophe (’) typed for the straight one (')
+    TeElide,     // t' of va-t'en written as the -t- of the interrogative
+    Inventee,    // an ending no form of the verb has
+};
+
+struct Fait {
+    Fait(CodeDiagnostic c, Sorte s = Sorte::Aucune, std::string m = {})
+        : code(c), sorte(s), mot(std::move(m)) {}
+    CodeDiagnostic code;
+    Sorte sorte = Sorte::Aucune;
+    std::string mot;  // the word concerned, as the expected answer has it
+};
+
+struct Variante {
+    Jetons jetons;
+    std::vector<Fait> faits;
+};
+
+// A verb word the engine writes for the verb of the question or for an auxiliary.
+struct MotConnu {
+    std::string mot;
+    int lexeme;          // 0: the verb, 1: avoir, 2: être
+    bool orthographe;    // written without the verb's spelling change, or with other options
+    bool memeFormeQue1;  // one of its forms is the tense, number and person of the first word
+};
+
+// What the engine says about the question, computed once for all variants.
+struct Contexte {
+    const FormRequest& demande;
+    bool hAspire;
+    int lexemePremier;  // the lexeme of the first verb word of the expected answer
+    std::vector<MotConnu> lexique;
+    std::vector<std::string> participes;  // the verb's past participle, every agreement
+    std::string participeAvoir;           // the agreement avoir asks for
+    std::string participeEtre;            // the agreement être asks for
+    std::vector<Variante> formesMoteur;   // other whole forms of the engine, with their faults
+};
+
+Contexte Preparer(const FormRequest& demande, const ModelReaders& lecteurs);
+
+// Every variant one transformation away from `base`, each with the faults of `base` and its own.
+std::vector<Variante> Transformer(const Contexte& contexte, const Variante& base);
+
+}  // namespace diagnostic

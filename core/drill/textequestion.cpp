@@ -1,0 +1,91 @@
+#include "drill/textequestion.h"
+
+#include <array>
+
+#include "drill/exercice.h"
+#include "vocabulary/conversions.h"
+
+std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masquerIndicatif,
+                          const ListeHAspires& hAspires) {
+    std::string v = verbe.Infinitif;
+    if (f.voice == Voice::Pronominal) v = InfinitifPronominal(v, HAspire(verbe, hAspires));
+    std::string texte = v + ",";
+    // The indicative présent always names its mood.
+    const bool indicatifTu = f.tense.mood() == Mood::Indicative &&
+                             f.tense != Tense{SimpleTense::IndicativePresent} && masquerIndicatif;
+    if (!indicatifTu) texte.append(" ").append(Label(f.tense.mood()));
+    texte.append(" ").append(Label(f.tense));
+    if (f.voice == Voice::Passive) texte.append(", ").append(Label(f.voice));
+    const std::string d = DecrirePersonne(f.number, f.person, f.gender);
+    if (!d.empty()) texte.append(", ").append(d);
+    // An affirmative question reads as it always has; the other forms are named at the end.
+    if (f.form != SentenceForm::Affirmative) texte.append(", forme ").append(Label(f.form));
+    return texte;
+}
+
+namespace {
+
+// The number and person a mood can be asked in.
+std::vector<std::pair<Number, Person>> PersonnesPossibles(Mood mode) {
+    if (mode == Mood::Infinitive || mode == Mood::Participle) return {{Number::None, Person::None}};
+    if (mode == Mood::Imperative)
+        return {{Number::Singular, Person::Second},
+                {Number::Plural, Person::First},
+                {Number::Plural, Person::Second}};
+    std::vector<std::pair<Number, Person>> toutes;
+    for (Number n : {Number::Singular, Number::Plural})
+        for (Person p : {Person::First, Person::Second, Person::Third}) toutes.emplace_back(n, p);
+    return toutes;
+}
+
+// The verb a question names: "se laver" and "s'aimer" name laver and aimer in the pronominal
+// voice.
+std::optional<TVerbe> VerbeNomme(std::string_view nom, const TVerbes& liste) {
+    for (std::string_view pronom : {"se ", "s'"})
+        if (nom.starts_with(pronom)) nom.remove_prefix(pronom.size());
+    const TVerbe verbe = ChercherVerbe(nom, liste);
+    if (verbe.Classe == VerbClass::Unknown) return std::nullopt;
+    return verbe;
+}
+
+}  // namespace
+
+std::optional<QuestionLue> LireQuestion(std::string_view texte, const TVerbes& liste,
+                                        const ListeHAspires& hAspires) {
+    const std::size_t virgule = texte.find(',');
+    if (virgule == std::string_view::npos || texte.size() > 300) return std::nullopt;
+    const std::optional<TVerbe> verbe = VerbeNomme(texte.substr(0, virgule), liste);
+    if (!verbe) return std::nullopt;
+    // Every form the text could name is written again and compared: the reading is the exact
+    // inverse of the writing.
+    const TVerbe& v = *verbe;
+    for (Voice voix : AllVoices) {
+        if (!HasVoice(v, voix)) continue;
+        for (Mood mode : AllMoods)
+            for (TenseKind sorte : {TenseKind::Simple, TenseKind::Compound})
+                for (int rang = 1; rang <= static_cast<int>(SimpleTensesOf(mode).size()); ++rang) {
+                    const Tense temps = TenseOf(mode, rang, sorte);
+                    if (IsUnnamed(temps) || !VoixExiste(voix, temps)) continue;
+                    for (const auto& [nombre, personne] : PersonnesPossibles(mode))
+                        for (Gender genre : AllGenders) {
+                            if (!HasGender(v, genre)) continue;
+                            for (SentenceForm forme : AllForms) {
+                                if (!FormeExiste(forme, temps)) continue;
+                                const FormRequest f{.verb = v,
+                                                    .model = v,
+                                                    .voice = voix,
+                                                    .tense = temps,
+                                                    .form = forme,
+                                                    .number = nombre,
+                                                    .person = personne,
+                                                    .gender = genre};
+                                for (bool masquer : {true, false})
+                                    if (TexteQuestion(v, f, masquer, hAspires) == texte)
+                                        return QuestionLue{v,        voix,  temps, nombre,
+                                                           personne, genre, forme};
+                            }
+                        }
+                }
+    }
+    return std::nullopt;
+}

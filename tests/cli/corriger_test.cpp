@@ -1,0 +1,73 @@
+// conjer-cli corriger: an answer to a drill question checked and explained.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "executer.h"
+
+namespace {
+
+Execution Corriger(const std::string& question, const std::string& reponse,
+                   std::vector<std::string> autres = {}) {
+    std::vector<std::string> arguments{"corriger", "--question", question, "--reponse", reponse};
+    arguments.insert(arguments.end(), autres.begin(), autres.end());
+    return Executer(arguments);
+}
+
+TEST(CorrigerCli, RightAnswerIsJuste) {
+    for (const auto& [question, reponse] : std::vector<std::pair<std::string, std::string>>{
+             {"aimer, indicatif présent, 1ère pers sg", "j'aime"},
+             {"aimer, passé composé, 3e pers sg, forme interrogative", "a-t-il aimé?"},
+             {"se laver, indicatif passé composé, 3e pers pl, fém, forme négative",
+              "elles ne se sont pas lavées"},
+             {"payer, indicatif présent, 1ère pers sg", "je paie"}}) {
+        const Execution r = Corriger(question, reponse);
+        EXPECT_EQ(r.statut, 0) << r.erreurs;
+        EXPECT_EQ(r.sortie, "juste\n") << question;
+    }
+}
+
+TEST(CorrigerCli, WrongAnswerGivesCorrectionCodesAndSentences) {
+    const Execution r = Corriger("aller, passé composé, 3e pers sg", "il a allé");
+    EXPECT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(r.sortie,
+              "faux\n"
+              "correction: il est allé\n"
+              "diagnostic: auxiliaire\n"
+              "aller se conjugue avec être aux temps composés : il est allé.\n");
+    const Execution deux = Corriger("manger, indicatif présent, 1ère pers pl", "Nous mangons");
+    EXPECT_EQ(deux.statut, 0);
+    const std::vector<std::string> lignes = Lignes(deux.sortie);
+    ASSERT_EQ(lignes.size(), 5u) << deux.sortie;
+    EXPECT_EQ(lignes[0], "faux");
+    EXPECT_EQ(lignes[1], "correction: nous mangeons");
+    EXPECT_EQ(lignes[2], "diagnostic: orthographe,majuscules");
+    EXPECT_EQ(lignes[3], "manger garde un e après le g devant a et o : nous mangeons.");
+}
+
+TEST(CorrigerCli, TheOptionsOfTheDrillChangeTheExpectedAnswer) {
+    EXPECT_EQ(Corriger("payer, indicatif présent, 1ère pers sg", "je paye", {"--garder-y"}).sortie,
+              "juste\n");
+    const Execution r = Corriger("payer, indicatif présent, 1ère pers sg", "je paye");
+    EXPECT_EQ(Lignes(r.sortie).at(2), "diagnostic: orthographe");
+}
+
+TEST(CorrigerCli, UnreadableQuestionIsStatusTwoWithAFrenchMessage) {
+    for (const std::string question :
+         {"", "aimer", "zorglubter, indicatif présent, 1ère pers sg",
+          "aimer, subjonctif présent, 1ère pers sg, forme interrogative"}) {
+        const Execution r = Corriger(question, "x");
+        EXPECT_EQ(r.statut, 2) << question;
+        EXPECT_EQ(r.sortie, "");
+        EXPECT_NE(r.erreurs.find("question illisible"), std::string::npos) << r.erreurs;
+    }
+}
+
+TEST(CorrigerCli, MissingQuestionOrAnswerIsAUsageError) {
+    EXPECT_EQ(Executer({"corriger", "--question", "aimer, indicatif présent, 1ère pers sg"}).statut,
+              64);
+    EXPECT_EQ(Executer({"corriger", "--reponse", "j'aime"}).statut, 64);
+}
+
+}  // namespace

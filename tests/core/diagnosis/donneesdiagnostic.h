@@ -1,0 +1,44 @@
+// The program's verb list and model files, for the tests of the diagnosis.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "data/modelfile.h"
+#include "data/verbe.h"
+#include "engine/conjengine.h"
+#include "engine/specialverbs.h"
+#include "libelles.h"
+
+class DonneesDiagnostic {
+  public:
+    static DonneesDiagnostic& Toutes() {
+        static DonneesDiagnostic donnees;
+        return donnees;
+    }
+
+    // A verb of the list, or hacher, typed by the user, whose h is aspirated.
+    TVerbe Verbe(std::string_view nom) const {
+        if (nom == "hacher") return libelles::Verbe("hacher", true, false, '-', 'A', '?');
+        return ChercherVerbe(nom, liste_);
+    }
+    const TVerbes& Liste() const { return liste_; }
+    const TVerbe& Modele() const { return modele_; }
+    FichiersModeles& Fichiers() { return fichiers_; }
+    // The readers with the model file of the verb open.
+    ModelReaders Lecteurs(const TVerbe& verbe) {
+        ChoisirFichierModele(fichiers_, verbe, modele_);
+        return LecteursDe(fichiers_);
+    }
+
+  private:
+    DonneesDiagnostic()
+        : liste_(ChargerVerbes(std::filesystem::path(CONJER_DATA_DIR) / NomFichierVerbes).verbes),
+          modele_(VerbeModele(liste_)),
+          fichiers_(CONJER_DATA_DIR) {}
+
+    TVerbes liste_;
+    TVerbe modele_;
+    FichiersModeles fichiers_;
+};
