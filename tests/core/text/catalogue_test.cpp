@@ -31,6 +31,18 @@ TEST(Catalogue, TranslatesWholeMessagesAndTheirVaryingParts) {
          "pas le proposer. Choisissez d'autres verbes avec --verbes.",
          "The verb \"aller\" is missing from the list of verbs (verbesER.txt): the exercise cannot "
          "ask it. Choose other verbs avec --verbes."},
+        // The diagnosis of a wrong answer: the rule in English, the form in French.
+        {"Avec être, le participe passé d'arriver s'accorde avec le sujet : elles sont arrivées.",
+         "With être, the past participle of arriver agrees with the subject: elles sont "
+         "arrivées."},
+        {"se laver se conjugue avec être aux temps composés, comme tous les verbes pronominaux : "
+         "je me suis lavé.",
+         "se laver takes être in the compound tenses, like every pronominal verb: je me suis "
+         "lavé."},
+        {"Attention aux accents de se lever : tu te lèves.",
+         "Mind the accents of se lever: tu te lèves."},
+        {"La question demande la forme négative : je n'aime pas.",
+         "The question asks for the negative form: je n'aime pas."},
         {"Impossible d'ouvrir le fichier \"/tmp/a b.txt\".",
          "Cannot open the file \"/tmp/a b.txt\"."},
     };
