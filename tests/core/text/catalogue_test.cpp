@@ -43,6 +43,16 @@ TEST(Catalogue, TranslatesWholeMessagesAndTheirVaryingParts) {
          "Mind the accents of se lever: tu te lèves."},
         {"La question demande la forme négative : je n'aime pas.",
          "The question asks for the negative form: je n'aime pas."},
+        {"La terminaison ne convient pas : aimer au présent de l'indicatif, 1ère personne du "
+         "singulier, donne j'aime.",
+         "The ending does not fit: aimer in the present indicative, 1st person singular, gives "
+         "j'aime."},
+        {"Cette terminaison est celle d'une autre forme : chanter à l'imparfait du subjonctif, 3e "
+         "personne du pluriel, donne qu'ils chantassent.",
+         "This ending belongs to another form: chanter in the imperfect subjunctive, 3rd person "
+         "plural, gives qu'ils chantassent."},
+        {"La terminaison ne convient pas : chanter au participe présent donne chantant.",
+         "The ending does not fit: chanter in the present participle gives chantant."},
         {"Impossible d'ouvrir le fichier \"/tmp/a b.txt\".",
          "Cannot open the file \"/tmp/a b.txt\"."},
     };
