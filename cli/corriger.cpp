@@ -5,6 +5,7 @@
 #include "donnees.h"
 #include "drill/reponse.h"
 #include "drill/textequestion.h"
+#include "rapportdiagnostic.h"
 #include "sortie.h"
 #include "verbes.h"
 
@@ -24,14 +25,7 @@ std::vector<OptionLigne> OptionsCorriger(OptionsCommunes& communes, DemandeCorre
 
 std::string Rapport(const Diagnostic& diagnostic) {
     if (diagnostic.juste) return "juste\n";
-    std::string texte = "faux\ncorrection: " + diagnostic.attendue + "\ndiagnostic: ";
-    for (std::size_t k = 0; k < diagnostic.constats.size(); ++k) {
-        if (k > 0) texte.push_back(',');
-        texte.append(NomCode(diagnostic.constats[k].code));
-    }
-    texte.push_back('\n');
-    for (const Constat& c : diagnostic.constats) texte.append(c.phrase).push_back('\n');
-    return texte;
+    return "faux\ncorrection: " + diagnostic.attendue + "\n" + LignesDiagnostic(diagnostic);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "commandes.h"
 #include "drill/reussite.h"
 #include "profil.h"
+#include "rapportdiagnostic.h"
 #include "selection.h"
 #include "sortie.h"
 #include "text/conversion.h"
@@ -72,7 +73,10 @@ int Reviser(Revision& revision, const DemandeRevision& d) {
                 finEntree = true;
                 break;
             }
-            EcrireFlux(stdout, TexteEvaluation(seance.Repondre(*saisie)) + "\n");
+            const ReponseEvaluee reponse = seance.Repondre(*saisie);
+            std::string evaluation = TexteEvaluation(reponse) + "\n";
+            if (reponse.diagnostic) evaluation += LignesDiagnostic(*reponse.diagnostic);
+            EcrireFlux(stdout, evaluation);
         }
     } while (!finEntree && revision.TourSuivant());
     std::string fin;

@@ -227,7 +227,15 @@ void TfConjER::FinExercice() {
 }
 
 void TfConjER::mConjFileClick() {
-    auto seance = NouvelleSeance(StrToInt(ui->edQuestions->text().toStdString()));
+    const int nombre = StrToInt(ui->edQuestions->text().toStdString());
+    if (nombre < 1 || nombre > MaxQuestionsExercice) {
+        MessageDlg(QStringLiteral("Création fichier exercices"),
+                   QStringLiteral("Un fichier d'exercices compte de 1 à %1 questions.")
+                       .arg(MaxQuestionsExercice),
+                   TypeMessage::Erreur, this);
+        return;
+    }
+    auto seance = NouvelleSeance(nombre);
     if (!seance) return;
 
     const std::filesystem::path dossier = DossierExercices();

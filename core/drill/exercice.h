@@ -111,6 +111,8 @@ struct FormeQuestion {
     Person personne = Person::None;
     Gender genre = Gender::Masculine;
     SentenceForm forme = SentenceForm::Affirmative;
+
+    bool operator==(const FormeQuestion&) const = default;
 };
 
 // Whether a question can be asked on the verb in the voice and tense with the genders of the

@@ -14,6 +14,17 @@ Seance::Seance(ContexteExercice contexte, int nombre, FichiersModeles& modeles,
 
 Seance::Seance(SourceQuestions source, int nombre) : source_(std::move(source)), nombre_(nombre) {}
 
+Seance::Seance(SourceQuestions source, int nombre, ContexteExercice regles,
+               FichiersModeles& modeles)
+    : reglesSource_(std::make_unique<ContexteExercice>(std::move(regles))),
+      modeles_(&modeles),
+      source_(std::move(source)),
+      nombre_(nombre) {}
+
+const ContexteExercice* Seance::Regles() const {
+    return generateur_ ? &generateur_->Contexte() : reglesSource_.get();
+}
+
 std::optional<double> Seance::Taux() const {
     if (Comptees() < 1) return std::nullopt;
     return TauxReussite(Comptees(), justes_);
@@ -31,7 +42,7 @@ QuestionTiree Seance::Tirer() {
 
 template <class Action>
 auto Seance::AvecDemande(Action action) const {
-    const ContexteExercice& ctx = generateur_->Contexte();
+    const ContexteExercice& ctx = *Regles();
     const QuestionTiree& q = *question_;
     ChoisirFichierModele(*modeles_, q.verbe, ctx.modele);
     const FormRequest demande{
@@ -67,7 +78,7 @@ ReponseEvaluee Seance::Repondre(std::string_view saisie) {
     attendReponse_ = false;
     ReponseEvaluee r{numero_, *question_, std::string(saisie), false, indiceDonne_, std::nullopt};
     r.juste = ReponseAcceptee(saisie, r.Attendue(), r.question.alternatives);
-    if (!r.juste && generateur_)
+    if (!r.juste && Regles())
         r.diagnostic = AvecDemande([&](const FormRequest& demande, const ModelReaders& lecteurs) {
             // The answers drawn stay accepted whatever options changed since.
             std::vector<std::string> acceptees{r.Attendue()};
@@ -83,7 +94,7 @@ ReponseEvaluee Seance::Repondre(std::string_view saisie) {
 }
 
 std::optional<std::string> Seance::DonnerIndice() {
-    if (!attendReponse_ || !generateur_) return std::nullopt;
+    if (!attendReponse_ || !Regles()) return std::nullopt;
     indiceDonne_ = true;
     return AvecDemande([](const FormRequest& demande, const ModelReaders& lecteurs) {
         return Indice(demande, lecteurs);

@@ -47,6 +47,9 @@ class Seance {
     Seance(ContexteExercice contexte, int nombre, FichiersModeles& modeles, Aleatoire& aleatoire);
     // `nombre` questions taken from `source`.
     Seance(SourceQuestions source, int nombre);
+    // The same, with the model verb and the options that give the forms of the source's
+    // questions, so that the séance can give hints and explain wrong answers.
+    Seance(SourceQuestions source, int nombre, ContexteExercice regles, FichiersModeles& modeles);
 
     int NombreQuestions() const { return nombre_; }
     // The number of the question on display (0 before the first).
@@ -96,7 +99,12 @@ class Seance {
     template <class Action>
     auto AvecDemande(Action action) const;
 
+    // The selection, model verb and options of the forms asked: the generator's, or those given
+    // with a source; nullptr when the séance cannot rebuild the form of a question.
+    const ContexteExercice* Regles() const;
+
     std::unique_ptr<GenerateurQuestions> generateur_;
+    std::unique_ptr<ContexteExercice> reglesSource_;
     FichiersModeles* modeles_ = nullptr;
     Aleatoire* aleatoire_ = nullptr;
     SourceQuestions source_;

@@ -121,7 +121,9 @@ void Revision::PreparerSeance(int nombre) {
         [this] {
             return sorte_ == Sorte::Erreurs ? QuestionManqueeSuivante() : QuestionDeCompetence();
         },
-        nombre);
+        nombre,
+        ContexteExercice(donnees_.liste, selection_, donnees_.modele, donnees_.masquerIndicatif),
+        donnees_.modeles);
     seance_.SurReponse([this](const ReponseEvaluee& r) { Enregistrer(r); });
 }
 
@@ -166,10 +168,12 @@ QuestionTiree Revision::QuestionManqueeSuivante() {
 }
 
 void Revision::Enregistrer(const ReponseEvaluee& r) {
+    const bool indice = indice_ || r.apresIndice;
     progression_.Enregistrer(profil_,
-                             ReponseA(r.question, r.donnee, r.juste, indice_, donnees_.horloge()));
+                             ReponseA(r.question, r.donnee, r.juste, indice, donnees_.horloge()));
     ++questions_;
-    if (r.juste) ++justes_;
+    // As in the séance's score, an answer after a hint is not counted right.
+    if (r.CompteeJuste()) ++justes_;
     indice_ = false;
 }
 

@@ -72,7 +72,8 @@ class Revision {
     Seance& SeanceEnCours() { return seance_; }
     // The skill of the question on display (review of skills).
     const std::optional<Competence>& CompetenceEnCours() const { return competence_; }
-    // A hint was shown for the question on display: its answer counts as Hard when right.
+    // A hint was shown for the question on display: its answer counts as Hard when right (the
+    // séance's own hint, Seance::DonnerIndice, does the same).
     void IndiceMontre() { indice_ = true; }
 
     // Review of mistakes, once the séance has ended: starts a round with the questions still

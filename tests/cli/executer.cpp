@@ -72,11 +72,22 @@ Execution ExecuterDans(const std::vector<std::string>& environnement, bool sansP
     { std::ofstream(temp / "entree", std::ios::binary) << entree; }
     std::string commande;
     if (sansPrivileges) commande = "setpriv --reuid=65534 --regid=65534 --clear-groups ";
-    if (!environnement.empty()) {
-        commande += "env";
-        for (const auto& v : environnement) commande.append(" ").append(Guillemets(v));
-        commande += " ";
-    }
+    // A home and a data folder of the test's own, so that no run touches a real learner's
+    // record, unless the caller sets or unsets (env -u NOM) the variable itself.
+    const auto donne = [&](const std::string& nom) {
+        for (std::size_t k = 0; k < environnement.size(); ++k)
+            if (environnement[k].starts_with(nom + "=") ||
+                (environnement[k] == "-u" && k + 1 < environnement.size() &&
+                 environnement[k + 1] == nom))
+                return true;
+        return false;
+    };
+    commande += "env";
+    for (const auto& v : environnement) commande.append(" ").append(Guillemets(v));
+    if (!donne("HOME")) commande.append(" ").append(Guillemets("HOME=" + temp.string()));
+    if (!donne("XDG_DATA_HOME"))
+        commande.append(" ").append(Guillemets("XDG_DATA_HOME=" + (temp / "donnees").string()));
+    commande += " ";
     commande += Guillemets(programme);
     for (const auto& a : arguments) commande.append(" ").append(Guillemets(a));
     if (!dossier.empty()) commande.append(" --data ").append(Guillemets(dossier));

@@ -13,7 +13,7 @@ struct Execution {
 
 // Runs conjer-cli (or a copy of it) with the arguments and the given standard input;
 // "--data DOSSIER" is added unless the folder is empty. Standard error goes through a temporary
-// folder of its own.
+// folder of its own, and HOME and XDG_DATA_HOME lead to that folder.
 Execution Executer(const std::vector<std::string>& arguments, const std::string& entree = "",
                    const std::string& dossier = CONJER_DATA_DIR,
                    const std::string& programme = CONJER_CLI);

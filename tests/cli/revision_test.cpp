@@ -82,10 +82,14 @@ TEST(CliRevision, PipedAnswersAreCheckedRecordedAndShownInTheProgress) {
         m.Lancer(Avec({"revision", "--profil", "Léa", "--nombre", "2"}, Selection), "faux\n");
     ASSERT_EQ(premiere.statut, 0) << premiere.erreurs;
     const auto lignes = Lignes(premiere.sortie);
-    ASSERT_EQ(lignes.size(), 4u) << premiere.sortie;
+    // The question, "Faux!…", the diagnosis ("diagnostic: autre" and its sentence), the next
+    // question left unanswered, the score.
+    ASSERT_EQ(lignes.size(), 6u) << premiere.sortie;
     EXPECT_NE(lignes[0].find("indicatif présent"), std::string::npos) << lignes[0];
     EXPECT_EQ(lignes[1].rfind("Faux! La conjugaison correcte est: ", 0), 0u) << lignes[1];
-    EXPECT_EQ(lignes[3], "Score : 0 / 1 (0%)");
+    EXPECT_EQ(lignes[2], "diagnostic: autre");
+    EXPECT_FALSE(lignes[3].empty());
+    EXPECT_EQ(lignes[5], "Score : 0 / 1 (0%)");
     const std::string attendue = lignes[1].substr(lignes[1].find(": ") + 2);
 
     // The review of mistakes asks the same question; answered right, it is done.
@@ -122,7 +126,8 @@ TEST(CliRevision, NewSkillsPerDayAndRetentionAreOptions) {
     const Execution deux =
         m.Lancer(Avec({"revision", "--nouvelles", "2"}, Selection), "a\nb\nc\nd\n");
     ASSERT_EQ(deux.statut, 0) << deux.erreurs;
-    EXPECT_EQ(Lignes(deux.sortie).size(), 5u) << deux.sortie;  // 2 questions, 2 evaluations, score
+    // 2 questions, 2 evaluations each followed by its diagnosis (a code and a sentence), the score.
+    EXPECT_EQ(Lignes(deux.sortie).size(), 9u) << deux.sortie;
     // The two skills started today count: none is left for today.
     EXPECT_EQ(m.Lancer(Avec({"revision", "--nouvelles", "2"}, Selection), "a\n").sortie,
               "Rien à revoir pour l'instant.\n");
@@ -181,15 +186,16 @@ TEST(CliRevision, AProcessKilledMidReviewKeepsEveryAnswerGiven) {
     ::close(sortie[1]);
     std::string texte;
     constexpr int Donnees = 3;
+    // Each round: the question, then its evaluation, "diagnostic: autre" and its sentence.
     for (int k = 0; k < Donnees; ++k) {
-        ASSERT_TRUE(LireLignes(sortie[0], texte, 2 * k + 1)) << texte;  // the question
+        ASSERT_TRUE(LireLignes(sortie[0], texte, 4 * k + 1)) << texte;  // the question
         const std::string reponse = k % 2 == 0 ? "faux\n" : "encore faux\n";
         ASSERT_EQ(::write(entree[1], reponse.data(), reponse.size()),
                   static_cast<ssize_t>(reponse.size()));
-        ASSERT_TRUE(LireLignes(sortie[0], texte, 2 * k + 2)) << texte;  // its evaluation
+        ASSERT_TRUE(LireLignes(sortie[0], texte, 4 * k + 4)) << texte;  // its evaluation
     }
     // The fourth question is on display, waiting for its answer.
-    ASSERT_TRUE(LireLignes(sortie[0], texte, 2 * Donnees + 1)) << texte;
+    ASSERT_TRUE(LireLignes(sortie[0], texte, 4 * Donnees + 1)) << texte;
     ::kill(pid, SIGKILL);
     int statut = 0;
     ::waitpid(pid, &statut, 0);

@@ -608,15 +608,28 @@ class DrillTest : public TestProgramme {
         QVERIFY(lignesQ[2].contains(QByteArray::fromStdString(fConjER().VerbeCourant().Infinitif)));
     }
 
-    void drillFilesWithoutDocumentsGoToWorkingDirectory_zeroQuestions() {
+    void drillFilesWithoutDocumentsGoToWorkingDirectory() {
         Maison maison(false);
         QTemporaryDir travail;
         const QString avant = QDir::currentPath();
         QDir::setCurrent(travail.path());
-        FichierExercices("0", {Enregistrer(maison.Chemin(), "liste")});
+        FichierExercices("2", {Enregistrer(maison.Chemin(), "liste")});
         QDir::setCurrent(avant);
-        QCOMPARE(Lire(travail.path() + "/liste (Questions).txt"), QByteArray());
-        QCOMPARE(Lire(travail.path() + "/liste (Réponses).txt"), QByteArray());
+        QCOMPARE(Lire(travail.path() + "/liste (Questions).txt").count("\r\n"), 2);
+        QCOMPARE(Lire(travail.path() + "/liste (Réponses).txt").count("\r\n"), 2);
+    }
+
+    // A drill file holds 1 to 1,000,000 questions, as conjer-cli writes them.
+    void drillFilesCountOutOfRangeRefusedBeforeAnyDialog() {
+        Maison maison;
+        for (const char* nombre : {"0", "1000001"}) {
+            const auto vus = FichierExercices(nombre, {AppuyerOK()});
+            QCOMPARE(vus.size(), 1);
+            QCOMPARE(vus[0].icone, QMessageBox::Critical);
+            QCOMPARE(vus[0].texte,
+                     QString("Un fichier d'exercices compte de 1 à 1000000 questions."));
+        }
+        QCOMPARE(maison.Fichiers(), QStringList());
     }
 
     void drillFilesCancelledWritesNothing() {
@@ -669,7 +682,7 @@ class DrillTest : public TestProgramme {
             progression->cancel();
         };
         const auto vus =
-            FichierExercices("3000000", {Enregistrer(maison.Chemin(), "long.txt"), annuler}, 20000);
+            FichierExercices("1000000", {Enregistrer(maison.Chemin(), "long.txt"), annuler}, 20000);
         QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[1].classe, QString("QProgressDialog"));
         QCOMPARE(vus[1].titre, QString("Création fichier exercices"));

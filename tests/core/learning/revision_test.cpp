@@ -120,6 +120,39 @@ TEST(Revision, AHintMakesARightAnswerHard) {
     }
 }
 
+// The séance of a review gives hints and explains wrong answers as a drill's does; a right answer
+// after its hint is Hard for the memory and wrong in the score.
+TEST(Revision, TheSeanceGivesHintsAndExplainsWrongAnswers) {
+    Banc b;
+    Revision r(b.progression, b.profil, Selection(), b.Donnees(), Revision::Sorte::Competences, 2);
+    Seance& s = r.SeanceEnCours();
+    const QuestionTiree* q = s.QuestionSuivante();
+    const auto indice = s.DonnerIndice();
+    ASSERT_TRUE(indice);
+    EXPECT_TRUE(q->reponse.starts_with(*indice)) << *indice << " / " << q->reponse;
+    EXPECT_LT(indice->size(), q->reponse.size());
+    const ReponseEvaluee apresIndice = s.Repondre(q->reponse);
+    EXPECT_TRUE(apresIndice.juste);
+    EXPECT_FALSE(apresIndice.CompteeJuste());
+    const Competence avecIndice = *r.CompetenceEnCours();
+
+    q = s.QuestionSuivante();
+    // "j'appele" for "j'appelle": the doubled consonant forgotten.
+    std::string sansDouble = q->reponse;
+    for (const std::string_view double_ : {"ll", "tt"})
+        if (const auto p = sansDouble.find(double_); p != std::string::npos) sansDouble.erase(p, 1);
+    const ReponseEvaluee fausse = s.Repondre(sansDouble == q->reponse ? "xyz" : sansDouble);
+    EXPECT_FALSE(fausse.juste);
+    ASSERT_TRUE(fausse.diagnostic);
+    EXPECT_FALSE(fausse.diagnostic->constats.empty());
+    EXPECT_EQ(r.Justes(), 0);
+    for (const auto& e : b.progression.Competences(b.profil)) {
+        if (e.competence != avecIndice) continue;
+        EXPECT_DOUBLE_EQ(e.memoire.stabilite,
+                         EtatApres(std::nullopt, 0, Note::Difficile).stabilite);
+    }
+}
+
 TEST(Revision, MistakesAreAskedAgainExactlyUntilAnsweredRight) {
     Banc b;
     std::vector<std::string> manquees;
@@ -161,7 +194,8 @@ TEST(Revision, RowsChangedByAnotherProgramAreLeftAside) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(b.dossier.Base().c_str(), &db), SQLITE_OK);
     const std::string lignes =
-        "INSERT INTO reponses(profil, moment, verbe, voix, mode, temps, compose, nombre, personne, "
+        "INSERT INTO reponses(profil, moment, verbe, voix, mode, temps, compose, nombre, "
+        "personne, "
         "genre, forme, attendue, donnee, juste, indice) VALUES "
         // out of range: tense 99, voice 7
         "(1, " +
