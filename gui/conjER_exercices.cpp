@@ -229,10 +229,10 @@ void TfConjER::FinExercice() {
 void TfConjER::mConjFileClick() {
     const int nombre = StrToInt(ui->edQuestions->text().toStdString());
     if (nombre < 1 || nombre > MaxQuestionsExercice) {
-        MessageDlg(QStringLiteral("Création fichier exercices"),
-                   QStringLiteral("Un fichier d'exercices compte de 1 à %1 questions.")
-                       .arg(MaxQuestionsExercice),
-                   TypeMessage::Erreur, this);
+        MessageDlg(
+            tr("Création fichier exercices"),
+            tr("Un fichier d'exercices compte de 1 à %1 questions.").arg(MaxQuestionsExercice),
+            TypeMessage::Erreur, this);
         return;
     }
     auto seance = NouvelleSeance(nombre);

@@ -461,6 +461,10 @@ Version %1 (December 2026)</translation>
         <source>Forme attendue : </source>
         <translation>Expected form: </translation>
     </message>
+    <message>
+        <source>Un fichier d'exercices compte de 1 à %1 questions.</source>
+        <translation>An exercise file holds from 1 to %1 questions.</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
