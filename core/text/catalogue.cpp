@@ -255,6 +255,9 @@ constexpr std::array Entrees = std::to_array<Entree>({
     {"affirmative", "affirmative"},
     // conjer-cli.
     {"avec les options de la commande", "with the command's options"},
+    {"Aucune erreur à revoir.", "No mistake to review."},
+    {"Rien à revoir pour l'instant.", "Nothing to review for now."},
+    {"Score : {}", "Score: {}"},
     {"avertissement : {}", "warning: {}"},
     {"« conjer-cli --help » donne l'aide", "\"conjer-cli --help\" gives the help"},
     {"impossible d'écrire la sortie standard{}", "cannot write the standard output{}"},

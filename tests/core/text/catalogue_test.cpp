@@ -53,6 +53,8 @@ TEST(Catalogue, TranslatesWholeMessagesAndTheirVaryingParts) {
          "plural, gives qu'ils chantassent."},
         {"La terminaison ne convient pas : chanter au participe présent donne chantant.",
          "The ending does not fit: chanter in the present participle gives chantant."},
+        {"Score : 3 / 4 (75%)", "Score: 3 / 4 (75%)"},
+        {"Rien à revoir pour l'instant.", "Nothing to review for now."},
         {"Impossible d'ouvrir le fichier \"/tmp/a b.txt\".",
          "Cannot open the file \"/tmp/a b.txt\"."},
     };
