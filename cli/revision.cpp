@@ -12,6 +12,7 @@
 #include "rapportdiagnostic.h"
 #include "selection.h"
 #include "sortie.h"
+#include "text/catalogue.h"
 #include "text/conversion.h"
 #include "verbes.h"
 
@@ -74,19 +75,20 @@ int Reviser(Revision& revision, const DemandeRevision& d) {
                 break;
             }
             const ReponseEvaluee reponse = seance.Repondre(*saisie);
-            std::string evaluation = TexteEvaluation(reponse) + "\n";
+            std::string evaluation = Traduire(TexteEvaluation(reponse), LangueDesMessages()) + "\n";
             if (reponse.diagnostic) evaluation += LignesDiagnostic(*reponse.diagnostic);
             EcrireFlux(stdout, evaluation);
         }
     } while (!finEntree && revision.TourSuivant());
     std::string fin;
     if (revision.Questions() == 0) {
-        fin = d.erreurs ? "Aucune erreur à revoir.\n" : "Rien à revoir pour l'instant.\n";
+        fin = d.erreurs ? "Aucune erreur à revoir." : "Rien à revoir pour l'instant.";
     } else {
         fin = "Score : " + std::to_string(revision.Justes()) + " / " +
               std::to_string(revision.Questions()) + " (" +
-              TexteReussite(TauxReussite(revision.Questions(), revision.Justes()), ",") + ")\n";
+              TexteReussite(TauxReussite(revision.Questions(), revision.Justes()), ",") + ")";
     }
+    fin = Traduire(fin, LangueDesMessages()) + "\n";
     EcrireFlux(stdout, fin);
     return StatutSucces;
 }

@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 #include "commandes.h"
@@ -23,10 +24,21 @@ constexpr std::string_view Reinitialiser = "\x1b[0m";
 constexpr std::string_view Gras = "\x1b[1m";
 constexpr std::string_view Souligne = "\x1b[4m";
 
+// The terminal's background as far as it tells (COLORFGBG "foreground;background", set by some
+// terminals): light for the light grey and white of the 16 standard colours, dark otherwise and
+// when it does not tell, as most terminals' default is.
+Theme ThemeDuTerminal() {
+    const char* couleurs = std::getenv("COLORFGBG");
+    if (!couleurs) return Theme::Sombre;
+    const std::string_view v(couleurs);
+    const std::string_view fond = v.substr(v.find_last_of(';') + 1);
+    return fond == "7" || fond == "15" ? Theme::Clair : Theme::Sombre;
+}
+
 // The terminal's 24-bit colour of a cell colour; nothing for the default colour.
 std::string CodeCouleur(CouleurCellule couleur) {
     if (couleur == CouleurCellule::Defaut) return {};
-    const CouleurRvb rvb = ValeurCouleur(couleur);
+    const CouleurRvb rvb = ValeurCouleur(couleur, ThemeDuTerminal());
     return "\x1b[38;2;" + std::to_string(rvb.rouge) + ";" + std::to_string(rvb.vert) + ";" +
            std::to_string(rvb.bleu) + "m";
 }

@@ -1,10 +1,12 @@
 #include "verbes.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "commandes.h"
 #include "data/datadir.h"
 #include "sortie.h"
+#include "text/catalogue.h"
 #include "text/echappement.h"
 #include "verbchoice/choixverbe.h"
 #include "verbchoice/verbeinconnu.h"
@@ -145,15 +147,25 @@ Gender LireGenre(std::string_view option, std::string_view valeur) {
 }
 
 void SignalerVerbe(std::string_view saisi, const Message& message, bool avertissement) {
+    const Langue langue = LangueDesMessages();
     std::string ligne = "conjer-cli: " + std::string(saisi) + ": ";
-    if (avertissement) ligne += "avertissement : ";
-    ligne += message.titre + " : " + message.texte;
+    if (avertissement) ligne += langue == Langue::Anglais ? "warning: " : "avertissement : ";
+    ligne += Traduire(message.titre, langue) + (langue == Langue::Anglais ? ": " : " : ") +
+             Traduire(message.texte, langue);
     // A typed text may hold bytes that would drive the terminal.
     EcrireFlux(stderr, Echapper(ligne) + "\n");
 }
 
+Langue LangueDesMessages() {
+    return LangueDesPreferences(
+        PreferencesDeLEnvironnement(std::getenv("LANGUAGE"), std::getenv("LC_ALL"),
+                                    std::getenv("LC_MESSAGES"), std::getenv("LANG")));
+}
+
 void SignalerErreur(std::string_view texte) {
-    EcrireFlux(stderr, EchapperSaufFinsDeLigne("conjer-cli: " + std::string(texte)) + "\n");
+    EcrireFlux(
+        stderr,
+        EchapperSaufFinsDeLigne("conjer-cli: " + Traduire(texte, LangueDesMessages())) + "\n");
 }
 
 void SignalerProblemes(const std::vector<std::string>& problemes) {

@@ -13,6 +13,7 @@
 #include "data/verbe.h"
 #include "donnees.h"
 #include "engine/conjengine.h"
+#include "text/langue.h"
 #include "text/message.h"
 #include "verbchoice/verbeinconnu.h"
 #include "vocabulary/categories.h"
@@ -74,4 +75,8 @@ void SignalerVerbe(std::string_view saisi, const Message& message, bool avertiss
 // The problems found in the data files, as warnings on standard error.
 void SignalerProblemes(const std::vector<std::string>& problemes);
 // "conjer-cli: texte" on standard error.
+// Writes "conjer-cli: " and the message on standard error, in the language of the messages.
 void SignalerErreur(std::string_view texte);
+// The language of the messages: the one the locale asks for (LANGUAGE, LC_ALL, LC_MESSAGES,
+// LANG), French when it asks for neither French nor English.
+Langue LangueDesMessages();

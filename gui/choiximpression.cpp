@@ -1,5 +1,6 @@
 #include "choiximpression.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QPushButton>
@@ -16,6 +17,8 @@ void AjouterChoixImpression(QFileDialog& dialogue) {
         QObject::connect(bouton, &QPushButton::clicked, &dialogue,
                          [&fenetre, resultat] { fenetre.done(resultat); });
     };
-    ajouter(QStringLiteral("btPdf"), QStringLiteral("Enregistrer en PDF…"), ChoixPdf);
-    ajouter(QStringLiteral("btImprimer"), QStringLiteral("Imprimer…"), ChoixImprimer);
+    ajouter(QStringLiteral("btPdf"),
+            QCoreApplication::translate("ChoixImpression", "Enregistrer en PDF…"), ChoixPdf);
+    ajouter(QStringLiteral("btImprimer"),
+            QCoreApplication::translate("ChoixImpression", "Imprimer…"), ChoixImprimer);
 }

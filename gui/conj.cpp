@@ -12,6 +12,9 @@
 #include "apparence.h"
 #include "engine/specialverbs.h"
 #include "errorreport.h"
+#include "langue.h"
+#include "table/nomscellules.h"
+#include "teintes.h"
 #include "ui_conj.h"
 
 namespace {
@@ -27,11 +30,10 @@ constexpr int LargeurParticipePasse = 100;
 
 QString Texte(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
-// The one look of a chosen button, in every group: bold, in blue; an unchosen one takes the
-// window's.
-const QColor CouleurChoix(0, 0, 255);
-
+// The one look of a chosen button, in every group: bold, in blue (a shade readable on the
+// palette's buttons); an unchosen one takes the window's.
 void MontrerChoix(QAbstractButton* bouton, bool choisi) {
+    const QColor CouleurChoix = VersQColor(BleuDesBoutons(ThemeDe(bouton->parentWidget())));
     QFont police = bouton->font();
     police.setBold(choisi);
     bouton->setFont(police);
@@ -188,27 +190,50 @@ QLineEdit* TfConj::EditCellule(const PositionCellule& p) const {
 
 void TfConj::RemplirTableau() {
     const Tableau tableau = ::RemplirTableau(etat_);
-    ui->stTitle->setText(Texte(tableau.titre));
+    ui->stTitle->setText(
+        LangueCourante() == Langue::Anglais
+            ? Texte(TitreTableau(etat_.VerbeAffiche, etat_.VoixChoisie, etat_.FormeChoisie,
+                                 etat_.GenreChoisi, *etat_.RefHAspires, Langue::Anglais))
+            : Texte(tableau.titre));
     LibellesTemps();
+    couleurs_.clear();
     for (const CelluleTableau& cellule : tableau.cellules) {
         QLineEdit* edit = EditCellule(cellule.position);
         if (!edit) continue;
         edit->setText(Texte(cellule.texte));
+        edit->setAccessibleName(Texte(NomCellule(cellule.position, LangueCourante())));
         // A column narrows down to what its forms need, no further, and widens past its design
         // width for a form that needs more (the whole column with it): a cell shows its whole
         // form.
         const int largeur = LargeurPourTexte(edit);
         edit->setMaximumWidth(std::max(LargeurPrevue(edit), largeur));
         edit->setMinimumWidth(largeur);
-        QPalette palette;
-        if (cellule.couleur != CouleurCellule::Defaut) {
-            const CouleurRvb rvb = ValeurCouleur(cellule.couleur);
-            palette = edit->palette();
-            palette.setColor(QPalette::Text, QColor(rvb.rouge, rvb.vert, rvb.bleu));
-        }
-        edit->setPalette(palette);
+        couleurs_.emplace_back(edit, cellule.couleur);
     }
+    AppliquerTeintes();
     AlignerColonnes();
+}
+
+void TfConj::AppliquerTeintes() {
+    const Theme theme = ThemeDe(this);
+    for (const auto& [edit, couleur] : couleurs_) {
+        if (couleur == CouleurCellule::Defaut)
+            Decolorer(edit);
+        else
+            Colorer(edit, {{QPalette::Text, VersQColor(ValeurCouleur(couleur, theme))}});
+    }
+    for (QButtonGroup* groupe : {voix_, formes_, temps_, genres_})
+        if (groupe)
+            for (QAbstractButton* b : groupe->buttons()) MontrerChoix(b, b->isChecked());
+}
+
+void TfConj::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (ChangementDePalette(e)) AppliquerTeintes();
+    if (e->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        if (!etat_.VerbeAffiche.Infinitif.empty()) RemplirTableau();
+    }
 }
 
 void TfConj::AlignerColonnes() {
@@ -235,8 +260,35 @@ void TfConj::AlignerColonnes() {
         edit->setMaximumWidth(largeurs[static_cast<std::size_t>(c)]);
 }
 
+namespace {
+
+// The labels of the tenses in the language of the windows: the core's French labels, or the
+// English names of the same tenses.
+LibellesTableau LibellesDansLaLangue(TenseKind temps) {
+    LibellesTableau l = ::LibellesTemps(temps);
+    if (LangueCourante() != Langue::Anglais) return l;
+    const auto nom = [temps](Mood mode, int rang) {
+        std::string n = NomCellule({TenseOf(mode, rang, temps)}, Langue::Anglais);
+        n[0] = static_cast<char>(n[0] - 'A' + 'a');
+        return n;
+    };
+    l.infinitive = nom(Mood::Infinitive, 1);
+    l.participle = nom(Mood::Participle, 1);
+    if (!l.pastParticiple.empty()) l.pastParticiple = nom(Mood::Participle, 2);
+    l.imperative = nom(Mood::Imperative, 1);
+    for (std::size_t i = 0; i < l.indicative.size(); ++i)
+        l.indicative[i] =
+            NomTemps(TenseOf(Mood::Indicative, static_cast<int>(i) + 1, temps), Langue::Anglais);
+    for (std::size_t i = 0; i < l.subjunctive.size(); ++i)
+        l.subjunctive[i] =
+            NomTemps(TenseOf(Mood::Subjunctive, static_cast<int>(i) + 1, temps), Langue::Anglais);
+    return l;
+}
+
+}  // namespace
+
 void TfConj::LibellesTemps() {
-    const LibellesTableau l = ::LibellesTemps(etat_.TempsChoisis);
+    const LibellesTableau l = LibellesDansLaLangue(etat_.TempsChoisis);
     const bool passe = l.participles == ParticipleLayout::PresentAndPast;
     ui->laInfinitif->setText(Texte(l.infinitive));
     ui->laParticipe->setText(Texte(l.participle));

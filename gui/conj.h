@@ -8,9 +8,11 @@
 #include <initializer_list>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "data/modelfile.h"
 #include "data/verbe.h"
+#include "table/couleurs.h"
 #include "table/tableau.h"
 
 class QAbstractButton;
@@ -44,6 +46,8 @@ class TfConj : public QWidget {
   protected:
     bool event(QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // A new palette (the desktop's theme changed): the coloured cells take its shades.
+    void changeEvent(QEvent* e) override;
 
   private:
     void FormCreate();
@@ -69,6 +73,8 @@ class TfConj : public QWidget {
     // The edits of a column all take the width of the widest form it holds, at least the
     // design's.
     void AlignerColonnes();
+    // Colours the cells' texts in the shades of the window's palette.
+    void AppliquerTeintes();
 
     std::unique_ptr<Ui::TfConj> ui;
     QButtonGroup* voix_ = nullptr;
@@ -76,6 +82,8 @@ class TfConj : public QWidget {
     QButtonGroup* temps_ = nullptr;
     QButtonGroup* genres_ = nullptr;
     EtatTableau etat_;
+    // The colour of each cell shown.
+    std::vector<std::pair<QLineEdit*, CouleurCellule>> couleurs_;
     // The edits of the indicative (1-30) and the subjunctive (31-42), indexed from 1.
     std::array<QLineEdit*, 43> Cellules{};
 };

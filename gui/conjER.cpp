@@ -1,5 +1,6 @@
 #include "conjER.h"
 
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QRegularExpressionValidator>
@@ -10,14 +11,20 @@
 #include "data/donneesdemarrage.h"
 #include "drill/fichiersexercice.h"
 #include "errorreport.h"
+#include "langue.h"
 #include "messagedlg.h"
+#include "startup.h"
+#include "teintes.h"
+#include "text/catalogue.h"
 #include "ui_conjER.h"
 
 TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
-                   FenetresOuvertes fenetres, std::optional<std::uint64_t> graine)
+                   FenetresOuvertes fenetres, Traduction& langues,
+                   std::optional<std::uint64_t> graine)
     : ui(std::make_unique<Ui::TfConjER>()),
       donnees_(donnees),
       fenetres_(fenetres),
+      langues_(langues),
       graine_(graine),
       selection_(reglages) {
     ui->setupUi(this);
@@ -36,8 +43,30 @@ TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
     ui->edQuestions->setValidator(new QRegularExpressionValidator(
         QRegularExpression(QStringLiteral("[0-9]{0,6}|1000000")), this));
 
+    auto* choixLangue = new QActionGroup(this);
+    for (QAction* a : {ui->mOptionsLangueSysteme, ui->mOptionsLangueFr, ui->mOptionsLangueEn})
+        choixLangue->addAction(a);
+    ActionDuChoix(ChoixEnregistre())->setChecked(true);
+
     ConnecterGestionnaires();
     ExecuterProtege([this] { FormCreate(); });
+}
+
+QAction* TfConjER::ActionDuChoix(ChoixLangue choix) const {
+    switch (choix) {
+        case ChoixLangue::Francais:
+            return ui->mOptionsLangueFr;
+        case ChoixLangue::Anglais:
+            return ui->mOptionsLangueEn;
+        case ChoixLangue::Systeme:
+            break;
+    }
+    return ui->mOptionsLangueSysteme;
+}
+
+void TfConjER::ChoisirLangue(ChoixLangue choix) {
+    EnregistrerChoix(choix);
+    langues_.Appliquer(LangueDuChoix(choix));
 }
 
 TfConjER::~TfConjER() = default;
@@ -54,6 +83,10 @@ void TfConjER::ConnecterMenus() {
                                 {ui->mHelpConjER, &TfConjER::mHelpConjERClick},
                                 {ui->mHelpHelp, &TfConjER::mHelpHelpClick},
                                 {ui->mHelpAbout, &TfConjER::mHelpAboutClick}});
+    for (const ChoixLangue choix :
+         {ChoixLangue::Systeme, ChoixLangue::Francais, ChoixLangue::Anglais})
+        connect(ActionDuChoix(choix), &QAction::triggered, this,
+                Protege([this, choix] { ChoisirLangue(choix); }));
     // The other display options are check marks read when they are needed.
     connecterProtege(ui->mOptionsDisplaySep, &QAction::toggled, this,
                      &TfConjER::mOptionsDisplaySepClick);
@@ -108,10 +141,11 @@ void TfConjER::SignalerProblemesModeles() {
 void TfConjER::MontrerProblemesFichiers(const std::vector<std::string>& textes) {
     if (textes.empty()) return;
     std::string texte;
-    for (const auto& t : textes) texte += (texte.empty() ? "" : "\n\n") + t;
+    for (const auto& t : textes)
+        texte += (texte.empty() ? "" : "\n\n") + Traduire(t, LangueCourante());
     QTimer::singleShot(0, this, Protege([this, texte] {
-                           MessageDlg(QStringLiteral("Fichiers de données"),
-                                      QString::fromStdString(texte), TypeMessage::Erreur, this);
+                           MessageDlg(tr("Fichiers de données"), QString::fromStdString(texte),
+                                      TypeMessage::Erreur, this);
                        }));
 }
 
@@ -123,19 +157,28 @@ void TfConjER::FenetreActiveChangee(QWindow* fenetre) {
     if (suiviActivation_.FenetreActivee(qui)) FormActivate();
 }
 
+void TfConjER::Retraduire() {
+    ui->retranslateUi(this);
+    // The texts the drill set, which retranslateUi gave back their idle values.
+    if (typeChoisi_) ui->stTitle->setText(TitreExercice());
+    if (seance_.Numero() > 0 && !seance_.Terminee()) ui->laExercice->setText(TexteNumeroExercice());
+}
+
 void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
 void TfConjER::ReinitialiserExercice() {
     seance_ = Seance{};
-    ui->laExercice->setText(QStringLiteral("Exercice"));
+    ui->laExercice->setText(tr("Exercice"));
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
-    ui->edEvaluation->setPalette(QPalette());
     ui->laDiagnostic->clear();
+    diagnostique_.reset();
     for (QLineEdit* score : {ui->edQuestion, ui->edCorrect, ui->edFalse, ui->edSuccess})
         score->clear();
-    ui->edSuccess->setPalette(QPalette());
+    evaluationJuste_.reset();
+    couleurReussite_.reset();
+    AppliquerTeintes();
     ui->edQuestions->setEnabled(true);
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
@@ -155,6 +198,12 @@ void TfConjER::mConjExitClick() { close(); }
 void TfConjER::closeEvent(QCloseEvent* evenement) {
     evenement->accept();
     emit Fermee();
+}
+
+void TfConjER::changeEvent(QEvent* evenement) {
+    QMainWindow::changeEvent(evenement);
+    if (ChangementDePalette(evenement)) AppliquerTeintes();
+    if (evenement->type() == QEvent::LanguageChange) Retraduire();
 }
 
 void TfConjER::mOptionsDisplaySepClick(bool coche) {

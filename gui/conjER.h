@@ -18,8 +18,10 @@
 #include "data/verbe.h"
 #include "donneesprogramme.h"
 #include "drill/aleatoire.h"
+#include "drill/reussite.h"
 #include "drill/seance.h"
 #include "drill/selection.h"
+#include "langue.h"
 
 namespace Ui {
 class TfConjER;
@@ -49,10 +51,11 @@ class TfConjER : public QMainWindow {
 
   public:
     // Drills and shows tables of the verbs of `donnees` with the settings `reglages` (the drill
-    // selection and the conjugation options, which it sets), opening `fenetres`; `graine` seeds
-    // the drill's generator, which the clock seeds otherwise.
+    // selection and the conjugation options, which it sets), opening `fenetres`, in the language
+    // of `langues` (which its Options menu chooses); `graine` seeds the drill's generator, which
+    // the clock seeds otherwise.
     TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages, FenetresOuvertes fenetres,
-             std::optional<std::uint64_t> graine = std::nullopt);
+             Traduction& langues, std::optional<std::uint64_t> graine = std::nullopt);
     ~TfConjER() override;
 
     // The drill under way (no question asked before the first click on "Question").
@@ -93,6 +96,9 @@ class TfConjER : public QMainWindow {
 
   protected:
     void closeEvent(QCloseEvent* evenement) override;
+    // A new palette (the desktop's theme changed): the coloured texts take its shades. A new
+    // language: the texts of the window in it.
+    void changeEvent(QEvent* evenement) override;
 
   private:
     // One box for these texts, once the event loop runs.
@@ -100,12 +106,19 @@ class TfConjER : public QMainWindow {
     void ConnecterGestionnaires();
     void ConnecterMenus();
     void FormActivate();
+    // The texts of the window in the language now in force.
+    void Retraduire();
+    QAction* ActionDuChoix(ChoixLangue choix) const;
+    void ChoisirLangue(ChoixLangue choix);
     // Follows the activation among the program's windows (nullptr: another application).
     void FenetreActiveChangee(QWindow* fenetre);
 
     void mConjAvoirClick();
     void mConjEtreClick();
-    void DemarrerExerciceAuxiliaire(const char* verbe, const QString& titre);
+    void DemarrerExerciceAuxiliaire(const char* verbe);
+    // The drill's title for the verbs it asks, and its "Exercice n / total".
+    QString TitreExercice() const;
+    QString TexteNumeroExercice() const;
     void mConjERClick();
     void mConjFileClick();
     void mConjConjClick();
@@ -131,6 +144,8 @@ class TfConjER : public QMainWindow {
     void AjouterLettre(int n);
     void AfficherComptes();
     void FinExercice();
+    // Colours the evaluation and the score box in the shades of the window's palette.
+    void AppliquerTeintes();
 
     // The selection and the options in force.
     ContexteExercice Contexte() const;
@@ -147,12 +162,20 @@ class TfConjER : public QMainWindow {
     std::unique_ptr<Ui::TfConjER> ui;
     DonneesProgramme& donnees_;
     FenetresOuvertes fenetres_;
+    Traduction& langues_;
     std::optional<std::uint64_t> graine_;
 
     SelectionExercice& selection_;
     Seance seance_;
     std::function<void(const ReponseEvaluee&)> observateurReponses_;
     TVerbe verbeCourant_;
+    // Whether a menu chose the drill's verbs (before that, the title is the form's own).
+    bool typeChoisi_ = false;
+    // What the evaluation and the score box show in colour (none: the palette's own).
+    std::optional<bool> evaluationJuste_;
+    std::optional<CouleurReussite> couleurReussite_;
+    // The wrong answer whose diagnosis is shown, drawn again in the shades of a new palette.
+    std::optional<ReponseEvaluee> diagnostique_;
     // The program's one random generator, used by every drill draw.
     Aleatoire aleatoire_;
     SuiviActivation suiviActivation_{this};

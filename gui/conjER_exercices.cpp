@@ -1,11 +1,8 @@
 // Drill handlers of the main window: starting a drill, questions, answers, score, drill files.
-#include <QColor>
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
-#include <QPalette>
 #include <QProgressDialog>
-#include <cmath>
 #include <optional>
 
 #include "choiximpression.h"
@@ -13,16 +10,16 @@
 #include "diagnosis/diagnostic.h"
 #include "drill/fichiersexercice.h"
 #include "drill/reussite.h"
+#include "drill/teintes.h"
+#include "langue.h"
 #include "messagedlg.h"
 #include "selectex.h"
+#include "teintes.h"
+#include "text/catalogue.h"
 #include "text/conversion.h"
 #include "ui_conjER.h"
 
 namespace {
-
-const QColor Rouge(255, 0, 0);
-const QColor Vert(0, 255, 0);
-const QColor Jaune(255, 255, 0);
 
 // Drill files: the progress is shown, and its Cancel button read, every so many questions...
 constexpr int QuestionsParEtape = 512;
@@ -30,31 +27,6 @@ constexpr int QuestionsParEtape = 512;
 constexpr int DelaiProgressionMs = 500;
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
-
-// The contrast ratio of two colours, from their relative luminances (WCAG 2).
-double Contraste(const QColor& a, const QColor& b) {
-    const auto luminance = [](const QColor& c) {
-        const auto canal = [](double v) {
-            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-        };
-        return 0.2126 * canal(c.redF()) + 0.7152 * canal(c.greenF()) + 0.0722 * canal(c.blueF());
-    };
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour of the marked letters: a dark red on a light background, a light red on a dark
-// one, whichever contrasts more with the background.
-QColor CouleurMarque(const QColor& fond) {
-    const QColor fonce(0xB3, 0x26, 0x1E), clair(0xFF, 0x8A, 0x80);
-    return Contraste(fonce, fond) >= Contraste(clair, fond) ? fonce : clair;
-}
-
-void Colorer(QWidget* w, QPalette::ColorRole role, const QColor& couleur) {
-    QPalette p = w->palette();
-    p.setColor(role, couleur);
-    w->setPalette(p);
-}
 
 }  // namespace
 
@@ -74,32 +46,40 @@ std::optional<Seance> TfConjER::NouvelleSeance(int nombre) {
     }
 }
 
-void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe, const QString& titre) {
+QString TfConjER::TitreExercice() const {
+    // The dialog names aller or envoyer alone; otherwise it admits kinds of -er verbs.
+    const VerbesExercice& verbes = selection_.verbes;
+    if (!verbes.NommeVerbe()) return tr("Conjugaison: Verbes en -ER");
+    // The verb's name in capitals, unaccented as the title has always written ETRE.
+    const QString nom =
+        verbes.verbe == "être" ? QStringLiteral("ETRE") : Texte(verbes.verbe).toUpper();
+    return tr("Conjugaison: Verbe %1").arg(nom);
+}
+
+QString TfConjER::TexteNumeroExercice() const {
+    return tr("Exercice %1 / %2").arg(seance_.Numero()).arg(seance_.NombreQuestions());
+}
+
+void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe) {
     selection_.verbes = VerbesExercice::Verbe(verbe);
     selection_.reglages.selActif = true;
     selection_.reglages.selPassif = false;
     selection_.reglages.selPron = false;
-    ui->stTitle->setText(titre);
+    typeChoisi_ = true;
+    ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
 }
 
-void TfConjER::mConjAvoirClick() {
-    DemarrerExerciceAuxiliaire("avoir", QStringLiteral("Conjugaison: Verbe AVOIR"));
-}
+void TfConjER::mConjAvoirClick() { DemarrerExerciceAuxiliaire("avoir"); }
 
-void TfConjER::mConjEtreClick() {
-    DemarrerExerciceAuxiliaire("être", QStringLiteral("Conjugaison: Verbe ETRE"));
-}
+void TfConjER::mConjEtreClick() { DemarrerExerciceAuxiliaire("être"); }
 
 void TfConjER::mConjERClick() {
     TfSelectEx& dialogue = fenetres_.selectionExercice;
     dialogue.exec();  // OK or Cancel: the selection that leaves the dialog is valid
     selection_ = dialogue.SelectionCochee(selection_.reglages);
-    // The dialog names aller or envoyer alone; otherwise it admits kinds of -er verbs.
-    const VerbesExercice& verbes = selection_.verbes;
-    ui->stTitle->setText(verbes.NommeVerbe()
-                             ? QStringLiteral("Conjugaison: Verbe ") + Texte(verbes.verbe).toUpper()
-                             : QStringLiteral("Conjugaison: Verbes en -ER"));
+    typeChoisi_ = true;
+    ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
 }
 
@@ -121,8 +101,7 @@ void TfConjER::PoserQuestionSuivante() {
         FinExercice();
         return;
     }
-    ui->laExercice->setText(
-        QStringLiteral("Exercice %1 / %2").arg(seance_.Numero()).arg(seance_.NombreQuestions()));
+    ui->laExercice->setText(TexteNumeroExercice());
     ui->laExercice->adjustSize();
 
     verbeCourant_ = question->verbe;
@@ -144,8 +123,9 @@ void TfConjER::DonnerIndice() {
     ui->edAnswer->setText(Texte(*indice));
     ui->edAnswer->setFocus();
     ui->edAnswer->end(false);
-    ui->edEvaluation->setText(QStringLiteral("Indice donné : la réponse comptera comme fausse."));
-    ui->edEvaluation->setPalette(QPalette());
+    ui->edEvaluation->setText(tr("Indice donné : la réponse comptera comme fausse."));
+    evaluationJuste_.reset();
+    AppliquerTeintes();
 }
 
 void TfConjER::VerifierReponse() {
@@ -154,17 +134,16 @@ void TfConjER::VerifierReponse() {
     ui->btIndice->setEnabled(false);
     if (reponse.juste && reponse.apresIndice) {
         ui->edEvaluation->setText(
-            QStringLiteral("Bonne réponse, mais après un indice : elle compte comme fausse."));
-        Colorer(ui->edEvaluation, QPalette::Text, Rouge);
+            tr("Bonne réponse, mais après un indice : elle compte comme fausse."));
     } else if (reponse.juste) {
-        ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
-        Colorer(ui->edEvaluation, QPalette::Text, Vert);
+        ui->edEvaluation->setText(tr("Bonne réponse!"));
     } else {
-        ui->edEvaluation->setText(QStringLiteral("Faux! La conjugaison correcte est: ") +
+        ui->edEvaluation->setText(tr("Faux! La conjugaison correcte est: ") +
                                   Texte(reponse.Attendue()));
-        Colorer(ui->edEvaluation, QPalette::Text, Rouge);
         AfficherDiagnostic(reponse);
     }
+    evaluationJuste_ = reponse.juste && !reponse.apresIndice;
+    AppliquerTeintes();
     AfficherComptes();
     if (seance_.Terminee())
         FinExercice();
@@ -176,11 +155,14 @@ void TfConjER::VerifierReponse() {
 // broken.
 void TfConjER::AfficherDiagnostic(const ReponseEvaluee& reponse) {
     if (!reponse.diagnostic) return;
+    diagnostique_ = reponse;
     const Diagnostic& d = *reponse.diagnostic;
-    const QColor fond = ui->laDiagnostic->palette().color(QPalette::Window);
+    // The marks in the shade for the label's own background.
+    const Theme theme =
+        ThemeDuFond(VersRvb(ui->laDiagnostic->palette().color(QPalette::Active, QPalette::Window)));
     const QString style = QStringLiteral("color:%1; text-decoration:underline; font-weight:bold")
-                              .arg(CouleurMarque(fond).name());
-    QString html = QStringLiteral("Forme attendue : ");
+                              .arg(VersQColor(CouleurMarque(theme)).name());
+    QString html = tr("Forme attendue : ");
     std::size_t fin = 0;
     for (const Plage& p : LettresDifferentes(reponse.donnee, d.attendue)) {
         html += Texte(d.attendue.substr(fin, p.debut - fin)).toHtmlEscaped();
@@ -191,7 +173,8 @@ void TfConjER::AfficherDiagnostic(const ReponseEvaluee& reponse) {
     }
     html += Texte(d.attendue.substr(fin)).toHtmlEscaped();
     for (const Constat& c : d.constats)
-        html += QStringLiteral("<br>") + Texte(c.phrase).toHtmlEscaped();
+        html +=
+            QStringLiteral("<br>") + Texte(Traduire(c.phrase, LangueCourante())).toHtmlEscaped();
     ui->laDiagnostic->setText(html);
 }
 
@@ -213,42 +196,50 @@ void TfConjER::AfficherReussite(int questions, int correct) {
     const double taux = TauxReussite(questions, correct);
     ui->edSuccess->setText(
         Texte(TexteReussite(taux, QLocale::system().decimalPoint().toStdString())));
-    switch (CouleurDuTaux(taux)) {
-        case CouleurReussite::Rouge:
-            Colorer(ui->edSuccess, QPalette::Base, Rouge);
-            break;
-        case CouleurReussite::Jaune:
-            Colorer(ui->edSuccess, QPalette::Base, Jaune);
-            break;
-        case CouleurReussite::Vert:
-            Colorer(ui->edSuccess, QPalette::Base, Vert);
-            break;
+    couleurReussite_ = CouleurDuTaux(taux);
+    AppliquerTeintes();
+}
+
+void TfConjER::AppliquerTeintes() {
+    const Theme theme = ThemeDe(this);
+    if (evaluationJuste_)
+        Colorer(ui->edEvaluation,
+                {{QPalette::Text, VersQColor(CouleurEvaluation(*evaluationJuste_, theme))}});
+    else
+        Decolorer(ui->edEvaluation);
+    if (couleurReussite_) {
+        const TeintesReussite teintes = TeintesDuTaux(*couleurReussite_, theme);
+        Colorer(ui->edSuccess, {{QPalette::Base, VersQColor(teintes.fond)},
+                                {QPalette::Text, VersQColor(teintes.texte)}});
+    } else {
+        Decolorer(ui->edSuccess);
     }
+    if (diagnostique_ && !ui->laDiagnostic->text().isEmpty()) AfficherDiagnostic(*diagnostique_);
 }
 
 void TfConjER::FinExercice() {
     ui->btQuestion->setEnabled(false);
     ui->btAnswer->setEnabled(false);
     ui->btIndice->setEnabled(false);
-    MessageDlg(QStringLiteral("Exercice terminé"),
-               QStringLiteral("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."),
+    MessageDlg(tr("Exercice terminé"),
+               tr("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."),
                TypeMessage::Information, this);
 }
 
 void TfConjER::mConjFileClick() {
     const int nombre = StrToInt(ui->edQuestions->text().toStdString());
     if (nombre < 1 || nombre > MaxQuestionsExercice) {
-        MessageDlg(QStringLiteral("Création fichier exercices"),
-                   QStringLiteral("Un fichier d'exercices compte de 1 à %1 questions.")
-                       .arg(MaxQuestionsExercice),
-                   TypeMessage::Erreur, this);
+        MessageDlg(
+            tr("Création fichier exercices"),
+            tr("Un fichier d'exercices compte de 1 à %1 questions.").arg(MaxQuestionsExercice),
+            TypeMessage::Erreur, this);
         return;
     }
     auto seance = NouvelleSeance(nombre);
     if (!seance) return;
 
     const std::filesystem::path dossier = DossierExercices();
-    QFileDialog dlgSave(this, QStringLiteral("Création fichier exercices"),
+    QFileDialog dlgSave(this, tr("Création fichier exercices"),
                         dossier.empty() ? QDir::currentPath() : Texte(dossier.string()));
     dlgSave.setObjectName(QStringLiteral("dlgSave"));
     dlgSave.setAcceptMode(QFileDialog::AcceptSave);
@@ -270,11 +261,10 @@ void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
     EcritureFichiersExercice ecriture(noms.questions, noms.reponses);
 
     // The count is not bounded: a long draw shows its progress and can be cancelled.
-    QProgressDialog progression(QStringLiteral("Création des fichiers d'exercices..."),
-                                QStringLiteral("Annuler"), 0, std::max(seance.NombreQuestions(), 0),
-                                this);
+    QProgressDialog progression(tr("Création des fichiers d'exercices..."), tr("Annuler"), 0,
+                                std::max(seance.NombreQuestions(), 0), this);
     progression.setObjectName(QStringLiteral("progressionFichiers"));
-    progression.setWindowTitle(QStringLiteral("Création fichier exercices"));
+    progression.setWindowTitle(tr("Création fichier exercices"));
     progression.setWindowModality(Qt::WindowModal);
     progression.setMinimumDuration(DelaiProgressionMs);
     progression.setAutoReset(false);

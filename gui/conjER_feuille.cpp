@@ -9,14 +9,17 @@
 #include "documentpdf.h"
 #include "drill/feuille.h"
 #include "impression.h"
+#include "langue.h"
 #include "messagedlg.h"
 #include "papier.h"
+#include "text/catalogue.h"
 
 void TfConjER::EcrireFeuilleExercices(int choix, int nombre) {
-    const QString titre = QStringLiteral("Feuille d'exercices");
+    const QString titre = tr("Feuille d'exercices");
     if (nombre > MaxQuestionsFeuille) {
-        MessageDlg(titre, QString::fromStdString(MessageTropDeQuestions()), TypeMessage::Erreur,
-                   this);
+        MessageDlg(titre,
+                   QString::fromStdString(Traduire(MessageTropDeQuestions(), LangueCourante())),
+                   TypeMessage::Erreur, this);
         return;
     }
     std::optional<std::filesystem::path> fichier;

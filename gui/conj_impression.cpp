@@ -9,7 +9,7 @@
 
 void TfConj::btImprimerClick() {
     const Tableau tableau = ::RemplirTableau(etat_);
-    Imprimer(this, QStringLiteral("Imprimer le tableau"),
+    Imprimer(this, tr("Imprimer le tableau"),
              [&tableau](QPagedPaintDevice& appareil) { DessinerTableau(tableau, appareil); });
 }
 
@@ -17,7 +17,6 @@ void TfConj::btPdfClick() {
     const Tableau tableau = ::RemplirTableau(etat_);
     const QString nom =
         QString::fromStdString(etat_.VerbeAffiche.Infinitif) + QStringLiteral(".pdf");
-    const auto fichier =
-        DemanderFichierPdf(this, QStringLiteral("Enregistrer le tableau en PDF"), nom);
+    const auto fichier = DemanderFichierPdf(this, tr("Enregistrer le tableau en PDF"), nom);
     if (fichier) EcrirePdf(*fichier, TableauPdf(tableau, PapierDuLieu()));
 }

@@ -1,18 +1,23 @@
 #include "errorreport.h"
 
+#include <QCoreApplication>
+
+#include "langue.h"
 #include "messagedlg.h"
+#include "text/catalogue.h"
 
 void RapporterErreur(std::exception_ptr erreur) noexcept {
     QString texte;
     try {
         std::rethrow_exception(erreur);
     } catch (const std::exception& e) {
-        texte = QString::fromUtf8(e.what());
+        texte = QString::fromStdString(Traduire(e.what(), LangueCourante()));
     } catch (...) {
-        texte = QStringLiteral("Erreur inattendue.");
+        texte = QCoreApplication::translate("RapportErreur", "Erreur inattendue.");
     }
     try {
-        MessageDlg(QString::fromUtf8(TitreErreur), texte, TypeMessage::Erreur);
+        MessageDlg(QString::fromStdString(Traduire(TitreErreur, LangueCourante())), texte,
+                   TypeMessage::Erreur);
     } catch (...) {
         // The report itself failed (out of memory): nothing more can be shown.
     }

@@ -1,5 +1,6 @@
 #include "help.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 
@@ -54,4 +55,12 @@ QString TfHelp::LireTexte(const std::filesystem::path& fichier) {
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     if (texte.endsWith(QLatin1Char('\n'))) texte.chop(1);  // a final line end opens no new line
     return texte;
+}
+
+void TfHelp::changeEvent(QEvent* e) {
+    QWidget::changeEvent(e);
+    if (e->type() != QEvent::LanguageChange) return;
+    const QString titre = ui->stTitle->text();
+    ui->retranslateUi(this);
+    ui->stTitle->setText(titre);
 }

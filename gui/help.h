@@ -25,6 +25,10 @@ class TfHelp : public QWidget {
     // (CR LF, LF or CR). Throws ErreurFichier when the file cannot be read.
     static QString LireTexte(const std::filesystem::path& fichier);
 
+  protected:
+    // A new language: the form's texts in it, the title of the text shown kept.
+    void changeEvent(QEvent* e) override;
+
   private:
     void btCloseClick();
 

@@ -1,5 +1,6 @@
 #include "impression.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QPrintDialog>
@@ -15,7 +16,7 @@ std::optional<std::filesystem::path> DemanderFichierPdf(QWidget* parent, const Q
     const QDir depart(dossier.empty() ? QDir::currentPath()
                                       : QString::fromStdString(dossier.string()));
     QFileDialog dialogue(parent, titre, depart.filePath(nomPropose),
-                         QStringLiteral("Documents PDF (*.pdf)"));
+                         QCoreApplication::translate("Impression", "Documents PDF (*.pdf)"));
     dialogue.setObjectName(QString::fromLatin1(NomDialoguePdf));
     dialogue.setAcceptMode(QFileDialog::AcceptSave);
     dialogue.setDefaultSuffix(QStringLiteral("pdf"));

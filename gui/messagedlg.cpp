@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "langue.h"
+#include "text/catalogue.h"
+
 namespace {
 
 QMessageBox::Icon Icone(TypeMessage type) {
@@ -39,6 +42,8 @@ void MessageDlg(const QString& titre, const QString& texte, TypeMessage type, QW
 }
 
 void MessageDlg(const Message& message, QWidget* parent) {
-    MessageDlg(QString::fromStdString(message.titre), QString::fromStdString(message.texte),
-               message.type, parent);
+    // The core writes its messages in French; the catalogue gives them in the windows' language.
+    const Langue langue = LangueCourante();
+    MessageDlg(QString::fromStdString(Traduire(message.titre, langue)),
+               QString::fromStdString(Traduire(message.texte, langue)), message.type, parent);
 }

@@ -1,5 +1,6 @@
 #include "selectconj.h"
 
+#include <QEvent>
 #include <QRadioButton>
 #include <QSignalBlocker>
 
@@ -49,7 +50,7 @@ void TfSelectConj::btOKClick() {
     if (ui->rbER->isChecked()) {
         // Blanks alone are no verb.
         if (SansBlancsAutour(ui->edVerbe->text().toStdString()).empty())
-            MessageDlg("Sélection invalide", "Choisissez un verbe, s'il vous plaît!",
+            MessageDlg(tr("Sélection invalide"), tr("Choisissez un verbe, s'il vous plaît!"),
                        TypeMessage::Erreur, this);
         else
             VerbeChoisi_ = ui->edVerbe->text().toStdString();
@@ -77,4 +78,9 @@ void TfSelectConj::btCancelClick() {
 
 void TfSelectConj::reject() {
     ExecuterProtege([this] { btCancelClick(); });
+}
+
+void TfSelectConj::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

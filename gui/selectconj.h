@@ -29,6 +29,8 @@ class TfSelectConj : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    // A new language: the form's texts in it.
+    void changeEvent(QEvent* e) override;
 
   private:
     void FormActivate();

@@ -105,31 +105,32 @@ void TfSelectEx::FormActivate() {
     for (size_t i = 0; i < cases.size(); ++i) CasesInitiales[i] = cases[i]->isChecked();
 }
 
-const char* TfSelectEx::GroupeVide() const {
+QString TfSelectEx::GroupeVide() const {
     if (!UneCochee({ui->cbRegular, ui->cbAller, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER, ui->cbGER,
                     ui->cbELER, ui->cbAYER}))
-        return "les verbes!";
-    if (!UneCochee({ui->cbActif, ui->cbPassif, ui->cbPron})) return "les voix!";
-    if (!UneCochee({ui->cbInd, ui->cbSubj, ui->cbMOthers})) return "les modes!";
-    if (!UneCochee({ui->cbFAff, ui->cbFNeg, ui->cbFInt, ui->cbFIntNeg})) return "les formes!";
-    if (!UneCochee({ui->cbTSimp, ui->cbTComp})) return "les temps!";
-    if (!UneCochee({ui->cbMasc, ui->cbFem})) return "les genres!";
-    return nullptr;
+        return tr("Vous avez oublié de choisir les verbes!");
+    if (!UneCochee({ui->cbActif, ui->cbPassif, ui->cbPron}))
+        return tr("Vous avez oublié de choisir les voix!");
+    if (!UneCochee({ui->cbInd, ui->cbSubj, ui->cbMOthers}))
+        return tr("Vous avez oublié de choisir les modes!");
+    if (!UneCochee({ui->cbFAff, ui->cbFNeg, ui->cbFInt, ui->cbFIntNeg}))
+        return tr("Vous avez oublié de choisir les formes!");
+    if (!UneCochee({ui->cbTSimp, ui->cbTComp})) return tr("Vous avez oublié de choisir les temps!");
+    if (!UneCochee({ui->cbMasc, ui->cbFem})) return tr("Vous avez oublié de choisir les genres!");
+    return {};
 }
 
 void TfSelectEx::btOKClick() {
-    if (const char* groupe = GroupeVide()) {
-        MessageDlg(QStringLiteral("Sélection invalide"),
-                   QStringLiteral("Vous avez oublié de choisir ") + QString::fromUtf8(groupe),
-                   TypeMessage::Erreur, this);
+    if (const QString oubli = GroupeVide(); !oubli.isEmpty()) {
+        MessageDlg(tr("Sélection invalide"), oubli, TypeMessage::Erreur, this);
         return;
     }
     const bool allerSeul =
         ui->cbAller->isChecked() && !UneCochee({ui->cbRegular, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER,
                                                 ui->cbGER, ui->cbELER, ui->cbAYER});
     if (allerSeul && ui->cbPassif->isChecked()) {
-        MessageDlg(QStringLiteral("Sélection invalide"),
-                   QStringLiteral("Aller n'a pas de voix passive! Voix passive désélectionnée."),
+        MessageDlg(tr("Sélection invalide"),
+                   tr("Aller n'a pas de voix passive! Voix passive désélectionnée."),
                    TypeMessage::Avertissement, this);
         ui->cbPassif->setChecked(false);
         return;
@@ -194,4 +195,9 @@ bool TfSelectEx::eventFilter(QObject* objet, QEvent* evenement) {
             }
     }
     return QDialog::eventFilter(objet, evenement);
+}
+
+void TfSelectEx::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

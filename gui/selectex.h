@@ -31,6 +31,8 @@ class TfSelectEx : public QDialog {
 
   protected:
     void showEvent(QShowEvent* evenement) override;
+    // A new language: the form's texts in it.
+    void changeEvent(QEvent* e) override;
     bool eventFilter(QObject* objet, QEvent* evenement) override;
 
   private:
@@ -52,8 +54,9 @@ class TfSelectEx : public QDialog {
     VerbKinds CasesVerbesCochees() const;
     ReglagesExercice ReglagesCoches(ReglagesExercice options) const;
     void SelectionnerCases(bool Tout, bool Defauts);
-    // The name of the first group of boxes left empty ("les verbes!" ...), or nullptr.
-    const char* GroupeVide() const;
+    // The message naming the first group of boxes left empty ("Vous avez oublié de choisir les
+    // verbes!" ...), or an empty string.
+    QString GroupeVide() const;
     std::array<QCheckBox*, 22> Cases() const;
     void Basculer(bool& coches, std::initializer_list<QCheckBox*> groupe);
 

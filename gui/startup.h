@@ -16,6 +16,7 @@ class TfSelectEx;
 class TfSelectConj;
 class TfUnknown;
 class TfHelp;
+class Traduction;
 
 // The application object. Its notify is the last resort of the error report: an exception
 // that escapes an event handler connected without protection is reported there.
@@ -25,10 +26,10 @@ class ApplicationConjER : public QApplication {
     bool notify(QObject* destinataire, QEvent* evenement) override;
 };
 
-// The program's data, its settings and its six windows: the data is loaded from the folder found,
-// then the windows are created in this order: fConj, fSelectEx, fSelectConj, fUnknown, fHelp, and
-// last the main window fConjER, which is given the data, the settings and the windows it opens;
-// all are destroyed in the reverse order.
+// The program's data, its settings and its six windows: the language the user chose is put in
+// force and the data is loaded from the folder found, then the windows are created in this order:
+// fConj, fSelectEx, fSelectConj, fUnknown, fHelp, and last the main window fConjER, which is given
+// the data, the settings and the windows it opens; all are destroyed in the reverse order.
 class Fenetres {
   public:
     // `graine` seeds the drill's random generator; without it the clock seeds it.
@@ -44,6 +45,8 @@ class Fenetres {
     TfSelectConj& SelectConj() const { return *selectConj_; }
     TfUnknown& Unknown() const { return *unknown_; }
     TfHelp& Help() const { return *help_; }
+    // The language of the windows.
+    Traduction& Langues() const { return *traduction_; }
 
     // Shows the main window; problems with the data files are reported in a box once the
     // event loop runs.
@@ -51,6 +54,7 @@ class Fenetres {
 
   private:
     // Declared in the order of creation: members are destroyed in the reverse order.
+    std::unique_ptr<Traduction> traduction_;
     DonneesProgramme donnees_;
     SelectionExercice reglages_;
     std::unique_ptr<TfConj> conj_;

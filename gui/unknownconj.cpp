@@ -1,6 +1,7 @@
 #include "unknownconj.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QSignalBlocker>
 
 #include "errorreport.h"
@@ -113,4 +114,9 @@ void TfUnknown::btCancelClick() {
 
 void TfUnknown::reject() {
     ExecuterProtege([this] { btCancelClick(); });
+}
+
+void TfUnknown::changeEvent(QEvent* e) {
+    QDialog::changeEvent(e);
+    if (e->type() == QEvent::LanguageChange) ui->retranslateUi(this);
 }

@@ -34,6 +34,8 @@ class TfUnknown : public QDialog {
 
   protected:
     void showEvent(QShowEvent* e) override;
+    // A new language: the form's texts in it.
+    void changeEvent(QEvent* e) override;
 
   private:
     void FormActivate();

@@ -22,7 +22,8 @@ struct Groupe {
 
 Case CaseDe(const CelluleTableau& c) {
     if (c.couleur == CouleurCellule::Defaut) return {Texte(c.texte)};
-    const CouleurRvb rvb = ValeurCouleur(c.couleur);
+    // Paper is white: the shades made for a light background.
+    const CouleurRvb rvb = ValeurCouleur(c.couleur, Theme::Clair);
     return {Texte(c.texte), QColor(rvb.rouge, rvb.vert, rvb.bleu)};
 }
 

@@ -25,16 +25,21 @@ std::string RadicalForme(std::string_view infinitif, std::string_view resultat) 
 
 }  // namespace
 
-CouleurRvb ValeurCouleur(CouleurCellule couleur) {
+CouleurRvb ValeurCouleur(CouleurCellule couleur, Theme theme) {
+    const bool sombre = theme == Theme::Sombre;
     switch (couleur) {
         case CouleurCellule::Rouge:
-            return {255, 0, 0};
+            return sombre ? CouleurRvb{255, 123, 114} : CouleurRvb{192, 0, 0};
         case CouleurCellule::Orange:
-            return {255, 128, 0};
+            return sombre ? CouleurRvb{255, 166, 87} : CouleurRvb{163, 82, 0};
         case CouleurCellule::Defaut:
             break;
     }
     return {};
+}
+
+CouleurRvb BleuDesBoutons(Theme theme) {
+    return theme == Theme::Sombre ? CouleurRvb{138, 180, 248} : CouleurRvb{0, 0, 255};
 }
 
 CouleurCellule CouleurForme(const TVerbe& verbe, std::string_view resultat,

@@ -1,22 +1,23 @@
 // The font colours of the cells of the conjugation table: red for an irregular form, orange for
-// a spelling exception. Every front-end draws them from ValeurCouleur.
+// a spelling exception, in a shade readable on a light or a dark background. Every front-end
+// draws them from ValeurCouleur.
 #pragma once
 
 #include <string_view>
 
 #include "data/verbe.h"
+#include "text/contraste.h"
 
 // Defaut is the toolkit's (or terminal's) own text colour.
 enum class CouleurCellule { Defaut, Rouge, Orange };
 
-struct CouleurRvb {
-    int rouge = 0;
-    int vert = 0;
-    int bleu = 0;
-    bool operator==(const CouleurRvb&) const = default;
-};
-// Rouge (255, 0, 0) and Orange (255, 128, 0); Defaut has no triple of its own and gives (0, 0, 0).
-CouleurRvb ValeurCouleur(CouleurCellule couleur);
+// The shade of a cell colour for the theme of the background, at a contrast of at least
+// ContrasteMinimal on it; Defaut has no shade of its own and gives black.
+CouleurRvb ValeurCouleur(CouleurCellule couleur, Theme theme);
+
+// The blue of the chosen button of each of the table's choices (voice, form, tenses, gender),
+// readable on a button of the theme.
+CouleurRvb BleuDesBoutons(Theme theme);
 
 // The colour of a cell for the verb shown and the raw engine result of that cell: the stem of
 // the form is compared with the stem of the infinitive.

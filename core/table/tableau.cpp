@@ -74,17 +74,33 @@ LibellesTableau LibellesTemps(TenseKind tempsChoisis) {
 }
 
 std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm formeChoisie,
-                         Gender genreChoisi, const ListeHAspires& hAspires) {
+                         Gender genreChoisi, const ListeHAspires& hAspires, Langue langue) {
     const std::string infinitif =
         verbe.Nature == VerbNature::Pronominal
             ? InfinitifPronominal(verbe.Infinitif, HAspire(verbe, hAspires))
             : verbe.Infinitif;
+    const bool affirmative = formeChoisie == SentenceForm::Affirmative;
+    const bool feminin = genreChoisi == Gender::Feminine;
+    if (langue == Langue::Anglais) {
+        static constexpr std::array<std::string_view, 4> formes{
+            "affirmative", "negative", "interrogative", "interrogative-negative"};
+        std::string titre = "Conjugation of the verb \"" + infinitif + "\"";
+        if (voixChoisie == Voice::Passive)
+            titre += " in the passive";
+        else if (voixChoisie == Voice::Pronominal)
+            titre += " in the pronominal voice";
+        if (!affirmative)
+            titre += " (" + std::string(formes[static_cast<std::size_t>(formeChoisie) - 1]) +
+                     " form" + (feminin ? "; feminine)" : ")");
+        else if (feminin)
+            titre += " (feminine)";
+        return titre;
+    }
     std::string titre = "Conjugaison du verbe \"" + infinitif + "\"";
     if (voixChoisie == Voice::Passive)
         titre += " au passif";
     else if (voixChoisie == Voice::Pronominal)
         titre += " à la voix pronominale";
-    const bool affirmative = formeChoisie == SentenceForm::Affirmative;
     if (!affirmative) {
         titre += " (forme " + std::string(Label(formeChoisie));
         if (genreChoisi == Gender::Masculine) titre += ")";

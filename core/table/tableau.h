@@ -12,6 +12,7 @@
 #include "data/modelfile.h"
 #include "data/verbe.h"
 #include "table/couleurs.h"
+#include "text/langue.h"
 #include "vocabulary/categories.h"
 
 // How the participles are laid out: the present and the past participle side by side in the
@@ -59,10 +60,12 @@ struct EtatTableau : OptionsTableau {
     std::shared_ptr<const ListeHAspires> RefHAspires = ListeHAspires::Aucune();
 };
 
-// "Conjugaison du verbe \"...\"" with the voice, form and gender remarks. A pronominal verb is
-// named with "se", elided as in the forms (s'habiller, se hisser).
+// "Conjugaison du verbe \"...\"" with the voice, form and gender remarks, or its English
+// ("Conjugation of the verb \"...\"..."). A pronominal verb is named with "se", elided as in the
+// forms (s'habiller, se hisser).
 std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm formeChoisie,
-                         Gender genreChoisi, const ListeHAspires& hAspires);
+                         Gender genreChoisi, const ListeHAspires& hAspires,
+                         Langue langue = Langue::Francais);
 inline std::string TitreTableau(const EtatTableau& etat) {
     return TitreTableau(etat.VerbeAffiche, etat.VoixChoisie, etat.FormeChoisie, etat.GenreChoisi,
                         *etat.RefHAspires);

@@ -1,6 +1,7 @@
 // Runs the built conjer-cli on the program's data files and checks its output, messages and
 // exit statuses; the table layout is also checked through the rendering function itself.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -285,6 +286,33 @@ TEST(ConjerCli, VerbsFromStandardInput) {
     EXPECT_EQ(Executer(avec("aimer")).sortie + Executer(avec("chanter")).sortie, e.sortie);
 }
 
+// The messages follow the locale; the forms stay French.
+TEST(ConjerCli, MessagesFollowTheLocaleFormsStayFrench) {
+    const std::vector<std::string> arguments{"formes",  "--voix",   "actif", "--temps", "simples",
+                                             "--genre", "masculin", "finir", "aimer"};
+    const Execution anglais = ExecuterDans(
+        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_GB.UTF-8"}, false, arguments);
+    EXPECT_EQ(anglais.statut, 2);
+    EXPECT_NE(anglais.erreurs.find("conjer-cli: finir: Invalid verb: This program can only "
+                                   "conjugate verbs in -er!"),
+              std::string::npos)
+        << anglais.erreurs;
+    const Execution francais = ExecuterDans(
+        {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=fr_FR.UTF-8"}, false, arguments);
+    EXPECT_NE(francais.erreurs.find("finir: Verbe invalide : Ce programme ne sait conjuguer que "
+                                    "les verbes en -er!"),
+              std::string::npos)
+        << francais.erreurs;
+    // The C locale, or one of another language: French.
+    const Execution c =
+        ExecuterDans({"LANGUAGE=en", "LC_ALL=C", "LANG=en_GB.UTF-8"}, false, arguments);
+    EXPECT_EQ(c.erreurs, francais.erreurs);
+    const Execution allemand = ExecuterDans({"LANGUAGE=", "LC_ALL=de_DE.UTF-8"}, false, arguments);
+    EXPECT_EQ(allemand.erreurs, francais.erreurs);
+    EXPECT_EQ(anglais.sortie, francais.sortie);
+    EXPECT_NE(anglais.sortie.find("j'aime"), std::string::npos);
+}
+
 TEST(ConjerCli, RefusedVerbsExitTwoAndTheOthersArePrinted) {
     Execution e = Executer({"formes", "--voix", "actif", "--temps", "simples", "--genre",
                             "masculin", "finir", "aimer", "se arriver"});
@@ -517,9 +545,17 @@ TEST(TexteTableau, TerminalColoursAndCharacterAlignment) {
     t.cellules[6 + 0].texte = "j'élève";
     t.cellules[6 + 1].couleur = CouleurCellule::Rouge;
 
+    // Without a word from the terminal, the shades for a dark background; the light ones when
+    // it says its background is white.
+    unsetenv("COLORFGBG");
     std::string couleurs = TexteTableau(t, true);
-    EXPECT_NE(couleurs.find("\x1b[38;2;255;128;0mnous mange-ons\x1b[0m"), std::string::npos);
-    EXPECT_NE(couleurs.find("\x1b[38;2;255;0;0mx\x1b[0m"), std::string::npos);
+    EXPECT_NE(couleurs.find("\x1b[38;2;255;166;87mnous mange-ons\x1b[0m"), std::string::npos);
+    EXPECT_NE(couleurs.find("\x1b[38;2;255;123;114mx\x1b[0m"), std::string::npos);
+    setenv("COLORFGBG", "0;15", 1);
+    const std::string clair = TexteTableau(t, true);
+    unsetenv("COLORFGBG");
+    EXPECT_NE(clair.find("\x1b[38;2;163;82;0mnous mange-ons\x1b[0m"), std::string::npos);
+    EXPECT_NE(clair.find("\x1b[38;2;192;0;0mx\x1b[0m"), std::string::npos);
 
     auto lignes = Lignes(TexteTableau(t, false));
     auto ind = std::find(lignes.begin(), lignes.end(), "Indicatif");

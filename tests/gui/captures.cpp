@@ -1,14 +1,18 @@
 // The screenshots of the README, taken from the real windows: the conjugation table of a verb
-// and a drill question answered. Run by scripts/screenshots.sh, which gives the folder to write
-// to in CONJER_CAPTURES; not one of the tests.
+// and a drill question answered, in French and in English. Run by scripts/screenshots.sh, which
+// gives the folder to write to in CONJER_CAPTURES; not one of the tests. On a screen scaled by
+// two (QT_SCALE_FACTOR=2), only the drill, as "exercice_x2.png".
 #include <QDir>
 #include <QLineEdit>
 
 #include "conj.h"
 #include "conjER.h"
 #include "harness.h"
+#include "langue.h"
 
 namespace {
+
+bool Echelle2() { return fConjER().devicePixelRatio() == 2.0; }
 
 // The seed of the drill shown.
 constexpr std::uint64_t GraineCaptures = 7;
@@ -31,6 +35,7 @@ class Captures : public QObject {
 
     // appeler: the marks between stem and ending, and its spelling changes in orange.
     void tableau() {
+        if (Echelle2()) QSKIP("the table at scale 1 only");
         RepondreModaux([] { Declencher("mConjConj"); }, {[](QWidget* d) {
                            Enfant<QLineEdit>(d, "edVerbe")->setText("appeler");
                            CliquerDans(d, "btOK");
@@ -42,6 +47,22 @@ class Captures : public QObject {
 
     // A second question answered right after a first one answered wrong.
     void exercice() {
+        RepondreDeuxQuestions();
+        Enregistrer(&fConjER(), Echelle2() ? "exercice_x2.png" : "exercice.png");
+    }
+
+    // The same in English.
+    void exerciceEnAnglais() {
+        if (Echelle2()) QSKIP("English at scale 1 only");
+        Programme().Langues().Appliquer(Langue::Anglais);
+        QCOMPARE(Programme().Langues().Active(), Langue::Anglais);
+        RepondreDeuxQuestions();
+        Enregistrer(&fConjER(), "exercice_en.png");
+        Programme().Langues().Appliquer(Langue::Francais);
+    }
+
+  private:
+    static void RepondreDeuxQuestions() {
         Cliquer("btQuestion");
         Saisir(Edit("edAnswer"), "je ne sais pas");
         QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
@@ -49,7 +70,6 @@ class Captures : public QObject {
         Saisir(Edit("edAnswer"),
                QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse));
         QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
-        Enregistrer(&fConjER(), "exercice.png");
     }
 };
 

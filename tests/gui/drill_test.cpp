@@ -15,8 +15,10 @@
 #include <functional>
 
 #include "conjER.h"
+#include "drill/teintes.h"
 #include "drill/typeexercice.h"
 #include "harness.h"
+#include "teintes.h"
 
 namespace {
 
@@ -88,6 +90,8 @@ Reponse Enregistrer(const QString& dossier, const QString& nom) {
 
 QColor Fond(QLineEdit* e) { return e->palette().color(QPalette::Base); }
 QColor Encre(QLineEdit* e) { return e->palette().color(QPalette::Text); }
+// The score box's background for a rate's colour, in the light palette of the tests.
+QColor FondReussite(CouleurReussite c) { return VersQColor(TeintesDuTaux(c, Theme::Clair).fond); }
 
 // A home folder of the test's own, the program's HOME while it lives.
 struct Maison {
@@ -163,12 +167,12 @@ class DrillTest : public TestProgramme {
 
         Repondre(Attendue());
         QCOMPARE(Edit("edEvaluation")->text(), QString("Bonne réponse!"));
-        QCOMPARE(Encre(Edit("edEvaluation")), QColor(0, 255, 0));
+        QCOMPARE(Encre(Edit("edEvaluation")), VersQColor(CouleurEvaluation(true, Theme::Clair)));
         QCOMPARE(Edit("edQuestion")->text(), QString("1"));
         QCOMPARE(Edit("edCorrect")->text(), QString("1"));
         QCOMPARE(Edit("edFalse")->text(), QString("0"));
         QCOMPARE(Edit("edSuccess")->text(), QString("100%"));
-        QCOMPARE(Fond(Edit("edSuccess")), QColor(0, 255, 0));
+        QCOMPARE(Fond(Edit("edSuccess")), FondReussite(CouleurReussite::Vert));
         QVERIFY(!Bouton("btAnswer")->isEnabled());
         QVERIFY(Bouton("btQuestion")->isEnabled());
     }
@@ -217,7 +221,7 @@ class DrillTest : public TestProgramme {
 
     // The hint fills in the start of the answer; the answer then counts as wrong, even right.
     void hintGivesTheStartAndTheAnswerCountsWrong() {
-        QCOMPARE(Bouton("btIndice")->text(), QString("Indice"));
+        QCOMPARE(Bouton("btIndice")->text(), QString("&Indice"));
         QVERIFY(!Bouton("btIndice")->isEnabled());
         Edit("edQuestions")->setText("3");
         Cliquer("btQuestion");
@@ -277,7 +281,7 @@ class DrillTest : public TestProgramme {
         const int avant = fConjER().SeanceEnCours().Fausses();
         Repondre(faute);
         QCOMPARE(Edit("edEvaluation")->text(), "Faux! La conjugaison correcte est: " + Attendue());
-        QCOMPARE(Encre(Edit("edEvaluation")), QColor(255, 0, 0));
+        QCOMPARE(Encre(Edit("edEvaluation")), VersQColor(CouleurEvaluation(false, Theme::Clair)));
         QCOMPARE(fConjER().SeanceEnCours().Fausses(), avant + 1);
         QCOMPARE(QString::fromStdString(fConjER().SeanceEnCours().DerniereReponse()->donnee),
                  faute);
@@ -311,7 +315,7 @@ class DrillTest : public TestProgramme {
         QCOMPARE(Edit("edCorrect")->text(), QString("0"));
         QCOMPARE(Edit("edFalse")->text(), QString("1"));
         QCOMPARE(Edit("edSuccess")->text(), QString("0%"));
-        QCOMPARE(Fond(Edit("edSuccess")), QColor(255, 0, 0));
+        QCOMPARE(Fond(Edit("edSuccess")), FondReussite(CouleurReussite::Rouge));
         QCOMPARE(Libelle("laExercice")->text(), QString("Exercice 2 / 5"));
     }
 
@@ -358,7 +362,9 @@ class DrillTest : public TestProgramme {
         QTest::addColumn<int>("correct");
         QTest::addColumn<QString>("texte");
         QTest::addColumn<QColor>("couleur");
-        const QColor rouge(255, 0, 0), jaune(255, 255, 0), vert(0, 255, 0);
+        const QColor rouge = FondReussite(CouleurReussite::Rouge);
+        const QColor jaune = FondReussite(CouleurReussite::Jaune);
+        const QColor vert = FondReussite(CouleurReussite::Vert);
         QTest::newRow("2/3") << 3 << 2 << "66.66%" << vert;
         QTest::newRow("29/100") << 100 << 29 << "28.99%" << rouge;
         QTest::newRow("57/100") << 100 << 57 << "56.99%" << jaune;

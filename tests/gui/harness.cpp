@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -14,10 +15,12 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
 #include "conjER.h"
+#include "langue.h"
 
 namespace {
 
@@ -353,3 +356,13 @@ void PerdreActivation() {
     emit qGuiApp->focusWindowChanged(nullptr);
     QCoreApplication::processEvents();
 }
+
+ReglagesDeTest::ReglagesDeTest() {
+    QTemporaryDir dossier;
+    dossier.setAutoRemove(false);
+    dossier_ = dossier.path();
+    qputenv("XDG_CONFIG_HOME", dossier_.toUtf8());
+    EnregistrerChoix(ChoixLangue::Francais);
+}
+
+ReglagesDeTest::~ReglagesDeTest() { QDir(dossier_).removeRecursively(); }

@@ -166,11 +166,25 @@ class TestProgramme : public QObject {
     void cleanup() { ArreterProgramme(); }
 };
 
+// The user's settings of the program during the tests: in a temporary folder of their own, with
+// the windows in French whatever the machine's language (a test may choose another).
+class ReglagesDeTest {
+  public:
+    ReglagesDeTest();
+    ~ReglagesDeTest();
+    ReglagesDeTest(const ReglagesDeTest&) = delete;
+    ReglagesDeTest& operator=(const ReglagesDeTest&) = delete;
+
+  private:
+    QString dossier_;
+};
+
 // main() for a test class, with the program's application object.
 #define CONJER_TEST_MAIN(Classe)                         \
     int main(int argc, char** argv) {                    \
         ApplicationConjER application(argc, argv);       \
         application.setAttribute(Qt::AA_Use96Dpi, true); \
+        ReglagesDeTest reglages;                         \
         Classe test;                                     \
         QTEST_SET_MAIN_SOURCE_PATH                       \
         return QTest::qExec(&test, argc, argv);          \

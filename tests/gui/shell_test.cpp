@@ -137,8 +137,9 @@ class ShellTest : public TestProgramme {
                                      << "20" << false << true << true << true;
         QTest::newRow("edExercise") << "edExercise"
                                     << "" << true << false << false << true;
+        // The answer box is in the Tab chain, for the keyboard.
         QTest::newRow("edAnswer") << "edAnswer"
-                                  << "" << false << false << false << true;
+                                  << "" << false << true << false << true;
         QTest::newRow("edEvaluation") << "edEvaluation"
                                       << "" << true << false << false << true;
         for (const char* nom : {"edQuestion", "edCorrect", "edFalse", "edSuccess"})
@@ -193,8 +194,8 @@ class ShellTest : public TestProgramme {
     }
 
     void boutonsInitiaux() {
-        QCOMPARE(Bouton("btQuestion")->text(), QString("Question"));
-        QCOMPARE(Bouton("btAnswer")->text(), QString("Réponse"));
+        QCOMPARE(Bouton("btQuestion")->text(), QString("&Question"));
+        QCOMPARE(Bouton("btAnswer")->text(), QString("&Réponse"));
         QVERIFY(Bouton("btQuestion")->isEnabled());
         QVERIFY(!Bouton("btAnswer")->isEnabled());  // the first activation resets
         const QStringList lettres = {"à", "â", "é", "è", "ê", "ë", "î", "ô", "ù", "û", "ç"};
@@ -266,7 +267,8 @@ class ShellTest : public TestProgramme {
         QFETCH(bool, actif);
         QAction* action = Action(nom);
         QVERIFY(action != nullptr);
-        QCOMPARE(action->text(), texte);
+        // The caption as shown, without its mnemonic's marker.
+        QCOMPARE(QString(action->text()).remove('&'), texte);
         QCOMPARE(action->isChecked(), coche);
         QCOMPARE(action->isEnabled(), actif);
         if (cochable) QVERIFY(action->isCheckable());
@@ -280,7 +282,9 @@ class ShellTest : public TestProgramme {
         };
         auto* barre = fConjER().menuBar();
         QCOMPARE(noms(barre->actions()), QStringList({"mMenuConj", "mOptions", "mHelp"}));
-        const auto titre = [](const char* menu) { return Controle<QMenu>(menu)->title(); };
+        const auto titre = [](const char* menu) {
+            return Controle<QMenu>(menu)->title().remove('&');
+        };
         QCOMPARE(titre("mMenuConj"), QString("Conjugaison"));
         QCOMPARE(titre("mOptions"), QString("Options"));
         QCOMPARE(titre("mOptionsDisplay"), QString("Affichage"));
@@ -289,8 +293,11 @@ class ShellTest : public TestProgramme {
         QCOMPARE(noms(Controle<QMenu>("mMenuConj")->actions()),
                  QStringList({"mConjAvoir", "mConjEtre", "mConjER", "mConjFile", "mConjConj",
                               "mConjExit"}));
-        QCOMPARE(noms(Controle<QMenu>("mOptions")->actions()),
-                 QStringList({"mOptionsDisplay", "mOptionsConj", "mOptionsAux2"}));
+        QCOMPARE(
+            noms(Controle<QMenu>("mOptions")->actions()),
+            QStringList({"mOptionsDisplay", "mOptionsConj", "mOptionsAux2", "mOptionsLangue"}));
+        QCOMPARE(noms(Controle<QMenu>("mOptionsLangue")->actions()),
+                 QStringList({"mOptionsLangueSysteme", "mOptionsLangueFr", "mOptionsLangueEn"}));
         QCOMPARE(noms(Controle<QMenu>("mOptionsDisplay")->actions()),
                  QStringList({"mOptionsDisplayIndicatif", "mOptionsDisplaySep",
                               "mOptionsDisplaySepRacine", "MenuItem1", "mOptionsDisplayIrreg",

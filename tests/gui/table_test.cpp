@@ -12,6 +12,8 @@
 #include "engine/specialverbs.h"
 #include "harness.h"
 #include "selectconj.h"
+#include "table/couleurs.h"
+#include "teintes.h"
 
 namespace {
 
@@ -210,7 +212,8 @@ class TableTest : public TestProgramme {
         AfficherVerbe("aller");
         CliquerDans(&fConj(), "btNegatif");
         VerifierCellules({"edIndPres11=je ne vais pas", "edIndImpf11=je n'allais pas"});
-        QCOMPARE(CouleurTexte("edIndPres11"), QColor(255, 0, 0));
+        QCOMPARE(CouleurTexte("edIndPres11"),
+                 VersQColor(ValeurCouleur(CouleurCellule::Rouge, Theme::Clair)));
         QCOMPARE(CouleurTexte("edIndImpf11"), CouleurParDefaut());
     }
 
@@ -467,11 +470,10 @@ class TableTest : public TestProgramme {
         QTest::addColumn<QStringList>("attendues");  // edName=r,g,b or edName=défaut
 
         QTest::addRow("aller, les deux") << "aller" << true << true
-                                         << QStringList{"edIndPres11=255,0,0", "edIndFut11=255,0,0",
+                                         << QStringList{"edIndPres11=rouge", "edIndFut11=rouge",
                                                         "edIndImpf11=défaut", "edInfinitif=défaut"};
         QTest::addRow("envoyer, exceptions")
-            << "envoyer" << false << true
-            << QStringList{"edIndFut11=défaut", "edIndPres11=255,128,0"};
+            << "envoyer" << false << true << QStringList{"edIndFut11=défaut", "edIndPres11=orange"};
         QTest::addRow("manger, irrégularités")
             << "manger" << true << false << QStringList{"edIndPres21=défaut"};
         QTest::addRow("avoir, les deux")
@@ -491,10 +493,10 @@ class TableTest : public TestProgramme {
             const QString nom = paire.section('=', 0, 0);
             const QString valeur = paire.section('=', 1);
             QColor attendue = CouleurParDefaut();
-            if (valeur != "défaut") {
-                const QStringList rvb = valeur.split(',');
-                attendue = QColor(rvb[0].toInt(), rvb[1].toInt(), rvb[2].toInt());
-            }
+            if (valeur != "défaut")
+                attendue = VersQColor(ValeurCouleur(
+                    valeur == "rouge" ? CouleurCellule::Rouge : CouleurCellule::Orange,
+                    Theme::Clair));
             QVERIFY2(CouleurTexte(nom) == attendue,
                      qPrintable(nom + " (" + Cellule(nom) + "): " + CouleurTexte(nom).name() +
                                 " au lieu de " + attendue.name()));

@@ -56,12 +56,14 @@ expected=(bin/conjer-cli share/man/man1/conjer-cli.1 share/doc/conjer/copyright)
 for f in "$source_dir"/data/*; do expected+=("share/conjer/$(basename "$f")"); done
 if [ "$gui" = gui ]; then
     expected+=(bin/conjer "share/applications/$app_id.desktop"
-        "share/icons/hicolor/scalable/apps/$app_id.svg" "share/metainfo/$app_id.metainfo.xml")
+        "share/icons/hicolor/scalable/apps/$app_id.svg" "share/metainfo/$app_id.metainfo.xml"
+        share/conjer/conjer_en.qm)
 fi
 for f in "${expected[@]}"; do
     [ -f "$prefix/$f" ] || fail "$f is not installed"
 done
-diff -r "$source_dir/data" "$prefix/share/conjer" || fail "installed data differ from data/"
+# The compiled translations (.qm) are built, not copied from data/.
+diff -r -x '*.qm' "$source_dir/data" "$prefix/share/conjer" || fail "installed data differ from data/"
 if [ "$gui" = gui ]; then
     # The desktop entry starts an installed program and names an installed icon.
     desktop=$prefix/share/applications/$app_id.desktop

@@ -1,0 +1,321 @@
+#include "text/catalogue.h"
+
+#include <array>
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct Entree {
+    std::string_view francais;
+    std::string_view anglais;
+};
+
+// The messages of the core and of conjer-cli. "{}" stands for a part that varies.
+constexpr std::array Entrees = std::to_array<Entree>({
+    // Titles of message boxes.
+    {"Sélection invalide", "Invalid selection"},
+    {"Verbe invalide", "Invalid verb"},
+    {"Erreur", "Error"},
+    // Why a drill has no question.
+    {"par le menu Conjugaison, «\u00a0Exercices \"verbes -er\"\u00a0»",
+     "in the Conjugation menu, \"Exercises \"-er verbs\"\""},
+    {"Aucun mode n'est choisi pour l'exercice. Choisissez au moins un mode {}.",
+     "No mood is chosen for the exercise. Choose at least one mood {}."},
+    {"Aucun temps n'est choisi pour l'exercice. Choisissez les temps simples ou composés {}.",
+     "No tense is chosen for the exercise. Choose the simple or the compound tenses {}."},
+    {"Aucun genre n'est choisi pour l'exercice. Choisissez le masculin ou le féminin {}.",
+     "No gender is chosen for the exercise. Choose the masculine or the feminine {}."},
+    {"Aucune forme n'est choisie pour l'exercice. Choisissez au moins une forme (affirmative, "
+     "négative, interrogative ou interrogative-négative) {}.",
+     "No form is chosen for the exercise. Choose at least one form (affirmative, negative, "
+     "interrogative or interrogative-negative) {}."},
+    {"Les formes interrogative et interrogative-négative n'existent qu'à l'indicatif, et "
+     "l'indicatif n'est pas choisi. Choisissez l'indicatif, ou la forme affirmative ou "
+     "négative, {}.",
+     "The interrogative and interrogative-negative forms exist in the indicative only, and the "
+     "indicative is not chosen. Choose the indicative, or the affirmative or negative form, {}."},
+    {"Le verbe \"{}\" manque dans la liste des verbes ({}): l'exercice ne peut pas le proposer. "
+     "Choisissez d'autres verbes {}.",
+     "The verb \"{}\" is missing from the list of verbs ({}): the exercise cannot ask it. Choose "
+     "other verbs {}."},
+    {"Le verbe \"{}\" ne se conjugue à aucune des voix choisies. Choisissez la voix active {}.",
+     "The verb \"{}\" has none of the voices chosen. Choose the active voice {}."},
+    {"Aucun verbe de la liste ne correspond à la sélection: la liste ne contient aucun verbe des "
+     "sortes cochées. Cochez d'autres sortes de verbes {}.",
+     "No verb of the list matches the selection: the list holds no verb of the kinds ticked. "
+     "Tick other kinds of verbs {}."},
+    {"Aucun verbe de la liste ne correspond à la sélection: aucun des verbes des sortes cochées "
+     "ne se conjugue aux voix et aux genres choisis. Cochez d'autres voix (la voix active, par "
+     "exemple), le masculin ou d'autres sortes de verbes {}.",
+     "No verb of the list matches the selection: none of the verbs of the kinds ticked has the "
+     "voices and genders chosen. Tick other voices (the active voice, for example), the "
+     "masculine or other kinds of verbs {}."},
+    {"Aucune compétence ne correspond à la sélection.", "No skill matches the selection."},
+    // The unknown-verb dialog.
+    {"Le verbe {} n'est pas pronominal. Utilisez le pronom \"se\" svp.",
+     "The verb {} is not pronominal. Please use the pronoun \"se\"."},
+    {"Les verbes commençant par \"se\" sont forcément pronominaux.",
+     "Verbs beginning with \"se\" are always pronominal."},
+    {"Les verbes impersonnels n'ont pas de passif! Voix passive désélectionnée.",
+     "Impersonal verbs have no passive! Passive voice deselected."},
+    {"Les verbes impersonnels ne sont pas pronominaux! Voix pronominale désélectionnée.",
+     "Impersonal verbs are not pronominal! Pronominal voice deselected."},
+    {"Les verbes pronominaux se conjuguent avec être! Auxiliaire être sélectionné "
+     "automatiquement.",
+     "Pronominal verbs are conjugated with être! Auxiliary être selected automatically."},
+    {"Les verbes pronominaux se conjuguent avec être! Auxiliaire avoir désélectionné.",
+     "Pronominal verbs are conjugated with être! Auxiliary avoir deselected."},
+    {"Les verbes conjugués avec être n'ont pas de passif! Voix passive désélectionnée.",
+     "Verbs conjugated with être have no passive! Passive voice deselected."},
+    {"Les verbes conjugués avec être n'ont pas de voix pronominale! Voix pronominale "
+     "désélectionnée.",
+     "Verbs conjugated with être have no pronominal voice! Pronominal voice deselected."},
+    {"Vous devez choisir un auxiliaire!", "You must choose an auxiliary!"},
+    // The verb typed.
+    {"Ce texte n'est pas un verbe! Tapez un infinitif en lettres, précédé au besoin de se ou de "
+     "s'.",
+     "This text is not a verb! Type an infinitive in letters, with se or s' before it if need "
+     "be."},
+    {"Ce programme ne sait conjuguer que les verbes en -er!",
+     "This program can only conjugate verbs in -er!"},
+    {"Ce programme ne propose pas la forme pronominale du verbe {}.",
+     "This program does not offer the pronominal form of the verb {}."},
+    // Answers.
+    {"Bonne réponse!", "Right answer!"},
+    {"Faux! La conjugaison correcte est: {}", "Wrong! The correct conjugation is: {}"},
+    // Data files.
+    {"Le fichier \"{}\" est introuvable ou illisible dans le dossier \"{}\" : la liste des verbes "
+     "est vide. Les exercices et les tableaux des verbes en -er ne sont pas disponibles.",
+     "The file \"{}\" is missing or unreadable in the folder \"{}\": the list of verbs is empty. "
+     "The exercises and tables of the -er verbs are not available."},
+    {"Le fichier \"{}\" est introuvable ou illisible dans le dossier \"{}\" : la liste des verbes "
+     "à h aspiré est vide. Le pronom sera élidé devant tous les verbes commençant par h (j'hurle "
+     "au lieu de je hurle).",
+     "The file \"{}\" is missing or unreadable in the folder \"{}\": the list of the verbs with "
+     "an aspirated h is empty. The pronoun will be elided before every verb beginning with h "
+     "(j'hurle instead of je hurle)."},
+    {"Le fichier \"{}\" est introuvable ou illisible dans le dossier \"{}\" : les formes du verbe "
+     "\"{}\" et les temps composés qu'il sert à former ne pourront pas être calculés.",
+     "The file \"{}\" is missing or unreadable in the folder \"{}\": the forms of the verb \"{}\" "
+     "and the compound tenses it helps to form cannot be computed."},
+    {"Le fichier \"{}\" ne contient pas les formes attendues dans le dossier \"{}\" : les formes "
+     "du verbe \"{}\" et les temps composés qu'il sert à former ne pourront pas être calculés.",
+     "The file \"{}\" does not hold the expected forms in the folder \"{}\": the forms of the "
+     "verb \"{}\" and the compound tenses it helps to form cannot be computed."},
+    {"Problèmes dans le fichier \"{}\" (dossier \"{}\") :{}",
+     "Problems in the file \"{}\" (folder \"{}\"):{}"},
+    {"Dossiers cherchés, dans l'ordre :{}", "Folders searched, in this order:{}"},
+    {"Impossible d'ouvrir le fichier \"{}\".", "Cannot open the file \"{}\"."},
+    {"Erreur inattendue.", "Unexpected error."},
+    {"Une feuille d'exercices compte au plus {} questions.",
+     "A worksheet holds at most {} questions."},
+    // The diagnosis of a wrong answer: a rule, then the expected form.
+    {"Au passif, être se conjugue lui-même avec avoir aux temps composés : {}",
+     "In the passive, être itself takes avoir in the compound tenses: {}"},
+    {"Le passif {} se forme avec l'auxiliaire être : {}",
+     "The passive {} is formed with the auxiliary être: {}"},
+    {"{} se conjugue avec être aux temps composés, comme tous les verbes pronominaux : {}",
+     "{} takes être in the compound tenses, like every pronominal verb: {}"},
+    {"{} se conjugue avec être aux temps composés : {}",
+     "{} takes être in the compound tenses: {}"},
+    {"{} se conjugue avec être quand il n'a pas de complément d'objet direct : {}",
+     "{} takes être when it has no direct object: {}"},
+    {"{} se conjugue avec avoir aux temps composés : {}",
+     "{} takes avoir in the compound tenses: {}"},
+    {"Ici, le participe passé {} s'écrit sans accord : {}",
+     "Here the past participle {} does not agree: {}"},
+    {"Employé seul, le participe passé {} s'accorde ici au {} : {}",
+     "Used alone, the past participle {} agrees here in the {}: {}"},
+    {"Avec être, le participe passé {} s'accorde ici avec le sujet : {}",
+     "With être, the past participle {} agrees here with the subject: {}"},
+    {"Avec être, le participe passé {} s'accorde avec le sujet : {}",
+     "With être, the past participle {} agrees with the subject: {}"},
+    {"Avec avoir, le participe passé {} ne s'accorde pas avec le sujet : {}",
+     "With avoir, the past participle {} does not agree with the subject: {}"},
+    {"Après l'impératif, t' est le pronom te élidé : il prend une apostrophe, pas un trait "
+     "d'union : {}",
+     "After the imperative, t' is the pronoun te elided: it takes an apostrophe, not a hyphen: "
+     "{}"},
+    {"Devant une voyelle ou un h muet, {} devient {} : {}",
+     "Before a vowel or a mute h, {} becomes {}: {}"},
+    {"Le h {} est aspiré, donc {} ne s'élide pas : {}",
+     "The h {} is aspirated, so {} is not elided: {}"},
+    {"{} ne s'élide que devant une voyelle ou un h muet : {}",
+     "{} is elided only before a vowel or a mute h: {}"},
+    {"Le pronom qui suit l'impératif s'y lie par un trait d'union : {}",
+     "The pronoun after the imperative is joined to it by a hyphen: {}"},
+    {"Au futur et au conditionnel, {} ne prend pas de y devant ir- : {}",
+     "In the future and the conditional, {} takes no y before ir-: {}"},
+    {"{} demande ici le pronom {} : {}", "{} asks here for the pronoun {}: {}"},
+    {"{} se conjugue avec un pronom réfléchi : {}",
+     "{} is conjugated with a reflexive pronoun: {}"},
+    {"{} se conjugue ici sans pronom réfléchi : {}",
+     "{} is conjugated here without a reflexive pronoun: {}"},
+    {"La question demande la forme {} : {}", "The question asks for the {} form: {}"},
+    {"À l'infinitif, « ne pas » se place devant le verbe : {}",
+     "In the infinitive, \"ne pas\" comes before the verb: {}"},
+    {"À la forme négative, ne et pas encadrent l'auxiliaire : {}",
+     "In the negative form, ne and pas surround the auxiliary: {}"},
+    {"À la forme négative, ne et pas encadrent le verbe conjugué : {}",
+     "In the negative form, ne and pas surround the conjugated verb: {}"},
+    {"Entre un verbe terminé par une voyelle et il, elle ou on, on intercale -t- : {}",
+     "Between a verb ending in a vowel and il, elle or on, -t- is inserted: {}"},
+    {"Le pronom sujet placé après le verbe s'y lie par un trait d'union : {}",
+     "The subject pronoun after the verb is joined to it by a hyphen: {}"},
+    {"À la forme interrogative, le pronom sujet se place après le verbe, ou après l'auxiliaire "
+     "aux temps composés : {}",
+     "In the interrogative form, the subject pronoun comes after the verb, or after the "
+     "auxiliary in the compound tenses: {}"},
+    {"Attention aux accents {} : {}", "Mind the accents {}: {}"},
+    {"Les espaces ne sont pas ceux de la forme attendue : {}",
+     "The spaces are not those of the expected form: {}"},
+    {"Les majuscules ne sont pas celles de la forme attendue : {}",
+     "The capitals are not those of the expected form: {}"},
+    {"L'apostrophe attendue est l'apostrophe droite (') : {}",
+     "The apostrophe expected is the straight one ('): {}"},
+    {"Comparez lettre à lettre avec la forme attendue {} : {}",
+     "Compare letter by letter with the expected form {}: {}"},
+    {"La terminaison ne convient pas : {} donne {}", "The ending does not fit: {} gives {}"},
+    {"Cette terminaison est celle d'une autre forme : {} donne {}",
+     "This ending belongs to another form: {} gives {}"},
+    {"{} prend une cédille sous le c devant a et o : {}",
+     "{} takes a cedilla under the c before a and o: {}"},
+    {"{} garde un e après le g devant a et o : {}", "{} keeps an e after the g before a and o: {}"},
+    {"{} garde son y à toutes les formes avec ces réglages : {}",
+     "{} keeps its y in every form with these settings: {}"},
+    {"{} change le y en i devant un e muet : {}", "{} changes the y to i before a mute e: {}"},
+    {"{} double le l devant un e muet : {}", "{} doubles the l before a mute e: {}"},
+    {"{} double le t devant un e muet : {}", "{} doubles the t before a mute e: {}"},
+    {"{} change le é en è devant une syllabe muette : {}",
+     "{} changes the é to è before a mute syllable: {}"},
+    {"{} change le e en è devant une syllabe muette : {}",
+     "{} changes the e to è before a mute syllable: {}"},
+    {"{} change d'orthographe à cette forme : {}", "{} changes its spelling in this form: {}"},
+    // The form an ending belongs to: "aimer au présent de l'indicatif, 1ère personne du
+    // singulier,".
+    {"{} au présent de l'indicatif, {}", "{} in the present indicative, {}"},
+    {"{} au présent de l'indicatif", "{} in the present indicative"},
+    {"{} à l'imparfait du subjonctif, {}", "{} in the imperfect subjunctive, {}"},
+    {"{} à l'imparfait du subjonctif", "{} in the imperfect subjunctive"},
+    {"{} au plus-que-parfait du subjonctif, {}", "{} in the pluperfect subjunctive, {}"},
+    {"{} au plus-que-parfait du subjonctif", "{} in the pluperfect subjunctive"},
+    {"{} au présent du subjonctif, {}", "{} in the present subjunctive, {}"},
+    {"{} au présent du subjonctif", "{} in the present subjunctive"},
+    {"{} au passé du subjonctif, {}", "{} in the past subjunctive, {}"},
+    {"{} au passé du subjonctif", "{} in the past subjunctive"},
+    {"{} à l'imparfait, {}", "{} in the imperfect, {}"},
+    {"{} à l'imparfait", "{} in the imperfect"},
+    {"{} au passé simple, {}", "{} in the simple past, {}"},
+    {"{} au passé simple", "{} in the simple past"},
+    {"{} au futur simple, {}", "{} in the simple future, {}"},
+    {"{} au futur simple", "{} in the simple future"},
+    {"{} au conditionnel présent, {}", "{} in the present conditional, {}"},
+    {"{} au conditionnel présent", "{} in the present conditional"},
+    {"{} au passé composé, {}", "{} in the perfect, {}"},
+    {"{} au passé composé", "{} in the perfect"},
+    {"{} au plus-que-parfait, {}", "{} in the pluperfect, {}"},
+    {"{} au plus-que-parfait", "{} in the pluperfect"},
+    {"{} au passé antérieur, {}", "{} in the past anterior, {}"},
+    {"{} au passé antérieur", "{} in the past anterior"},
+    {"{} au futur antérieur, {}", "{} in the future perfect, {}"},
+    {"{} au futur antérieur", "{} in the future perfect"},
+    {"{} au conditionnel passé, {}", "{} in the past conditional, {}"},
+    {"{} au conditionnel passé", "{} in the past conditional"},
+    {"{} à l'impératif présent, {}", "{} in the present imperative, {}"},
+    {"{} à l'impératif présent", "{} in the present imperative"},
+    {"{} à l'impératif passé, {}", "{} in the past imperative, {}"},
+    {"{} à l'impératif passé", "{} in the past imperative"},
+    {"{} à l'infinitif présent, {}", "{} in the present infinitive, {}"},
+    {"{} à l'infinitif présent", "{} in the present infinitive"},
+    {"{} à l'infinitif passé, {}", "{} in the past infinitive, {}"},
+    {"{} à l'infinitif passé", "{} in the past infinitive"},
+    {"{} au participe présent, {}", "{} in the present participle, {}"},
+    {"{} au participe présent", "{} in the present participle"},
+    {"{} au participe passé composé, {}", "{} in the perfect participle, {}"},
+    {"{} au participe passé composé", "{} in the perfect participle"},
+    {"{} au participe passé, {}", "{} in the past participle, {}"},
+    {"{} au participe passé", "{} in the past participle"},
+    {"1ère personne du singulier,", "1st person singular,"},
+    {"1ère personne du pluriel,", "1st person plural,"},
+    {"2e personne du singulier,", "2nd person singular,"},
+    {"2e personne du pluriel,", "2nd person plural,"},
+    {"3e personne du singulier,", "3rd person singular,"},
+    {"3e personne du pluriel,", "3rd person plural,"},
+    // "d'aimer", "de se laver": the verb a rule speaks of.
+    {"d'{}", "of {}"},
+    {"de {}", "of {}"},
+    {"masculin pluriel", "masculine plural"},
+    {"masculin singulier", "masculine singular"},
+    {"féminin pluriel", "feminine plural"},
+    {"féminin singulier", "feminine singular"},
+    {"négative", "negative"},
+    {"interrogative", "interrogative"},
+    {"interrogative-négative", "interrogative-negative"},
+    {"affirmative", "affirmative"},
+    // conjer-cli.
+    {"avec les options de la commande", "with the command's options"},
+    {"Aucune erreur à revoir.", "No mistake to review."},
+    {"Rien à revoir pour l'instant.", "Nothing to review for now."},
+    {"Score : {}", "Score: {}"},
+    {"avertissement : {}", "warning: {}"},
+    {"« conjer-cli --help » donne l'aide", "\"conjer-cli --help\" gives the help"},
+    {"impossible d'écrire la sortie standard{}", "cannot write the standard output{}"},
+    {" : plus de place sur le disque", ": no space left on the disk"},
+    {" : fichier trop grand", ": file too large"},
+    {" : sortie fermée", ": output closed"},
+    {" : erreur d'entrée-sortie", ": input/output error"},
+});
+
+// The varying parts of `texte` when it has the form of `modele`.
+std::optional<std::vector<std::string_view>> Parties(std::string_view modele,
+                                                     std::string_view texte) {
+    std::vector<std::string_view> morceaux;
+    for (std::size_t debut = 0;;) {
+        const std::size_t trou = modele.find("{}", debut);
+        morceaux.push_back(
+            modele.substr(debut, trou == std::string_view::npos ? trou : trou - debut));
+        if (trou == std::string_view::npos) break;
+        debut = trou + 2;
+    }
+    if (!texte.starts_with(morceaux.front())) return std::nullopt;
+    if (morceaux.size() == 1) {
+        if (texte.size() != morceaux.front().size()) return std::nullopt;
+        return std::vector<std::string_view>{};
+    }
+    if (!texte.substr(morceaux.front().size()).ends_with(morceaux.back())) return std::nullopt;
+    std::string_view reste = texte.substr(
+        morceaux.front().size(), texte.size() - morceaux.front().size() - morceaux.back().size());
+    std::vector<std::string_view> parties;
+    for (std::size_t i = 1; i + 1 < morceaux.size(); ++i) {
+        const std::size_t fin = reste.find(morceaux[i]);
+        if (fin == std::string_view::npos) return std::nullopt;
+        parties.push_back(reste.substr(0, fin));
+        reste.remove_prefix(fin + morceaux[i].size());
+    }
+    parties.push_back(reste);
+    return parties;
+}
+
+}  // namespace
+
+std::string Traduire(std::string_view francais, Langue langue) {
+    if (langue == Langue::Francais) return std::string(francais);
+    for (const Entree& e : Entrees) {
+        const auto parties = Parties(e.francais, francais);
+        if (!parties) continue;
+        std::string anglais;
+        std::size_t debut = 0;
+        for (const std::string_view partie : *parties) {
+            const std::size_t trou = e.anglais.find("{}", debut);
+            anglais.append(e.anglais.substr(debut, trou - debut));
+            // A part as long as the whole would be the message itself: kept as it is.
+            anglais.append(partie.size() < francais.size() ? Traduire(partie, langue)
+                                                           : std::string(partie));
+            debut = trou + 2;
+        }
+        anglais.append(e.anglais.substr(debut));
+        return anglais;
+    }
+    return std::string(francais);
+}

@@ -1,0 +1,86 @@
+#include "langue.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QLocale>
+#include <QSettings>
+
+namespace {
+
+const QString Cle = QStringLiteral("interface/langue");
+
+Langue courante = Langue::Francais;
+
+QSettings Reglages() { return QSettings(QStringLiteral("Talvenor"), QStringLiteral("conjer")); }
+
+}  // namespace
+
+ChoixLangue ChoixEnregistre() {
+    const QString valeur = Reglages().value(Cle).toString();
+    if (valeur == QLatin1String("fr")) return ChoixLangue::Francais;
+    if (valeur == QLatin1String("en")) return ChoixLangue::Anglais;
+    return ChoixLangue::Systeme;
+}
+
+void EnregistrerChoix(ChoixLangue choix) {
+    QSettings reglages = Reglages();
+    switch (choix) {
+        case ChoixLangue::Francais:
+            reglages.setValue(Cle, QStringLiteral("fr"));
+            break;
+        case ChoixLangue::Anglais:
+            reglages.setValue(Cle, QStringLiteral("en"));
+            break;
+        case ChoixLangue::Systeme:
+            reglages.setValue(Cle, QStringLiteral("systeme"));
+            break;
+    }
+    reglages.sync();
+}
+
+Langue LangueDuChoix(ChoixLangue choix) {
+    switch (choix) {
+        case ChoixLangue::Francais:
+            return Langue::Francais;
+        case ChoixLangue::Anglais:
+            return Langue::Anglais;
+        case ChoixLangue::Systeme:
+            break;
+    }
+    std::vector<std::string> preferences;
+    for (const QString& l : QLocale::system().uiLanguages()) preferences.push_back(l.toStdString());
+    return LangueDesPreferences(preferences);
+}
+
+Langue LangueCourante() { return courante; }
+
+Traduction::Traduction(std::vector<std::filesystem::path> dossiers)
+    : dossiers_(std::move(dossiers)) {}
+
+Traduction::~Traduction() {
+    if (installe_) QCoreApplication::removeTranslator(&traducteur_);
+    courante = Langue::Francais;
+}
+
+void Traduction::Appliquer(Langue langue) {
+    Installer(langue);
+    // The windows are told by posted events: they translate their texts before this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+}
+
+void Traduction::Installer(Langue langue) {
+    if (installe_) {
+        QCoreApplication::removeTranslator(&traducteur_);
+        installe_ = false;
+    }
+    active_ = courante = Langue::Francais;
+    if (langue == Langue::Francais) return;
+    for (const std::filesystem::path& dossier : dossiers_) {
+        if (traducteur_.load(QStringLiteral("conjer_en"),
+                             QString::fromStdString(dossier.string()))) {
+            installe_ = QCoreApplication::installTranslator(&traducteur_);
+            if (installe_) active_ = courante = langue;
+            return;
+        }
+    }
+}

@@ -1,0 +1,70 @@
+#include "text/catalogue.h"
+
+#include <gtest/gtest.h>
+
+#include "drill/exercice.h"
+
+TEST(Catalogue, FrenchStaysAsItIs) {
+    EXPECT_EQ(Traduire("Sélection invalide", Langue::Francais), "Sélection invalide");
+    EXPECT_EQ(Traduire("n'importe quoi", Langue::Anglais), "n'importe quoi");
+    EXPECT_EQ(Traduire("", Langue::Anglais), "");
+}
+
+TEST(Catalogue, TranslatesWholeMessagesAndTheirVaryingParts) {
+    struct Cas {
+        std::string francais;
+        std::string anglais;
+    };
+    const std::vector<Cas> cas{
+        {"Sélection invalide", "Invalid selection"},
+        {"Vous devez choisir un auxiliaire!", "You must choose an auxiliary!"},
+        {"Le verbe chanter n'est pas pronominal. Utilisez le pronom \"se\" svp.",
+         "The verb chanter is not pronominal. Please use the pronoun \"se\"."},
+        {"Faux! La conjugaison correcte est: que j'aie été aimé",
+         "Wrong! The correct conjugation is: que j'aie été aimé"},
+        // The place named inside the message is translated too.
+        {"Aucun mode n'est choisi pour l'exercice. Choisissez au moins un mode " +
+             std::string(LieuSelection) + ".",
+         "No mood is chosen for the exercise. Choose at least one mood in the Conjugation menu, "
+         "\"Exercises \"-er verbs\"\"."},
+        {"Le verbe \"aller\" manque dans la liste des verbes (verbesER.txt): l'exercice ne peut "
+         "pas le proposer. Choisissez d'autres verbes avec --verbes.",
+         "The verb \"aller\" is missing from the list of verbs (verbesER.txt): the exercise cannot "
+         "ask it. Choose other verbs avec --verbes."},
+        // The diagnosis of a wrong answer: the rule in English, the form in French.
+        {"Avec être, le participe passé d'arriver s'accorde avec le sujet : elles sont arrivées.",
+         "With être, the past participle of arriver agrees with the subject: elles sont "
+         "arrivées."},
+        {"se laver se conjugue avec être aux temps composés, comme tous les verbes pronominaux : "
+         "je me suis lavé.",
+         "se laver takes être in the compound tenses, like every pronominal verb: je me suis "
+         "lavé."},
+        {"Attention aux accents de se lever : tu te lèves.",
+         "Mind the accents of se lever: tu te lèves."},
+        {"La question demande la forme négative : je n'aime pas.",
+         "The question asks for the negative form: je n'aime pas."},
+        {"La terminaison ne convient pas : aimer au présent de l'indicatif, 1ère personne du "
+         "singulier, donne j'aime.",
+         "The ending does not fit: aimer in the present indicative, 1st person singular, gives "
+         "j'aime."},
+        {"Cette terminaison est celle d'une autre forme : chanter à l'imparfait du subjonctif, 3e "
+         "personne du pluriel, donne qu'ils chantassent.",
+         "This ending belongs to another form: chanter in the imperfect subjunctive, 3rd person "
+         "plural, gives qu'ils chantassent."},
+        {"La terminaison ne convient pas : chanter au participe présent donne chantant.",
+         "The ending does not fit: chanter in the present participle gives chantant."},
+        {"Score : 3 / 4 (75%)", "Score: 3 / 4 (75%)"},
+        {"Rien à revoir pour l'instant.", "Nothing to review for now."},
+        {"Impossible d'ouvrir le fichier \"/tmp/a b.txt\".",
+         "Cannot open the file \"/tmp/a b.txt\"."},
+    };
+    for (const Cas& c : cas) EXPECT_EQ(Traduire(c.francais, Langue::Anglais), c.anglais);
+}
+
+TEST(Catalogue, AMessageOfAnotherShapeIsNotTaken) {
+    // The start fits an entry, the end does not.
+    const std::string texte = "Vous devez choisir un auxiliaire! Et encore.";
+    EXPECT_EQ(Traduire(texte, Langue::Anglais), texte);
+    const std::string autre = "Le verbe chanter est beau.";
+    EXPECT_EQ(Traduire(autre, Langue::Anglais), autre);
+}
