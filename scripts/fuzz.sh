@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 secondes="${1:-45}"
 shift || true
 cibles=("$@")
-((${#cibles[@]})) || cibles=(verbes modeles verbe_saisi questions)
+((${#cibles[@]})) || cibles=(verbes modeles verbe_saisi questions echappement)
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCONJER_FUZZ=ON \
     -DCONJER_WERROR="${CONJER_WERROR:-OFF}" >/dev/null

@@ -208,6 +208,11 @@ class Fiabilite : public ::testing::TestWithParam<CasFiabilite> {};
 TEST_P(Fiabilite, StatusMessageAndWhatIsLeft) {
     const CasFiabilite& cas = GetParam();
     if (cas.rootSeulement && !EstRoot()) GTEST_SKIP() << "donner un fichier à root demande root";
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer reserves far more than a small data limit allows.
+    if (cas.commande.find("prlimit") != std::string::npos)
+        GTEST_SKIP() << "une limite de mémoire ne se mesure pas sous AddressSanitizer";
+#endif
     Dossier d;
     fs::create_directory(d.chemin / "travail");
     if (!cas.preparer.empty()) Shell(d.chemin, cas.preparer);
