@@ -1,7 +1,8 @@
 // The screenshots of the README, taken from the real windows: the conjugation table of a verb
 // and a drill question answered, in French and in English. Run by scripts/screenshots.sh, which
 // gives the folder to write to in CONJER_CAPTURES; not one of the tests. On a screen scaled by
-// two (QT_SCALE_FACTOR=2), only the drill, as "exercice_x2.png".
+// two (QT_SCALE_FACTOR=2), only the drill, as "exercice_x2.png". Also a wrong answer with its
+// diagnosis, as "diagnostic.png".
 #include <QDir>
 #include <QLineEdit>
 
@@ -61,7 +62,29 @@ class Captures : public QObject {
         Programme().Langues().Appliquer(Langue::Francais);
     }
 
+    // A wrong answer explained: the letters that differ marked, one sentence per rule broken.
+    void diagnostic() {
+        if (Echelle2()) QSKIP("the diagnosis at scale 1 only");
+        Cliquer("btQuestion");
+        Saisir(Edit("edAnswer"), ErreurCourante(fConjER().SeanceEnCours().Question()->reponse));
+        QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
+        Enregistrer(&fConjER(), "diagnostic.png");
+    }
+
   private:
+    // The mistake a learner often makes on the form: a doubled consonant, or an accent, left
+    // out; else the last letter.
+    static QString ErreurCourante(const std::string& attendue) {
+        QString reponse = QString::fromStdString(attendue);
+        for (const auto& [juste, faux] :
+             {std::pair{"ll", "l"}, {"tt", "t"}, {"è", "e"}, {"é", "e"}, {"ç", "c"}, {"ge", "g"}})
+            if (reponse.contains(QString::fromUtf8(juste)))
+                return reponse.replace(reponse.indexOf(QString::fromUtf8(juste)),
+                                       QString::fromUtf8(juste).size(), QString::fromUtf8(faux));
+        reponse.chop(1);
+        return reponse;
+    }
+
     static void RepondreDeuxQuestions() {
         Cliquer("btQuestion");
         Saisir(Edit("edAnswer"), "je ne sais pas");
