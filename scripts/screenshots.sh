@@ -2,8 +2,7 @@
 # Makes the README's screenshots from the real windows: builds the capture program of the window
 # tests, runs it on Qt's offscreen platform (a 1920 x 1080 screen, where the windows take their
 # design sizes; a fixed seed for the drill) and writes docs/tableau.png, docs/exercice.png,
-# docs/diagnostic.png and
-# docs/exercice_en.png; then the drill again on a screen of twice the density, scaled by Qt
+# docs/diagnostic.png and docs/exercice_en.png; then the drill again on a screen of twice the density, scaled by Qt
 # (QT_SCALE_FACTOR=2), as docs/exercice_x2.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
