@@ -88,6 +88,9 @@ std::string PhraseAuxiliaire(std::string_view v, const FormRequest& d, bool hAsp
         case Auxiliary::Etre:
             return verbe + " se conjugue avec être aux temps composés";
         case Auxiliary::Either:
+            if (d.options.avoirDeuxAuxiliaires)
+                return "Avec l'option « avoir » des verbes à deux auxiliaires, " + verbe +
+                       " se conjugue avec avoir aux temps composés";
             return verbe + " se conjugue avec être quand il n'a pas de complément d'objet direct";
         default:
             break;
@@ -97,12 +100,17 @@ std::string PhraseAuxiliaire(std::string_view v, const FormRequest& d, bool hAsp
 
 std::string PhraseAccord(std::string_view v, const FormRequest& d, bool hAspire) {
     const std::string participe = "le participe passé " + De(v, hAspire);
-    const bool avecEtre = d.voice != Voice::Active || &ChoisirAuxiliaire(d.verb) == &VerbeEtre;
+    const bool avecEtre = d.voice != Voice::Active ||
+                          &ChoisirAuxiliaire(d.verb, d.options.avoirDeuxAuxiliaires &&
+                                                         d.tense.compound()) == &VerbeEtre;
     if (!d.tense.compound() && d.tense.simple == SimpleTense::ParticiplePast) {
         if (!avecEtre) return "Ici, " + participe + " s'écrit sans accord";
         return "Employé seul, " + participe + " s'accorde ici au " + std::string(Label(d.gender)) +
                (d.number == Number::Plural ? " pluriel" : " singulier");
     }
+    if (d.voice == Voice::Pronominal && d.verb.PronomIndirect)
+        return "Le pronom réfléchi " + De(v, hAspire) +
+               " est complément d'objet indirect, donc le participe passé ne s'accorde pas";
     if (d.voice == Voice::Pronominal)
         return "Avec être, " + participe + " s'accorde ici avec le sujet";
     if (avecEtre) return "Avec être, " + participe + " s'accorde avec le sujet";

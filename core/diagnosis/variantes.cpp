@@ -84,7 +84,8 @@ int LexemePremier(const FormRequest& d) {
     switch (d.voice) {
         case Voice::Active:
             if (!compose) return 0;
-            return &ChoisirAuxiliaire(d.verb) == &VerbeAvoir ? 1 : 2;
+            return &ChoisirAuxiliaire(d.verb, d.options.avoirDeuxAuxiliaires) == &VerbeAvoir ? 1
+                                                                                             : 2;
         case Voice::Passive:
             if (d.tense.simple == SimpleTense::ParticiplePast && !compose) return 0;
             return compose ? 1 : 2;
@@ -194,7 +195,8 @@ std::vector<Variante> FormesMoteur(const FormRequest& d, const ModelReaders& lec
         FormRequest autre = d;
         autre.voice = Voice::Active;
         std::vector<Fait> faits{{CodeDiagnostic::Pronom, Sorte::Manque, ""}};
-        if (d.tense.compound() && &ChoisirAuxiliaire(d.verb) == &VerbeAvoir)
+        if (d.tense.compound() &&
+            &ChoisirAuxiliaire(d.verb, d.options.avoirDeuxAuxiliaires) == &VerbeAvoir)
             faits.push_back({CodeDiagnostic::Auxiliaire, Sorte::Aucune, ""});
         AjouterForme(formes, conjuguer(autre), std::move(faits));
     }
@@ -209,7 +211,9 @@ std::vector<Variante> FormesMoteur(const FormRequest& d, const ModelReaders& lec
     if (d.voice == Voice::Active && d.tense.compound()) {
         TVerbe autreVerbe = d.verb;
         autreVerbe.Auxiliaire =
-            &ChoisirAuxiliaire(d.verb) == &VerbeAvoir ? Auxiliary::Etre : Auxiliary::Avoir;
+            &ChoisirAuxiliaire(d.verb, d.options.avoirDeuxAuxiliaires) == &VerbeAvoir
+                ? Auxiliary::Etre
+                : Auxiliary::Avoir;
         FormRequest avecAutre{autreVerbe, d.model,  d.voice,  d.tense,  d.form,
                               d.number,   d.person, d.gender, d.options};
         AjouterForme(formes, conjuguer(avecAutre),

@@ -131,8 +131,11 @@ void MorceauxDeVoix::Construire(std::string& texte, Morceaux& m) const {
 
 void MorceauxDeVoix::Actif(std::string& texte, Morceaux& m) const {
     if (!Compose()) {
-        if (Mot(texte, d_.verb, d_.model, Simple(), AccordAuxiliaire()))
-            m.particule = ParticuleDe(d_);
+        // The avoir option changes the compound tenses only: the bare participle of a verb with
+        // two auxiliaries agrees as before (montée).
+        const Agreement accord =
+            &ChoisirAuxiliaire(d_.verb) == &VerbeEtre ? Agreement::WithSubject : Agreement::None;
+        if (Mot(texte, d_.verb, d_.model, Simple(), accord)) m.particule = ParticuleDe(d_);
         return;
     }
     Mot(texte, auxiliaire_, d_.model, Simple(), Agreement::None);

@@ -121,6 +121,13 @@ constexpr std::array Entrees = std::to_array<Entree>({
      "{} takes être in the compound tenses: {}"},
     {"{} se conjugue avec être quand il n'a pas de complément d'objet direct : {}",
      "{} takes être when it has no direct object: {}"},
+    {"Avec l'option « avoir » des verbes à deux auxiliaires, {} se conjugue avec avoir aux temps "
+     "composés : {}",
+     "With the option \"avoir\" for verbs with two auxiliaries, {} takes avoir in the compound "
+     "tenses: {}"},
+    {"Le pronom réfléchi {} est complément d'objet indirect, donc le participe passé ne "
+     "s'accorde pas : {}",
+     "The reflexive pronoun {} is an indirect object, so the past participle does not agree: {}"},
     {"{} se conjugue avec avoir aux temps composés : {}",
      "{} takes avoir in the compound tenses: {}"},
     {"Ici, le participe passé {} s'écrit sans accord : {}",

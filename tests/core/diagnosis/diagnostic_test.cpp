@@ -203,6 +203,36 @@ TEST(Phrases, UseTheVerbOfTheQuestion) {
     }
 }
 
+// The sentences follow what the expected form depends on: the list of the indirect reflexives
+// (no agreement) and the option that gives avoir to the verbs with two auxiliaries.
+TEST(Phrases, FollowTheIndirectReflexivesAndTheAvoirOption) {
+    DonneesDiagnostic& donnees = DonneesDiagnostic::Toutes();
+    const auto premiere = [&](std::string_view verbe, Voice voix, Gender genre, bool avoirPourDeux,
+                              std::string_view reponse) {
+        const TVerbe v = donnees.Verbe(verbe);
+        const FormRequest demande{.verb = v,
+                                  .model = donnees.Modele(),
+                                  .voice = voix,
+                                  .tense = TempsDe(Ind, "passé composé"),
+                                  .number = Number::Plural,
+                                  .person = Person::Third,
+                                  .gender = genre,
+                                  .options = {.avoirDeuxAuxiliaires = avoirPourDeux}};
+        const Diagnostic d = Diagnostiquer(demande, donnees.Lecteurs(v), reponse);
+        return d.constats.empty() ? std::string() : d.constats.front().phrase;
+    };
+    EXPECT_EQ(
+        premiere("parler", Voice::Pronominal, Gender::Feminine, false, "elles se sont parlées"),
+        "Le pronom réfléchi de se parler est complément d'objet indirect, donc le participe "
+        "passé ne s'accorde pas : elles se sont parlé.");
+    EXPECT_EQ(premiere("monter", Voice::Active, Gender::Feminine, true, "elles ont montées"),
+              "Avec avoir, le participe passé de monter ne s'accorde pas avec le sujet : elles ont "
+              "monté.");
+    EXPECT_EQ(premiere("monter", Voice::Active, Gender::Masculine, true, "ils sont montés"),
+              "Avec l'option « avoir » des verbes à deux auxiliaires, monter se conjugue avec "
+              "avoir aux temps composés : ils ont monté.");
+}
+
 // Right answers, and the question mark the check lets the learner leave out.
 TEST(Diagnostic, NeverFaultsARightAnswer) {
     for (std::string_view reponse : {"a-t-il aimé ?", "a-t-il aimé?", "a-t-il aimé"}) {

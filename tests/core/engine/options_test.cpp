@@ -101,6 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
             "ayant demeuré"},
         Cas{"monter", AvoirPourDeux, "actif", Imp, "passé", Pl, P2, M, "ayez monté"},
         Cas{"monter", AvoirPourDeux, "actif", Ind, "présent", Sg, P1, M, "je monte"},
+        Cas{"monter", AvoirPourDeux, "actif", Part, "passé", "-", "-", F, "montée"},
         Cas{"monter", AvoirPourDeux, "passif", Ind, "passé composé", Sg, P3, F,
             "elle a été montée"},
         // Verbs with one auxiliary keep it.
