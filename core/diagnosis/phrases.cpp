@@ -124,10 +124,11 @@ std::string PhraseElision(const Fait& f, std::string_view v, bool hAspire, std::
         return "Après l'impératif, t' est le pronom te élidé : il prend une apostrophe, pas un "
                "trait d'union";
     if (f.sorte == Sorte::Manque)
-        return "Devant une voyelle ou un h muet, " + f.mot + " devient " + Elide(f.mot);
+        return "Devant une voyelle ou un h muet, « " + f.mot + " » devient « " + Elide(f.mot) +
+               " »";
     if (hAspire && Contient(e, " h"))
-        return "Le h " + De(v, hAspire) + " est aspiré, donc " + f.mot + " ne s'élide pas";
-    return f.mot + " ne s'élide que devant une voyelle ou un h muet";
+        return "Le h " + De(v, hAspire) + " est aspiré, donc « " + f.mot + " » ne s'élide pas";
+    return "« " + f.mot + " » ne s'élide que devant une voyelle ou un h muet";
 }
 
 std::string PhrasePronom(const Fait& f, std::string_view v, const FormRequest& d) {

@@ -170,9 +170,9 @@ TEST(Phrases, UseTheVerbOfTheQuestion) {
         {{"aller", "actif", Aff, Ind, "passé composé", Pl, P3, F, "elles sont allé", ""},
          "Avec être, le participe passé d'aller s'accorde avec le sujet : elles sont allées."},
         {{"hacher", "actif", Aff, Ind, "présent", Sg, P1, M, "j'hache", ""},
-         "Le h de hacher est aspiré, donc je ne s'élide pas : je hache."},
+         "Le h de hacher est aspiré, donc « je » ne s'élide pas : je hache."},
         {{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "je aime", ""},
-         "Devant une voyelle ou un h muet, je devient j' : j'aime."},
+         "Devant une voyelle ou un h muet, « je » devient « j' » : j'aime."},
         {{"aimer", "actif", Aff, Ind, "futur simple", Pl, P3, M, "ils aimerons", ""},
          "Cette terminaison est celle d'une autre forme : aimer au futur simple, 3e personne du "
          "pluriel, donne ils aimeront."},

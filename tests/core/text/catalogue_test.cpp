@@ -18,7 +18,7 @@ TEST(Catalogue, TranslatesWholeMessagesAndTheirVaryingParts) {
     const std::vector<Cas> cas{
         {"Sélection invalide", "Invalid selection"},
         {"Vous devez choisir un auxiliaire!", "You must choose an auxiliary!"},
-        {"Le verbe chanter n'est pas pronominal. Utilisez le pronom \"se\" svp.",
+        {"Le verbe chanter n'est pas pronominal. Utilisez le pronom \"se\", s'il vous plaît.",
          "The verb chanter is not pronominal. Please use the pronoun \"se\"."},
         {"Faux! La conjugaison correcte est: que j'aie été aimé",
          "Wrong! The correct conjugation is: que j'aie été aimé"},
