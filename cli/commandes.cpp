@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr std::string_view AideFormes =
+constexpr Bilingue AideFormes{
     "  --voix LISTE       voix à écrire, séparées par des virgules (actif,passif,pronominal)\n"
     "  --forme affirmative|négative|interrogative|interrogative-négative\n"
     "                     forme de la phrase (affirmative par défaut) ; « n/a » là où elle\n"
@@ -15,9 +15,19 @@ constexpr std::string_view AideFormes =
     "  --genre masculin|féminin   seulement ce genre\n"
     "  --marques          garder les marques « -- » entre racine, radical et terminaison\n"
     "  Une ligne par forme : voix, mode, temps, nombre, personne, genre, forme, séparés par\n"
-    "  des tabulations. Le verbe « - » lit les verbes sur l'entrée standard, un par ligne.\n";
+    "  des tabulations. Le verbe « - » lit les verbes sur l'entrée standard, un par ligne.\n",
 
-constexpr std::string_view AideTableau =
+    "  --voix LIST        voices to write, separated by commas (actif,passif,pronominal)\n"
+    "  --forme affirmative|négative|interrogative|interrogative-négative\n"
+    "                     form of the sentence (affirmative by default); \"n/a\" where it\n"
+    "                     does not exist (the interrogative outside the indicative)\n"
+    "  --temps simples|composés   only the simple or the compound tenses\n"
+    "  --genre masculin|féminin   only this gender\n"
+    "  --marques          keep the \"--\" marks between root, stem and ending\n"
+    "  One line per form: voice, mood, tense, number, person, gender, form, separated by\n"
+    "  tabs. The verb \"-\" reads the verbs from the standard input, one per line.\n"};
+
+constexpr Bilingue AideTableau{
     "  --voix actif|passif|pronominal   voix du tableau (actif par défaut)\n"
     "  --forme affirmative|négative|interrogative|interrogative-négative\n"
     "                     forme du tableau (affirmative par défaut)\n"
@@ -28,9 +38,21 @@ constexpr std::string_view AideTableau =
     "  --pdf FICHIER      écrire le tableau dans un PDF d'une page plutôt que sur la sortie\n"
     "  --papier a4|lettre format du papier (par défaut, celui de la langue du système)\n"
     "  Les irrégularités sont en rouge et les exceptions orthographiques en orange lorsque\n"
-    "  la sortie est un terminal.\n";
+    "  la sortie est un terminal.\n",
 
-constexpr std::string_view AideExercices =
+    "  --voix actif|passif|pronominal   voice of the table (actif by default)\n"
+    "  --forme affirmative|négative|interrogative|interrogative-négative\n"
+    "                     form of the table (affirmative by default)\n"
+    "  --temps simples|composés         tenses of the table (simples by default)\n"
+    "  --genre masculin|féminin         gender of the table (masculin by default)\n"
+    "  --sans-separation  do not separate the stem and the ending\n"
+    "  --sans-racine      do not separate the root and the rest of the stem\n"
+    "  --pdf FILE         write the table to a one-page PDF instead of the output\n"
+    "  --papier a4|lettre paper size (by default, that of the system's language)\n"
+    "  Irregularities are in red and spelling exceptions in orange when the output is a\n"
+    "  terminal.\n"};
+
+constexpr Bilingue AideExercices{
     "  N                  le nombre de questions, de 1 à 1000000\n"
     "  --questions FICHIER, --reponses FICHIER   les deux fichiers écrits (« - » : sortie\n"
     "                     standard) ; une ligne par question, terminée par CR LF ; deux\n"
@@ -59,20 +81,58 @@ constexpr std::string_view AideExercices =
     "  d'un autre (deux commandes sur la même paire passent l'une après l'autre). Tout est\n"
     "  vérifié avant d'écrire ; en cas d'erreur ou d'interruption, les anciens fichiers restent\n"
     "  intacts et aucun fichier temporaire ne reste. Un fichier garde ses droits, son\n"
-    "  propriétaire et ses autres noms ; un tube sans lecteur est refusé après deux secondes.\n";
+    "  propriétaire et ses autres noms ; un tube sans lecteur est refusé après deux secondes.\n",
 
-constexpr std::string_view AideProfils =
+    "  N                  the number of questions, from 1 to 1000000\n"
+    "  --questions FILE, --reponses FILE   the two files written (\"-\": standard output);\n"
+    "                     one line per question, ended by CR LF; two different files (a\n"
+    "                     link is followed, a pipe is written to directly)\n"
+    "  --verbes LIST      kinds of verbs: reguliers,aller,envoyer,cer,e_er,ger,eler,ayer\n"
+    "                     (all by default)\n"
+    "  --type CODE        type of exercise (er_all, aller, envoyer, avoir, être,\n"
+    "                     er_allreg+noirr+somespec...); by default, that of the kinds of verbs\n"
+    "  --voix LIST        actif,passif,pronominal (actif by default)\n"
+    "  --modes LIST       indicatif,subjonctif,autres (all by default)\n"
+    "  --temps LIST       simples,composés (both by default)\n"
+    "  --genres LIST      masculin,féminin (both by default)\n"
+    "  --formes LIST      affirmative,négative,interrogative,interrogative-négative\n"
+    "                     (affirmative by default); the interrogative forms exist in the\n"
+    "                     indicative only\n"
+    "  --afficher-indicatif   name the indicative in every question\n"
+    "  --graine N         reproducible draw\n"
+    "  --pdf FILE         also (or only) write an exercise sheet as a PDF: title, date,\n"
+    "                     selection, seed, numbered questions, then the answers on a new\n"
+    "                     page; the same questions as the text files; 1000 questions at most\n"
+    "  --papier a4|lettre paper size (by default, that of the system's language)\n"
+    "  Status 2 if the selection allows no question (nothing is written).\n"
+    "  The two files are replaced together: a reader finds the old pair or the new one, each\n"
+    "  file complete, never the questions of one exercise with the answers of another (two\n"
+    "  commands on the same pair run one after the other). Everything is checked before\n"
+    "  writing; on an error or an interruption, the old files stay intact and no temporary\n"
+    "  file is left behind. A file keeps its permissions, its owner and its other names; a\n"
+    "  pipe without a reader is refused after two seconds.\n"};
+
+constexpr Bilingue AideProfils{
     "  Un nom par ligne. Les progrès sont dans $XDG_DATA_HOME/conjer/progres.sqlite\n"
-    "  (~/.local/share/conjer/progres.sqlite si la variable n'est pas définie).\n";
+    "  (~/.local/share/conjer/progres.sqlite si la variable n'est pas définie).\n",
 
-constexpr std::string_view AideProgres =
+    "  One name per line. The progress is kept in $XDG_DATA_HOME/conjer/progres.sqlite\n"
+    "  (~/.local/share/conjer/progres.sqlite if the variable is not set).\n"};
+
+constexpr Bilingue AideProgres{
     "  --profil NOM       profil de l'élève (« Élève » par défaut), créé au premier usage\n"
     "  --json             en JSON : profil, reponses, justes, competences (verbes, voix,\n"
     "                     mode, temps, forme, reponses, justes, stabilite, difficulte,\n"
     "                     derniere, echeance), jours (date, reponses, justes) et erreurs\n"
-    "  Statut 1 si la base des progrès ne peut pas être lue.\n";
+    "  Statut 1 si la base des progrès ne peut pas être lue.\n",
 
-constexpr std::string_view AideRevision =
+    "  --profil NAME      the learner's profile (\"Élève\" by default), created on first use\n"
+    "  --json             as JSON: profil, reponses, justes, competences (verbes, voix,\n"
+    "                     mode, temps, forme, reponses, justes, stabilite, difficulte,\n"
+    "                     derniere, echeance), jours (date, reponses, justes) and erreurs\n"
+    "  Status 1 if the progress database cannot be read.\n"};
+
+constexpr Bilingue AideRevision{
     "  --profil NOM       profil de l'élève (« Élève » par défaut), créé au premier usage\n"
     "  --nombre N         au plus N questions\n"
     "  --erreurs          reposer les questions manquées ces 30 derniers jours, jusqu'à ce\n"
@@ -86,9 +146,24 @@ constexpr std::string_view AideRevision =
     "  Une question par ligne, une réponse lue par ligne ; chaque réponse est enregistrée\n"
     "  dès qu'elle est donnée. Les compétences dues passent d'abord, puis les\n"
     "  nouvelles. La fin de l'entrée termine la révision. Statut 1 si la base des\n"
-    "  progrès ne peut pas être utilisée, 2 si la sélection ne permet aucune question.\n";
+    "  progrès ne peut pas être utilisée, 2 si la sélection ne permet aucune question.\n",
 
-constexpr std::string_view AideCorriger =
+    "  --profil NAME      the learner's profile (\"Élève\" by default), created on first use\n"
+    "  --nombre N         at most N questions\n"
+    "  --erreurs          ask again the questions missed in the last 30 days, until each\n"
+    "                     has been answered correctly\n"
+    "  --verbes, --type, --voix, --modes, --temps, --genres, --formes,\n"
+    "  --afficher-indicatif   the selection, as for \"exercices\"\n"
+    "  --graine N         reproducible draw\n"
+    "  --retention R      probability of recall at which a skill is due for review\n"
+    "                     (from 0.5 to 0.99; 0.9 by default)\n"
+    "  --nouvelles N      at most N new skills per day (20 by default)\n"
+    "  One question per line, one answer read per line; each answer is recorded as soon as\n"
+    "  it is given. The skills due come first, then the new ones. The end of the input ends\n"
+    "  the review. Status 1 if the progress database cannot be used, 2 if the selection\n"
+    "  allows no question.\n"};
+
+constexpr Bilingue AideCorriger{
     "  --question QUESTION   une question telle que les exercices l'écrivent (« aimer,\n"
     "                     indicatif présent, 1ère pers sg »)\n"
     "  --reponse RÉPONSE  la réponse à corriger, comparée octet par octet comme dans\n"
@@ -97,50 +172,105 @@ constexpr std::string_view AideCorriger =
     "  avec la réponse attendue, une ligne « diagnostic: » avec les règles enfreintes\n"
     "  (accents, orthographe, terminaison, auxiliaire, accord, elision, pronom, negation,\n"
     "  inversion, espaces, majuscules, autre) et une phrase d'explication par règle.\n"
-    "  Statut 0, que la réponse soit juste ou fausse ; 2 si la question est illisible.\n";
+    "  Statut 0, que la réponse soit juste ou fausse ; 2 si la question est illisible.\n",
+
+    "  --question QUESTION   a question as the exercises write it (\"aimer, indicatif\n"
+    "                     présent, 1ère pers sg\")\n"
+    "  --reponse ANSWER   the answer to check, compared byte for byte as in the exercise\n"
+    "                     (only the final \"?\" may be missing)\n"
+    "  Writes \"juste\" (right) or \"faux\" (wrong); if the answer is wrong, a \"correction:\"\n"
+    "  line with the expected answer, a \"diagnostic:\" line with the rules broken (accents,\n"
+    "  orthographe, terminaison, auxiliaire, accord, elision, pronom, negation, inversion,\n"
+    "  espaces, majuscules, autre) and one sentence of explanation per rule.\n"
+    "  Status 0 whether the answer is right or wrong; 2 if the question cannot be read.\n"};
 
 // New subcommands are added to this table.
 constexpr std::array ListeCommandes{
-    Commande{"formes", "[options] VERBE...", "écrit toutes les formes des verbes, une par ligne",
-             AideFormes, CommandeFormes},
-    Commande{"tableau", "[options] VERBE", "affiche le tableau de conjugaison d'un verbe",
-             AideTableau, CommandeTableau},
-    Commande{"exercices", "N [options] --questions FICHIER --reponses FICHIER | --pdf FICHIER",
-             "écrit un exercice de N questions et ses réponses", AideExercices, CommandeExercices},
-    Commande{"profils", "", "liste les profils des élèves", AideProfils, CommandeProfils},
-    Commande{"progres", "[--profil NOM] [--json]",
-             "montre les progrès d'un élève : réponses par jour, compétences, erreurs", AideProgres,
+    Commande{"formes",
+             {"[options] VERBE...", "[options] VERB..."},
+             {"écrit toutes les formes des verbes, une par ligne",
+              "writes every form of the verbs, one per line"},
+             AideFormes,
+             CommandeFormes},
+    Commande{
+        "tableau",
+        {"[options] VERBE", "[options] VERB"},
+        {"affiche le tableau de conjugaison d'un verbe", "shows the conjugation table of a verb"},
+        AideTableau,
+        CommandeTableau},
+    Commande{"exercices",
+             {"N [options] --questions FICHIER --reponses FICHIER | --pdf FICHIER",
+              "N [options] --questions FILE --reponses FILE | --pdf FILE"},
+             {"écrit un exercice de N questions et ses réponses",
+              "writes an exercise of N questions and its answers"},
+             AideExercices,
+             CommandeExercices},
+    Commande{"profils",
+             {"", ""},
+             {"liste les profils des élèves", "lists the learners' profiles"},
+             AideProfils,
+             CommandeProfils},
+    Commande{"progres",
+             {"[--profil NOM] [--json]", "[--profil NAME] [--json]"},
+             {"montre les progrès d'un élève : réponses par jour, compétences, erreurs",
+              "shows a learner's progress: answers per day, skills, errors"},
+             AideProgres,
              CommandeProgres},
-    Commande{"revision", "[--profil NOM] [--nombre N] [--erreurs] [options de sélection]",
-             "révision dans le terminal : les compétences à revoir, ou les erreurs", AideRevision,
+    Commande{"revision",
+             {"[--profil NOM] [--nombre N] [--erreurs] [options de sélection]",
+              "[--profil NAME] [--nombre N] [--erreurs] [selection options]"},
+             {"révision dans le terminal : les compétences à revoir, ou les erreurs",
+              "review in the terminal: the skills due for review, or the errors"},
+             AideRevision,
              CommandeRevision},
-    Commande{"corriger", "--question QUESTION --reponse RÉPONSE [options]",
-             "corrige une réponse à une question d'exercice et explique les erreurs", AideCorriger,
+    Commande{"corriger",
+             {"--question QUESTION --reponse RÉPONSE [options]",
+              "--question QUESTION --reponse ANSWER [options]"},
+             {"corrige une réponse à une question d'exercice et explique les erreurs",
+              "checks an answer to an exercise question and explains the errors"},
+             AideCorriger,
              CommandeCorriger},
 };
+
+constexpr Bilingue AideDebut{
+    "Utilisation : conjer-cli COMMANDE [options] ARGUMENTS\n"
+    "Conjugaison des verbes en -er, de « avoir » et de « être ».\n\n"
+    "Les verbes sont pris comme dans la fenêtre « Affichage conjugaison » : « avoir »,\n"
+    "« être » ou un verbe en -er, éventuellement précédé de « se » ou « s' ».\n\n"
+    "Commandes :\n",
+
+    "Usage: conjer-cli COMMAND [options] ARGUMENTS\n"
+    "Conjugation of the -er verbs, of \"avoir\" and of \"être\".\n\n"
+    "Verbs are taken as in the \"Conjugation table\" window: \"avoir\", \"être\" or an -er\n"
+    "verb, possibly preceded by \"se\" or \"s'\".\n\n"
+    "Commands:\n"};
+
+constexpr Bilingue AideStatut{
+    "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
+    "refusé ou n'a aucune des voix demandées (les autres sont écrits), 1 si un fichier\n"
+    "de données manque ou est illisible ou si un fichier ou la sortie ne peut être écrit,\n"
+    "64 si la ligne de commande est incorrecte. Un lecteur qui ferme la sortie\n"
+    "(« | head ») arrête le programme sans message, comme les autres commandes.\n",
+
+    "\nExit status: 0 if every verb was conjugated, 2 if a verb was refused or has none of\n"
+    "the voices asked for (the others are written), 1 if a data file is missing or\n"
+    "unreadable or if a file or the output cannot be written, 64 if the command line is\n"
+    "wrong. A reader that closes the output (\"| head\") stops the program without a\n"
+    "message, as other commands do.\n"};
 
 }  // namespace
 
 std::span<const Commande> Commandes() { return ListeCommandes; }
 
-std::string TexteAide() {
-    std::string aide =
-        "Utilisation : conjer-cli COMMANDE [options] ARGUMENTS\n"
-        "Conjugaison des verbes en -er, de « avoir » et de « être ».\n\n"
-        "Les verbes sont pris comme dans la fenêtre « Affichage conjugaison » : « avoir »,\n"
-        "« être » ou un verbe en -er, éventuellement précédé de « se » ou « s' ».\n\n"
-        "Commandes :\n";
+std::string TexteAide(Langue langue) {
+    std::string aide(AideDebut.Dans(langue));
     for (const Commande& c : Commandes()) {
-        aide += "\nconjer-cli " + std::string(c.nom) + " " + std::string(c.syntaxe) + "\n  " +
-                std::string(c.resume) + "\n" + std::string(c.aide);
+        aide += "\nconjer-cli " + std::string(c.nom) + " " + std::string(c.syntaxe.Dans(langue)) +
+                "\n  " + std::string(c.resume.Dans(langue)) + "\n" +
+                std::string(c.aide.Dans(langue));
     }
     aide += "\n";
-    aide += AideOptionsCommunes();
-    aide +=
-        "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
-        "refusé ou n'a aucune des voix demandées (les autres sont écrits), 1 si un fichier\n"
-        "de données manque ou est illisible ou si un fichier ou la sortie ne peut être écrit,\n"
-        "64 si la ligne de commande est incorrecte. Un lecteur qui ferme la sortie\n"
-        "(« | head ») arrête le programme sans message, comme les autres commandes.\n";
+    aide += AideOptionsCommunes(langue);
+    aide += AideStatut.Dans(langue);
     return aide;
 }

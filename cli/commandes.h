@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "text/langue.h"
+
 inline constexpr int StatutSucces = 0;
 inline constexpr int StatutErreurDonnees = 1;  // a data file or the progress database is unusable
 inline constexpr int StatutVerbeRefuse = 2;    // at least one verb could not be conjugated
@@ -13,19 +15,30 @@ inline constexpr int StatutUsage = 64;         // the command line is wrong
 
 using FonctionCommande = int (*)(const std::vector<std::string>& arguments);
 
+// A help text in French and in English; option names, values and French examples stay
+// French in the English text.
+struct Bilingue {
+    std::string_view francais;
+    std::string_view anglais;
+
+    constexpr std::string_view Dans(Langue langue) const {
+        return langue == Langue::Anglais ? anglais : francais;
+    }
+};
+
 struct Commande {
     std::string_view nom;
-    std::string_view syntaxe;  // the arguments after the name, for the help
-    std::string_view resume;   // one line of help
-    std::string_view aide;     // the command's own options
+    Bilingue syntaxe;  // the arguments after the name, for the help
+    Bilingue resume;   // one line of help
+    Bilingue aide;     // the command's own options
     FonctionCommande executer;
 };
 
 // Every subcommand, in the order of the help.
 std::span<const Commande> Commandes();
 
-// The whole help text, in French.
-std::string TexteAide();
+// The whole help text, in the language of the messages.
+std::string TexteAide(Langue langue);
 
 int CommandeFormes(const std::vector<std::string>& arguments);
 int CommandeTableau(const std::vector<std::string>& arguments);

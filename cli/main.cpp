@@ -14,12 +14,12 @@ namespace {
 
 int Executer(const std::vector<std::string>& arguments) {
     if (arguments.empty()) {
-        EcrireFlux(stderr, TexteAide());
+        EcrireFlux(stderr, TexteAide(LangueDesMessages()));
         return StatutUsage;
     }
     const std::string& nom = arguments.front();
     if (nom == "--help" || nom == "-h" || nom == "aide") {
-        EcrireFlux(stdout, TexteAide());
+        EcrireFlux(stdout, TexteAide(LangueDesMessages()));
         return StatutSucces;
     }
     for (const Commande& commande : Commandes()) {

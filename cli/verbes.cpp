@@ -59,32 +59,60 @@ void AjouterOptionsCommunes(std::vector<OptionLigne>& options, OptionsCommunes& 
     options.push_back({"help", false, [&c](std::string_view) { c.aide = true; }});
 }
 
-std::string_view AideOptionsCommunes() {
-    return "Verbes absents de la liste (réponses au dialogue « Verbe inconnu », dont les règles\n"
-           "s'appliquent avec leurs avertissements) :\n"
-           "  --nature impersonnel|pronominal|ordinaire   type de verbe (I, P ou - aussi)\n"
-           "  --auxiliaire avoir|être|avoir,être          auxiliaire (A, E ou X aussi)\n"
-           "  --passif, --sans-passif                     la voix passive existe ou non\n"
-           "  --pronominal, --sans-pronominal             la voix pronominale existe ou non\n"
-           "  --h-aspire          le h initial est aspiré (je hacke) ; « se » devant un verbe\n"
-           "                      en h le dit aussi (se hacker)\n"
-           "  --pronom-indirect   le pronom réfléchi est complément indirect : le participe\n"
-           "                      ne s'accorde pas (elles se sont parlé)\n"
-           "  Sans ces options : verbe ordinaire, auxiliaire avoir, voix passive et pronominale,\n"
-           "  h muet, pronom réfléchi complément direct.\n"
-           "Autres options :\n"
-           "  --garder-y      verbes en -ayer : garder le y dans tous les cas\n"
-           "  --orthographe 1990|traditionnelle\n"
-           "                  orthographe des verbes en -eler/-eter et du é de céder au futur\n"
-           "                  et au conditionnel (1990 par défaut : j'épèle, je cèderai ;\n"
-           "                  traditionnelle : j'épelle, je céderai)\n"
-           "  --auxiliaire-avoir\n"
-           "                  verbes à deux auxiliaires (monter, passer...) : avoir aux temps\n"
-           "                  composés de la voix active (il a monté) au lieu d'être\n"
-           "  --data DOSSIER  dossier des fichiers de données (par défaut, le dossier du "
-           "programme\n"
-           "                  ou, à défaut, ../share/conjer relatif à celui-ci)\n";
-}
+namespace {
+
+constexpr Bilingue AideCommunes{
+    "Verbes absents de la liste (réponses au dialogue « Verbe inconnu », dont les règles\n"
+    "s'appliquent avec leurs avertissements) :\n"
+    "  --nature impersonnel|pronominal|ordinaire   type de verbe (I, P ou - aussi)\n"
+    "  --auxiliaire avoir|être|avoir,être          auxiliaire (A, E ou X aussi)\n"
+    "  --passif, --sans-passif                     la voix passive existe ou non\n"
+    "  --pronominal, --sans-pronominal             la voix pronominale existe ou non\n"
+    "  --h-aspire          le h initial est aspiré (je hacke) ; « se » devant un verbe\n"
+    "                      en h le dit aussi (se hacker)\n"
+    "  --pronom-indirect   le pronom réfléchi est complément indirect : le participe\n"
+    "                      ne s'accorde pas (elles se sont parlé)\n"
+    "  Sans ces options : verbe ordinaire, auxiliaire avoir, voix passive et pronominale,\n"
+    "  h muet, pronom réfléchi complément direct.\n"
+    "Autres options :\n"
+    "  --garder-y      verbes en -ayer : garder le y dans tous les cas\n"
+    "  --orthographe 1990|traditionnelle\n"
+    "                  orthographe des verbes en -eler/-eter et du é de céder au futur\n"
+    "                  et au conditionnel (1990 par défaut : j'épèle, je cèderai ;\n"
+    "                  traditionnelle : j'épelle, je céderai)\n"
+    "  --auxiliaire-avoir\n"
+    "                  verbes à deux auxiliaires (monter, passer...) : avoir aux temps\n"
+    "                  composés de la voix active (il a monté) au lieu d'être\n"
+    "  --data DOSSIER  dossier des fichiers de données (par défaut, le dossier du programme\n"
+    "                  ou, à défaut, ../share/conjer relatif à celui-ci)\n",
+
+    "Verbs missing from the list (answers to the \"Unknown verb\" dialog, whose rules apply\n"
+    "with their warnings):\n"
+    "  --nature impersonnel|pronominal|ordinaire   kind of verb (I, P or - too)\n"
+    "  --auxiliaire avoir|être|avoir,être          auxiliary (A, E or X too)\n"
+    "  --passif, --sans-passif                     whether the passive voice exists\n"
+    "  --pronominal, --sans-pronominal             whether the pronominal voice exists\n"
+    "  --h-aspire          the initial h is aspirated (je hacke); \"se\" before a verb in h\n"
+    "                      says so too (se hacker)\n"
+    "  --pronom-indirect   the reflexive pronoun is an indirect object: the participle\n"
+    "                      does not agree (elles se sont parlé)\n"
+    "  Without these options: ordinary verb, auxiliary avoir, passive and pronominal voices,\n"
+    "  mute h, reflexive pronoun as a direct object.\n"
+    "Other options:\n"
+    "  --garder-y      -ayer verbs: keep the y in every case\n"
+    "  --orthographe 1990|traditionnelle\n"
+    "                  spelling of the -eler/-eter verbs and of the é of céder in the\n"
+    "                  future and the conditional (1990 by default: j'épèle, je cèderai;\n"
+    "                  traditionnelle: j'épelle, je céderai)\n"
+    "  --auxiliaire-avoir\n"
+    "                  verbs with two auxiliaries (monter, passer...): avoir in the\n"
+    "                  compound tenses of the active voice (il a monté) instead of être\n"
+    "  --data FOLDER   folder of the data files (by default, the program's folder or,\n"
+    "                  failing that, ../share/conjer relative to it)\n"};
+
+}  // namespace
+
+std::string_view AideOptionsCommunes(Langue langue) { return AideCommunes.Dans(langue); }
 
 EmplacementDonnees DossierDonnees(const OptionsCommunes& communes) {
     if (communes.dossierDonnees) return {*communes.dossierDonnees, {*communes.dossierDonnees}};
@@ -96,7 +124,7 @@ std::optional<std::vector<std::string>> AnalyserCommande(const std::vector<std::
                                                          const OptionsCommunes& communes) {
     std::vector<std::string> positionnels = AnalyserArguments(arguments, options);
     if (!communes.aide) return positionnels;
-    EcrireFlux(stdout, TexteAide());
+    EcrireFlux(stdout, TexteAide(LangueDesMessages()));
     return std::nullopt;
 }
 

@@ -34,7 +34,7 @@ struct OptionsCommunes {
 // --h-aspire, --pronom-indirect, --garder-y, --orthographe, --auxiliaire-avoir, --help.
 void AjouterOptionsCommunes(std::vector<OptionLigne>& options, OptionsCommunes& communes);
 // The text of these options for --help.
-std::string_view AideOptionsCommunes();
+std::string_view AideOptionsCommunes(Langue langue);
 
 // The folder given by --data, else the data folder found from the executable's.
 EmplacementDonnees DossierDonnees(const OptionsCommunes& communes);
