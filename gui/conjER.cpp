@@ -9,7 +9,9 @@
 #include "apparence.h"
 #include "data/donneesdemarrage.h"
 #include "errorreport.h"
+#include "learning/revision.h"
 #include "messagedlg.h"
+#include "profils.h"
 #include "ui_conjER.h"
 
 TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
@@ -32,8 +34,17 @@ TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
     ui->edQuestions->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), this));
 
+    profils_ = new GestionProfils(
+        this, {ui->mProfilChoisir, ui->mProfilCreer, ui->mProfilRenommer, ui->mProfilSupprimer});
+    connect(profils_, &GestionProfils::Change, this, &TfConjER::AfficherTitre);
+    AfficherTitre();
+
     ConnecterGestionnaires();
     ExecuterProtege([this] { FormCreate(); });
+}
+
+void TfConjER::AfficherTitre() {
+    setWindowTitle(QStringLiteral("Conjugaison des verbes en -er — ") + profils_->TexteTitre());
 }
 
 TfConjER::~TfConjER() = default;
@@ -44,6 +55,9 @@ void TfConjER::ConnecterMenus() {
                                 {ui->mConjEtre, &TfConjER::mConjEtreClick},
                                 {ui->mConjER, &TfConjER::mConjERClick},
                                 {ui->mConjFile, &TfConjER::mConjFileClick},
+                                {ui->mConjRevision, &TfConjER::mConjRevisionClick},
+                                {ui->mConjErreurs, &TfConjER::mConjErreursClick},
+                                {ui->mProgres, &TfConjER::mProgresClick},
                                 {ui->mConjConj, &TfConjER::mConjConjClick},
                                 {ui->mConjExit, &TfConjER::mConjExitClick},
                                 {ui->mHelpConj, &TfConjER::mHelpConjClick},
@@ -83,6 +97,7 @@ void TfConjER::FormCreate() {
     modelVerb_ = donnees.modele;
     modeles_ = std::make_unique<FichiersModeles>(std::move(donnees.modeles));
     selection_ = SelectionExercice{};
+    revision_.reset();
     seance_ = Seance{};
     verbeCourant_ = TVerbe{};
     if (graine_)
@@ -92,6 +107,7 @@ void TfConjER::FormCreate() {
 }
 
 void TfConjER::SignalerProblemesDonnees() {
+    profils_->SignalerRefus();
     if (problemesDonnees_.empty()) return;
     std::vector<std::string> textes = problemesDonnees_;
     if (std::string dossiers = TexteDossiersCherches(emplacement_.cherches); !dossiers.empty())
@@ -124,6 +140,7 @@ void TfConjER::FenetreActiveChangee(QWindow* fenetre) {
 void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
 void TfConjER::ReinitialiserExercice() {
+    revision_.reset();
     seance_ = Seance{};
     ui->laExercice->setText(QStringLiteral("Exercice"));
     ui->edExercise->clear();
@@ -139,7 +156,8 @@ void TfConjER::ReinitialiserExercice() {
 }
 
 void TfConjER::AjouterLettre(int n) {
-    if (seance_.Question() == nullptr || n < 1 || n > static_cast<int>(LettresAccentuees.size()))
+    if (SeanceActive().Question() == nullptr || n < 1 ||
+        n > static_cast<int>(LettresAccentuees.size()))
         return;
     const auto lettre = LettresAccentuees[static_cast<size_t>(n - 1)];
     ui->edAnswer->setText(ui->edAnswer->text() +

@@ -24,7 +24,9 @@ namespace Ui {
 class TfConjER;
 }
 class Fenetres;
+class GestionProfils;
 class QWindow;
+class Revision;
 
 // The letters typed by the buttons btLetter1 ... btLetter11, in this order.
 inline constexpr std::array<std::string_view, 11> LettresAccentuees = {"à", "â", "é", "è", "ê", "ë",
@@ -41,8 +43,13 @@ class TfConjER : public QMainWindow {
              std::optional<std::uint64_t> graine = std::nullopt);
     ~TfConjER() override;
 
-    // The drill under way (no question asked before the first click on "Question").
-    const Seance& SeanceEnCours() const { return seance_; }
+    // The drill or review under way (no question of a drill is asked before the first click on
+    // "Question").
+    const Seance& SeanceEnCours() const;
+    // The review under way, if any.
+    const Revision* RevisionEnCours() const { return revision_.get(); }
+    // The learner's record: profiles, answers recorded.
+    GestionProfils& Profils() const { return *profils_; }
     const SelectionExercice& Selection() const { return selection_; }
     const ReglagesExercice& Reglages() const { return selection_.reglages; }
     // The verb of the last question drawn, or of the last table asked for.
@@ -90,6 +97,11 @@ class TfConjER : public QMainWindow {
     void DemarrerExerciceAuxiliaire(const char* verbe, const QString& titre);
     void mConjERClick();
     void mConjFileClick();
+    void mConjRevisionClick();
+    void mConjErreursClick();
+    void DemarrerRevision(bool erreurs);
+    void mProgresClick();
+    void AfficherTitre();
     void mConjConjClick();
     void mConjExitClick();
 
@@ -103,6 +115,7 @@ class TfConjER : public QMainWindow {
     void mHelpHelpClick();
     void mHelpAboutClick();
 
+    Seance& SeanceActive();
     void PoserQuestionSuivante();
     void VerifierReponse();
     // Enter in the answer box: the answer while a question waits for it, else the next question.
@@ -134,8 +147,11 @@ class TfConjER : public QMainWindow {
 
     SelectionExercice selection_;
     Seance seance_;
+    // A review replaces the drill's séance with its own while it runs.
+    std::unique_ptr<Revision> revision_;
     TVerbe verbeCourant_;
     // The program's one random generator, used by every drill draw.
     Aleatoire aleatoire_;
     SuiviActivation suiviActivation_{this};
+    GestionProfils* profils_;
 };

@@ -10,7 +10,9 @@
 #include "conjER.h"
 #include "drill/fichiersexercice.h"
 #include "drill/reussite.h"
+#include "learning/revision.h"
 #include "messagedlg.h"
+#include "profils.h"
 #include "selectex.h"
 #include "startup.h"
 #include "text/conversion.h"
@@ -81,24 +83,31 @@ void TfConjER::mConjERClick() {
 }
 
 void TfConjER::PoserQuestionSuivante() {
-    if (seance_.Numero() == 0 && !seance_.Terminee()) {
+    if (!revision_ && seance_.Numero() == 0 && !seance_.Terminee()) {
         // A selection that admits no question leaves the drill as it was.
         auto seance = NouvelleSeance(StrToInt(ui->edQuestions->text().toStdString()));
         if (!seance) return;
         seance_ = std::move(*seance);
+        seance_.SurReponse([this](const ReponseEvaluee& r) { profils_->Enregistrer(r); });
         ui->edQuestions->setEnabled(false);
     }
+    Seance& seance = SeanceActive();
     const ReglagesExercice& r = selection_.reglages;
-    seance_.ChangerOptions(r.optReforme, r.optKeepY, ui->mOptionsDisplayIndicatif->isChecked());
-    const bool commencee = seance_.Numero() > 0;
-    const QuestionTiree* question = seance_.QuestionSuivante();
+    seance.ChangerOptions(r.optReforme, r.optKeepY, ui->mOptionsDisplayIndicatif->isChecked());
+    const bool commencee = seance.Numero() > 0;
+    const QuestionTiree* question = seance.QuestionSuivante();
+    // A review of mistakes goes on with the questions still missed.
+    if (question == nullptr && revision_ && revision_->TourSuivant())
+        question = seance.QuestionSuivante();
     if (commencee) AfficherComptes();
     if (question == nullptr) {
         FinExercice();
         return;
     }
     ui->laExercice->setText(
-        QStringLiteral("Exercice %1 / %2").arg(seance_.Numero()).arg(seance_.NombreQuestions()));
+        (revision_ ? QStringLiteral("Révision %1 / %2") : QStringLiteral("Exercice %1 / %2"))
+            .arg(seance.Numero())
+            .arg(seance.NombreQuestions()));
     ui->laExercice->adjustSize();
 
     verbeCourant_ = question->verbe;
@@ -111,8 +120,18 @@ void TfConjER::PoserQuestionSuivante() {
 }
 
 void TfConjER::VerifierReponse() {
-    if (!seance_.AttendReponse()) return;
-    const ReponseEvaluee reponse = seance_.Repondre(ui->edAnswer->text().toStdString());
+    Seance& seance = SeanceActive();
+    if (!seance.AttendReponse()) return;
+    std::optional<ReponseEvaluee> evaluee;
+    try {
+        evaluee = seance.Repondre(ui->edAnswer->text().toStdString());
+    } catch (const ErreurProgres& e) {
+        // A review cannot go on unrecorded.
+        profils_->Abandonner(e);
+        ReinitialiserExercice();
+        return;
+    }
+    const ReponseEvaluee& reponse = *evaluee;
     if (reponse.juste) {
         ui->edEvaluation->setText(QStringLiteral("Bonne réponse!"));
         Colorer(ui->edEvaluation, QPalette::Text, Vert);
@@ -122,7 +141,8 @@ void TfConjER::VerifierReponse() {
         Colorer(ui->edEvaluation, QPalette::Text, Rouge);
     }
     AfficherComptes();
-    if (seance_.Terminee())
+    // The last answer of a round of mistakes leaves the next round to the "Question" button.
+    if (seance.Terminee() && !(revision_ && revision_->Genre() == Revision::Sorte::Erreurs))
         FinExercice();
     else
         ui->btAnswer->setEnabled(false);
@@ -131,15 +151,20 @@ void TfConjER::VerifierReponse() {
 void TfConjER::edAnswerReturnPressed() {
     if (ui->btAnswer->isEnabled())
         VerifierReponse();
-    else if (seance_.Question() != nullptr && ui->btQuestion->isEnabled())
+    else if (SeanceActive().Question() != nullptr && ui->btQuestion->isEnabled())
         PoserQuestionSuivante();
 }
 
 void TfConjER::AfficherComptes() {
-    ui->edQuestion->setText(QString::number(seance_.Comptees()));
-    ui->edCorrect->setText(QString::number(seance_.Justes()));
-    ui->edFalse->setText(QString::number(seance_.Fausses()));
-    AfficherReussite(seance_.Comptees(), seance_.Justes());
+    // A review of mistakes counts over all its rounds.
+    const Seance& seance = SeanceActive();
+    const bool tours = revision_ && revision_->Genre() == Revision::Sorte::Erreurs;
+    const int comptees = tours ? revision_->Questions() : seance.Comptees();
+    const int justes = tours ? revision_->Justes() : seance.Justes();
+    ui->edQuestion->setText(QString::number(comptees));
+    ui->edCorrect->setText(QString::number(justes));
+    ui->edFalse->setText(QString::number(comptees - justes));
+    AfficherReussite(comptees, justes);
 }
 
 void TfConjER::AfficherReussite(int questions, int correct) {

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -41,6 +43,7 @@ void Marquer(QWidget* dialogue) {
 
 QList<ModalVu> imprevus;
 Fenetres* programme = nullptr;
+QTemporaryDir* personnel = nullptr;
 QTimer* chien = nullptr;  // watchdog for dialogs nobody answers
 
 ModalVu Decrire(QWidget* dialogue) {
@@ -118,7 +121,21 @@ void DemarrerProgramme(const std::filesystem::path& dossierDonnees, std::uint64_
     DemarrerProgramme(EmplacementDonnees{dossierDonnees, {dossierDonnees}}, graine);
 }
 
+QString DossierPersonnel() {
+    if (personnel == nullptr) {
+        personnel = new QTemporaryDir;
+        const QString chemin = personnel->path();
+        QDir(chemin).mkpath(QStringLiteral("donnees"));
+        QDir(chemin).mkpath(QStringLiteral("config"));
+        qputenv("HOME", chemin.toUtf8());
+        qputenv("XDG_DATA_HOME", (chemin + QStringLiteral("/donnees")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (chemin + QStringLiteral("/config")).toUtf8());
+    }
+    return personnel->path();
+}
+
 void DemarrerProgramme(const EmplacementDonnees& donnees, std::uint64_t graine) {
+    DossierPersonnel();
     imprevus.clear();
     if (chien == nullptr) {
         chien = new QTimer(qApp);
@@ -142,6 +159,8 @@ void ArreterProgramme() {
     delete programme;
     programme = nullptr;
     QCoreApplication::processEvents();
+    delete personnel;
+    personnel = nullptr;
     if (chien) chien->stop();
     const auto vus = imprevus;
     imprevus.clear();

@@ -99,7 +99,7 @@ class ShellTest : public TestProgramme {
             QCOMPARE(fenetre->objectName(), nom);
             QCOMPARE(fenetre->isVisible(), fenetre == &fConjER());
         }
-        QCOMPARE(fConjER().windowTitle(), QString("Conjugaison des verbes en -er"));
+        QCOMPARE(fConjER().windowTitle(), QString("Conjugaison des verbes en -er — Élève"));
         QVERIFY(!(fConjER().windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(fConjER().windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(fConjER().centralWidget()->size(), QSize(879, 353));

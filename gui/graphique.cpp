@@ -1,0 +1,159 @@
+#include "graphique.h"
+
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Colours with a contrast of at least 4.5:1 on white, for the bars, the line and the text.
+const QColor CouleurBarres(31, 95, 158);
+const QColor CouleurLigne(176, 58, 0);
+const QColor CouleurGrille(210, 210, 210);
+const QColor CouleurTexte(40, 40, 40);
+
+// A round maximum for the axis of the answers: 1, 2 or 5 times a power of ten, at least `n`.
+int MaximumRond(int n) {
+    if (n <= 5) return 5;
+    int puissance = 1;
+    while (puissance * 10 <= n) puissance *= 10;
+    for (int facteur : {1, 2, 5, 10})
+        if (facteur * puissance >= n) return facteur * puissance;
+    return 10 * puissance;
+}
+
+}  // namespace
+
+GraphiqueJours::GraphiqueJours(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void GraphiqueJours::FixerJours(QVector<Jour> jours) {
+    jours_ = std::move(jours);
+    update();
+}
+
+void GraphiqueJours::FixerParMois(bool parMois) {
+    parMois_ = parMois;
+    update();
+}
+
+QSize GraphiqueJours::sizeHint() const {
+    const int h = fontMetrics().height();
+    return {h * 30, h * 11};
+}
+
+QSize GraphiqueJours::minimumSizeHint() const {
+    const int h = fontMetrics().height();
+    return {h * 20, h * 8};
+}
+
+void GraphiqueJours::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::white);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QFontMetrics fm = fontMetrics();
+    const int h = fm.height();
+
+    // The plot area, with room for the axes' labels and the legend.
+    const int gauche = fm.horizontalAdvance(QStringLiteral("00000")) + h / 2;
+    const int droite = fm.horizontalAdvance(QStringLiteral("100 %")) + h / 2;
+    const QRect zone(gauche, h * 2, width() - gauche - droite, height() - h * 2 - h * 2);
+    if (zone.width() <= 0 || zone.height() <= 0) return;
+
+    int maxReponses = 0;
+    for (const Jour& j : jours_) maxReponses = std::max(maxReponses, j.reponses);
+    const int maximum = MaximumRond(maxReponses);
+
+    // Legend.
+    p.setPen(CouleurTexte);
+    int x = zone.left();
+    const int yLegende = h / 2;
+    p.fillRect(QRect(x, yLegende + h / 4, h / 2 + 2, h / 2 + 2), CouleurBarres);
+    x += h;
+    const QString reponses = QStringLiteral("réponses par jour");
+    p.drawText(QRect(x, yLegende, fm.horizontalAdvance(reponses) + 2, h), Qt::AlignVCenter,
+               reponses);
+    x += fm.horizontalAdvance(reponses) + h;
+    p.setPen(QPen(CouleurLigne, 2));
+    p.drawLine(x, yLegende + h / 2, x + h, yLegende + h / 2);
+    x += h + h / 3;
+    p.setPen(CouleurTexte);
+    const QString part = QStringLiteral("part de réponses justes (échelle de droite)");
+    p.drawText(QRect(x, yLegende, fm.horizontalAdvance(part) + 2, h), Qt::AlignVCenter, part);
+
+    // Horizontal grid and both vertical axes: answers on the left, share right on the right.
+    for (int i = 0; i <= 4; ++i) {
+        const int y = zone.bottom() - zone.height() * i / 4;
+        p.setPen(CouleurGrille);
+        p.drawLine(zone.left(), y, zone.right(), y);
+        p.setPen(CouleurTexte);
+        p.drawText(QRect(0, y - h / 2, gauche - h / 4, h), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(maximum * i / 4));
+        p.drawText(QRect(zone.right() + h / 4, y - h / 2, droite, h),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1 %").arg(25 * i));
+    }
+    p.drawLine(zone.bottomLeft(), zone.bottomRight());
+    if (jours_.isEmpty()) return;
+
+    const double largeur = static_cast<double>(zone.width()) / jours_.size();
+    const auto xJour = [&](int i) { return zone.left() + largeur * i; };
+
+    // Bars.
+    p.setRenderHint(QPainter::Antialiasing, false);
+    for (int i = 0; i < jours_.size(); ++i) {
+        if (jours_[i].reponses == 0) continue;
+        const double haut = static_cast<double>(zone.height()) * jours_[i].reponses / maximum;
+        const double marge = largeur > 4 ? largeur * 0.15 : 0;
+        p.fillRect(QRectF(xJour(i) + marge, zone.bottom() - haut,
+                          std::max(largeur - 2 * marge, 1.0), haut),
+                   CouleurBarres);
+    }
+
+    // The share right, joined from day to day with answers; a lone day is a dot.
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(CouleurLigne, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    QPainterPath ligne;
+    bool premier = true;
+    for (int i = 0; i < jours_.size(); ++i) {
+        if (jours_[i].reponses == 0) continue;
+        const QPointF point(xJour(i) + largeur / 2,
+                            zone.bottom() - static_cast<double>(zone.height()) * jours_[i].justes /
+                                                jours_[i].reponses);
+        if (premier)
+            ligne.moveTo(point);
+        else
+            ligne.lineTo(point);
+        premier = false;
+        if (largeur > 4) p.drawEllipse(point, 1.5, 1.5);
+    }
+    p.drawPath(ligne);
+
+    // Dates: each month's first day (with the month's name), or every few days.
+    p.setPen(CouleurTexte);
+    const QLocale francais(QLocale::French, QLocale::France);
+    const int pas = std::max(
+        1, static_cast<int>(std::ceil(fm.horizontalAdvance(QStringLiteral("00/00 ")) / largeur)));
+    int dernierX = -10000;
+    for (int i = 0; i < jours_.size(); ++i) {
+        const QDate& d = jours_[i].date;
+        QString texte;
+        if (parMois_) {
+            if (d.day() != 1) continue;
+            texte = francais.toString(
+                d, d.month() == 1 ? QStringLiteral("MMM yyyy") : QStringLiteral("MMM"));
+        } else {
+            if ((jours_.size() - 1 - i) % pas != 0) continue;
+            texte = d.toString(QStringLiteral("dd/MM"));
+        }
+        const int centre = static_cast<int>(xJour(i) + largeur / 2);
+        const int l = fm.horizontalAdvance(texte);
+        if (centre - l / 2 < dernierX + h / 2) continue;
+        p.drawLine(centre, zone.bottom(), centre, zone.bottom() + h / 4);
+        p.drawText(QRect(centre - l / 2, zone.bottom() + h / 4, l + 2, h), Qt::AlignCenter, texte);
+        dernierX = centre + l / 2;
+    }
+}
