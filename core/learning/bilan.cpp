@@ -8,7 +8,13 @@
 
 namespace {
 
-auto CleTemps(Tense t) { return std::tuple(static_cast<int>(t.simple), static_cast<int>(t.kind)); }
+// The indicative first, then the subjunctive, the imperative and the other moods; within a mood,
+// each simple tense followed by its compound tense.
+auto CleTemps(Tense t) {
+    constexpr int rangMode[] = {0, 3, 4, 2, 0, 1};
+    return std::tuple(rangMode[static_cast<int>(t.mood())], static_cast<int>(t.simple),
+                      static_cast<int>(t.kind));
+}
 
 }  // namespace
 

@@ -30,7 +30,7 @@ struct CaseBilan {
 
 struct BilanCompetences {
     std::vector<SorteVerbe> sortes;  // the rows, in the order of SorteVerbe
-    std::vector<Tense> temps;        // the columns, in the order of the conjugation table
+    std::vector<Tense> temps;        // the columns: indicative, subjunctive, imperative, others
     std::vector<CaseBilan> cases;    // row by row; a cell with no skill has competences == 0
 
     const CaseBilan& Case(std::size_t ligne, std::size_t colonne) const {
