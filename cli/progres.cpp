@@ -19,6 +19,11 @@ constexpr int ErreursMontrees = 10;
 
 std::string Date(Instant moment) { return TexteIso(moment).substr(0, 10); }
 
+// "1 réponse", "3 réponses": the plural from 2 on, as French writes it.
+std::string Compte(int n, std::string_view nom) {
+    return std::to_string(n) + " " + std::string(nom) + (n >= 2 ? "s" : "");
+}
+
 std::string Pourcentage(int reponses, int justes) {
     if (reponses == 0) return "";
     return " (" + TexteReussite(TauxReussite(reponses, justes), ",") + ")";
@@ -87,15 +92,15 @@ std::string Texte(const Profil& profil, const Progression& p, Instant maintenant
          Pourcentage(totaux.reponses, totaux.justes) + "\n";
     t += "\nLes " + std::to_string(JoursDuMois) + " derniers jours :\n";
     for (const JourProgres& j : p.Jours(profil.id, maintenant, JoursDuMois))
-        t += "  " + j.date + " : " + std::to_string(j.reponses) + " réponses, " +
-             std::to_string(j.justes) + " justes" + Pourcentage(j.reponses, j.justes) + "\n";
+        t += "  " + j.date + " : " + Compte(j.reponses, "réponse") + ", " +
+             Compte(j.justes, "juste") + Pourcentage(j.reponses, j.justes) + "\n";
     t += "\nCompétences :\n";
     for (const EtatCompetence& e : p.Competences(profil.id)) {
         const Competence& c = e.competence;
         t += "  " + std::string(NomSorte(c.sorte)) + ", " + std::string(Label(c.temps.mood())) +
              " " + std::string(Label(c.temps)) + ", " + std::string(Label(c.voix)) + ", " +
-             std::string(Label(c.forme)) + " : " + std::to_string(e.reponses) + " réponses, " +
-             std::to_string(e.justes) + " justes, prochaine révision le " + Date(e.echeance) + "\n";
+             std::string(Label(c.forme)) + " : " + Compte(e.reponses, "réponse") + ", " +
+             Compte(e.justes, "juste") + ", prochaine révision le " + Date(e.echeance) + "\n";
     }
     t += "\nErreurs les plus fréquentes :\n";
     for (const QuestionManquee& q : p.ErreursFrequentes(profil.id, ErreursMontrees))

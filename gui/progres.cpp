@@ -100,8 +100,8 @@ TfProgres::TfProgres(const Progression& progression, const Profil& profil,
                   .arg(totaux.justes)
                   .arg(Pourcentage(static_cast<double>(totaux.justes) / totaux.reponses)));
     AfficherJours(progression, profil.id, maintenant);
-    AfficherCompetences(Bilan(CompetencesDeLaSelection(selection, liste),
-                              progression.Competences(profil.id), maintenant));
+    AfficherCompetences(Grille(
+        BilanDeLaSelection(selection, liste, progression.Competences(profil.id), maintenant)));
     AfficherErreurs(progression.ErreursFrequentes(profil.id, 10));
     resize(sizeHint());
 }
@@ -117,7 +117,7 @@ void TfProgres::AfficherJours(const Progression& progression, std::int64_t profi
         JoursDeLaPeriode(progression.Jours(profil, maintenant, 365), maintenant, 365));
 }
 
-void TfProgres::AfficherCompetences(const BilanCompetences& bilan) {
+void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
     QTableWidget* grille = ui->tbCompetences;
     grille->setRowCount(static_cast<int>(bilan.sortes.size()));
     grille->setColumnCount(static_cast<int>(bilan.temps.size()));
@@ -129,7 +129,7 @@ void TfProgres::AfficherCompetences(const BilanCompetences& bilan) {
     grille->setHorizontalHeaderLabels(colonnes);
     for (std::size_t l = 0; l < bilan.sortes.size(); ++l)
         for (std::size_t c = 0; c < bilan.temps.size(); ++c) {
-            const CaseBilan& cellule = bilan.Case(l, c);
+            const CaseGrille& cellule = bilan.Case(l, c);
             auto* item = new QTableWidgetItem;
             item->setTextAlignment(Qt::AlignCenter);
             item->setForeground(Qt::black);

@@ -9,7 +9,7 @@
 
 #include "data/verbe.h"
 #include "drill/selection.h"
-#include "learning/bilan.h"
+#include "learning/grille.h"
 #include "learning/progression.h"
 
 namespace Ui {
@@ -32,7 +32,7 @@ class TfProgres : public QDialog {
 
   private:
     void AfficherJours(const Progression& progression, std::int64_t profil, Instant maintenant);
-    void AfficherCompetences(const BilanCompetences& bilan);
+    void AfficherCompetences(const GrilleCompetences& grille);
     void AfficherErreurs(const std::vector<QuestionManquee>& erreurs);
 
     std::unique_ptr<Ui::TfProgres> ui;

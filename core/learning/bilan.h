@@ -1,42 +1,24 @@
-// The summary of the skills of a drill selection that the progress window shows: one cell per
-// kind of verbs and tense, with how well its skills are known now.
+// How well each skill of a drill selection is known now: what a progress grid shows.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "drill/selection.h"
 #include "learning/competence.h"
 #include "learning/progression.h"
 
-// How well a cell of skills is known, from the mean chance of recall of its practised skills.
-enum class Maitrise {
-    Jamais,   // no skill of the cell practised yet
-    Faible,   // below 50 %
-    Moyenne,  // 50 % to 80 %
-    Bonne,    // 80 % to 90 %
-    Solide,   // 90 % and above: at or above the usual desired retention
+struct CompetenceConnue {
+    Competence competence;
+    std::optional<EtatCompetence> etat;  // none for a skill never practised
+    // The probability that it is remembered now (0 when never practised).
+    double retention = 0;
+    bool due = false;  // practised and due again
 };
 
-Maitrise MaitriseDe(std::optional<double> retention);
-
-struct CaseBilan {
-    int competences = 0;  // skills of the selection in the cell (voices and sentence forms)
-    int pratiquees = 0;   // those answered at least once
-    int reponses = 0;
-    int justes = 0;
-    std::optional<double> retention;  // mean chance of recall now of the practised ones
-    Maitrise maitrise = Maitrise::Jamais;
-};
-
-struct BilanCompetences {
-    std::vector<SorteVerbe> sortes;  // the rows, in the order of SorteVerbe
-    std::vector<Tense> temps;        // the columns: indicative, subjunctive, imperative, others
-    std::vector<CaseBilan> cases;    // row by row; a cell with no skill has competences == 0
-
-    const CaseBilan& Case(std::size_t ligne, std::size_t colonne) const {
-        return cases[ligne * temps.size() + colonne];
-    }
-};
-
-BilanCompetences Bilan(const std::vector<CompetenceTirable>& selection,
-                       const std::vector<EtatCompetence>& etats, Instant maintenant);
+// Every skill of the selection (in the order of CompetencesDeLaSelection) with its state among
+// `etats` (as Progression::Competences gives them).
+std::vector<CompetenceConnue> BilanDeLaSelection(const SelectionExercice& selection,
+                                                 const TVerbes& liste,
+                                                 const std::vector<EtatCompetence>& etats,
+                                                 Instant maintenant);

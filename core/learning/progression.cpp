@@ -69,7 +69,10 @@ std::int64_t Secondes(Instant t) {
 std::int64_t JourUtc(std::int64_t secondes) {
     return secondes >= 0 ? secondes / SecondesParJour : (secondes + 1) / SecondesParJour - 1;
 }
-Instant DeSecondes(std::int64_t s) { return Instant(std::chrono::seconds(s)); }
+// Clamped to the years 1970 to 2223, which the clock's nanoseconds hold.
+Instant DeSecondes(std::int64_t s) {
+    return Instant(std::chrono::seconds(std::clamp<std::int64_t>(s, 0, 8'000'000'000)));
+}
 
 std::string Nettoye(std::string_view nom) {
     const auto debut = nom.find_first_not_of(" \t\r\n");
@@ -109,7 +112,23 @@ Contenu ContenuDe(const fs::path& fichier) {
     return std::string_view(tete.data(), lus) == EnTeteSqlite ? Contenu::Sqlite : Contenu::Autre;
 }
 
-FormeQuestion FormeDeLaLigne(const Requete& r, int col) {
+bool Entre(std::int64_t v, std::int64_t min, std::int64_t max) { return v >= min && v <= max; }
+
+// The categories stored from column `col` on make a tense, a voice and a form that exist; a row
+// changed by another program may hold anything.
+bool CategoriesValides(const Requete& r, int voix, int temps, int compose, int forme) {
+    return Entre(r.Entier(voix), 1, 3) && Entre(r.Entier(temps), 0, SimpleTenseCount - 1) &&
+           Entre(r.Entier(compose), 0, 1) && Entre(r.Entier(forme), 1, 4) &&
+           !(r.Entier(compose) == 1 &&
+             r.Entier(temps) == static_cast<int>(SimpleTense::ParticiplePast));
+}
+
+// The form stored from column `col` on: voice, tense, compound, number, person, gender, form;
+// none when a value is out of its range.
+std::optional<FormeQuestion> FormeDeLaLigne(const Requete& r, int col) {
+    if (!CategoriesValides(r, col, col + 1, col + 2, col + 6) || !Entre(r.Entier(col + 3), 0, 2) ||
+        !Entre(r.Entier(col + 4), 0, 3) || !Entre(r.Entier(col + 5), 1, 2))
+        return std::nullopt;
     FormeQuestion f;
     f.voix = static_cast<Voice>(r.Entier(col));
     f.temps = Tense{static_cast<SimpleTense>(r.Entier(col + 1)),
@@ -161,7 +180,7 @@ std::string TexteIso(Instant moment) {
 
 fs::path Progression::CheminParDefaut() {
     const fs::path dossier = platform::UserDataFolder();
-    return (dossier.empty() ? fs::path(".") : dossier) / "conjer" / "progres.sqlite";
+    return dossier.empty() ? fs::path() : dossier / "conjer" / "progres.sqlite";
 }
 
 std::string Progression::Message(std::string_view quoi) const {
@@ -174,6 +193,10 @@ void Progression::Echec(std::string_view action, const std::exception& e) const 
 
 Progression::Progression(fs::path fichier, ReglagesApprentissage reglages)
     : fichier_(std::move(fichier)), reglages_(reglages) {
+    if (fichier_.empty())
+        throw ErreurProgres(
+            "La base des progrès n'a pas de place : ni XDG_DATA_HOME ni HOME ne sont définis, "
+            "et les progrès ne peuvent pas être enregistrés.");
     std::error_code erreur;
     const platform::FileState etat = platform::StateOf(fichier_, erreur);
     if (erreur) throw ErreurProgres(Message("est inaccessible : " + erreur.message() + "."));
@@ -209,6 +232,7 @@ Progression::Progression(fs::path fichier, ReglagesApprentissage reglages)
             "est en lecture seule : les progrès ne peuvent pas être enregistrés, et le fichier "
             "est laissé tel quel."));
     sqlite3_busy_timeout(db_->get(), AttenteVerrouMs);
+    sqlite3_db_config(db_->get(), SQLITE_DBCONFIG_ENABLE_FKEY, 1, nullptr);
     Verifier();
     Migrer();
 }
@@ -431,6 +455,9 @@ std::vector<EtatCompetence> Progression::Competences(std::int64_t profil) const 
                   "echeance, reponses, justes FROM competences WHERE profil = ?1");
         r.Lier(1, profil);
         while (r.Ligne()) {
+            if (!Entre(r.Entier(0), 1, static_cast<int>(ToutesSortes.size())) ||
+                !CategoriesValides(r, 1, 2, 3, 4))
+                continue;
             EtatCompetence e;
             e.competence = {static_cast<SorteVerbe>(r.Entier(0)), static_cast<Voice>(r.Entier(1)),
                             Tense{static_cast<SimpleTense>(r.Entier(2)),
@@ -478,7 +505,9 @@ std::vector<QuestionManquee> Progression::ErreursARevoir(std::int64_t profil, In
             std::map<decltype(CleQuestion({}, {})), std::size_t> enCours;
             std::vector<std::optional<QuestionManquee>> liste;
             while (r.Ligne()) {
-                QuestionManquee q{r.Texte(0), FormeDeLaLigne(r, 1), r.Texte(8), 1};
+                const auto forme = FormeDeLaLigne(r, 1);
+                if (!forme) continue;
+                QuestionManquee q{r.Texte(0), *forme, r.Texte(8), 1};
                 const auto cle = CleQuestion(q.verbe, q.forme);
                 const auto it = enCours.find(cle);
                 if (r.Entier(9) != 0) {
@@ -541,8 +570,8 @@ std::vector<QuestionManquee> Progression::ErreursFrequentes(std::int64_t profil,
         r.Lier(1, profil).Lier(2, nombre);
         std::vector<QuestionManquee> resultat;
         while (r.Ligne())
-            resultat.push_back(
-                {r.Texte(0), FormeDeLaLigne(r, 1), r.Texte(8), static_cast<int>(r.Entier(9))});
+            if (const auto forme = FormeDeLaLigne(r, 1))
+                resultat.push_back({r.Texte(0), *forme, r.Texte(8), static_cast<int>(r.Entier(9))});
         return resultat;
     } catch (const ErreurSqlite& e) {
         Echec("ne peut pas être lue", e);

@@ -6,6 +6,15 @@
 // may write at the same time (WAL, and a busy timeout). A file that is not a database of this
 // program, or is damaged, or cannot be written, is refused with a French message naming it, and
 // is never changed, replaced or deleted.
+//
+// How a front-end uses it:
+//   - at start, `Progression progres;` (an ErreurProgres: show its message, run the drills
+//     unrecorded); `ProfilNomme(ProfilInitial)` or the profile chosen gives the profile's id;
+//   - a drill records each answer from its séance: `seance.SurReponse([&](const ReponseEvaluee&
+//     r) { progres.Enregistrer(id, ReponseA(r.question, r.donnee, r.juste, indice, now)); });`
+//   - a review is a `Revision` (learning/revision.h), which records its answers itself;
+//   - a progress window reads TotalReponses, Jours (30 or 365 days), ErreursFrequentes, and
+//     BilanDeLaSelection (learning/bilan.h) over Competences for the grid of skills.
 #pragma once
 
 #include <chrono>
@@ -88,7 +97,8 @@ class Connexion;
 
 class Progression {
   public:
-    // $XDG_DATA_HOME/conjer/progres.sqlite, or ~/.local/share/conjer/progres.sqlite.
+    // $XDG_DATA_HOME/conjer/progres.sqlite, or ~/.local/share/conjer/progres.sqlite; empty
+    // when neither variable is set (the constructor then refuses it).
     static std::filesystem::path CheminParDefaut();
 
     // Opens the database, creating it (readable by its owner only, with the profile "Élève")

@@ -18,6 +18,28 @@ const EtatCompetence* EtatDe(const std::vector<EtatCompetence>& etats, const Com
     return it != etats.end() && it->competence == c ? &*it : nullptr;
 }
 
+// Whether a recorded question can be asked again as it was: its verb is in the list and the form
+// is one a drill draws for it (the record may come from an older list, or have been changed).
+bool Redemandable(const QuestionManquee& q, const TVerbes& liste) {
+    const TVerbe verbe = ChercherVerbe(q.verbe, liste);
+    if (verbe.Classe == VerbClass::Unknown) return false;
+    const FormeQuestion& f = q.forme;
+    if (!VerbeSeConjugue(verbe, f.voix, f.temps, ReglagesExercice{}) ||
+        !FormeExiste(f.forme, f.temps) || !HasGender(verbe, f.genre))
+        return false;
+    const Mood mode = f.temps.mood();
+    if (mode == Mood::Infinitive || mode == Mood::Participle)
+        return f.nombre == Number::None && f.personne == Person::None;
+    if (f.nombre == Number::None || f.personne == Person::None) return false;
+    if (verbe.Nature == VerbNature::Impersonal &&
+        (f.nombre != Number::Singular || f.personne != Person::Third))
+        return false;
+    if (mode == Mood::Imperative)
+        return f.nombre == Number::Singular ? f.personne == Person::Second
+                                            : f.personne != Person::Third;
+    return true;
+}
+
 int Borne(int nombre, int maximum) { return maximum > 0 ? std::min(nombre, maximum) : nombre; }
 
 }  // namespace
@@ -77,8 +99,7 @@ Revision::Revision(Progression& progression, std::int64_t profil, SelectionExerc
     const Instant maintenant = donnees_.horloge();
     if (sorte_ == Sorte::Erreurs) {
         for (QuestionManquee& q : progression_.ErreursARevoir(profil_, maintenant))
-            if (ChercherVerbe(q.verbe, donnees_.liste).Classe != VerbClass::Unknown)
-                erreurs_.push_back(std::move(q));
+            if (Redemandable(q, donnees_.liste)) erreurs_.push_back(std::move(q));
         PreparerSeance(Borne(static_cast<int>(erreurs_.size()), maximum_));
         return;
     }
@@ -158,8 +179,7 @@ bool Revision::TourSuivant() {
     erreurs_.clear();
     prochaineErreur_ = 0;
     for (QuestionManquee& q : progression_.ErreursARevoir(profil_, donnees_.horloge()))
-        if (ChercherVerbe(q.verbe, donnees_.liste).Classe != VerbClass::Unknown)
-            erreurs_.push_back(std::move(q));
+        if (Redemandable(q, donnees_.liste)) erreurs_.push_back(std::move(q));
     if (erreurs_.empty()) return false;
     const int nombre = static_cast<int>(erreurs_.size());
     PreparerSeance(maximum_ > 0 ? std::min(nombre, maximum_ - questions_) : nombre);

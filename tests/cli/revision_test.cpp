@@ -132,6 +132,12 @@ TEST(CliRevision, NewSkillsPerDayAndRetentionAreOptions) {
     EXPECT_EQ(m.Lancer({"revision", "--nouvelles", "-1"}).statut, 64);
 }
 
+TEST(CliRevision, WithoutAHomeTheProgressIsRefused) {
+    const Execution e = ExecuterDans({"-u", "HOME", "-u", "XDG_DATA_HOME"}, false, {"progres"});
+    EXPECT_EQ(e.statut, 1);
+    EXPECT_NE(e.erreurs.find("ni XDG_DATA_HOME ni HOME"), std::string::npos) << e.erreurs;
+}
+
 // Reads from `fd` until `texte` holds `lignes` lines, for at most five seconds.
 bool LireLignes(int fd, std::string& texte, std::size_t lignes) {
     const auto fin = std::chrono::steady_clock::now() + std::chrono::seconds(5);

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "data/donneesdemarrage.h"
+#include "learning/bilan.h"
 #include "learning/revision.h"
 
 namespace {
@@ -137,6 +138,32 @@ TEST(ChoisirCompetence, NewSkillsBeginWithTheMostUsedTenses) {
         {SorteVerbe::Eler, Voice::Active, present, SentenceForm::Negative},
         {SorteVerbe::Reguliers, Voice::Active, passeCompose, SentenceForm::Affirmative}};
     EXPECT_EQ(ordre, attendu);
+}
+
+TEST(Bilan, EverySkillOfTheSelectionWithHowWellItIsKnown) {
+    SelectionExercice sel;
+    sel.verbes = VerbesExercice::Verbe("avoir");
+    sel.reglages.selSubj = sel.reglages.selMOthers = sel.reglages.selTComp = false;
+    std::vector<EtatCompetence> etats{
+        Etat(SimpleTense::IndicativeImperfect, 10, Maintenant - 10 * 24h, Maintenant + 24h),
+        Etat(SimpleTense::IndicativeFuture, 2, Maintenant - 10 * 24h, Maintenant - 24h)};
+    for (auto& e : etats) e.competence.sorte = SorteVerbe::Avoir;
+    const auto bilan = BilanDeLaSelection(sel, Donnees().verbes.verbes, etats, Maintenant);
+    ASSERT_EQ(bilan.size(), 5u);  // the five simple tenses of the indicative
+    for (const auto& b : bilan) {
+        const SimpleTense t = b.competence.temps.simple;
+        const bool pratiquee =
+            t == SimpleTense::IndicativeImperfect || t == SimpleTense::IndicativeFuture;
+        EXPECT_EQ(b.etat.has_value(), pratiquee);
+        EXPECT_EQ(b.due, t == SimpleTense::IndicativeFuture);
+        if (pratiquee)
+            EXPECT_DOUBLE_EQ(b.retention, Retention(b.etat->memoire, 10));
+        else
+            EXPECT_EQ(b.retention, 0);
+    }
+    // Known for 10 days with a stability of 10: 0.9; with a stability of 2, much less.
+    EXPECT_NEAR(bilan[1].retention, 0.9, 1e-6);
+    EXPECT_LT(bilan[3].retention, 0.8);
 }
 
 }  // namespace

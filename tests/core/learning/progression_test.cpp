@@ -68,6 +68,9 @@ TEST(Progression, ProfilesAreCreatedRenamedAndDeleted) {
     p.Enregistrer(marie.id, Reponse("appeler", SorteVerbe::Eler, Futur, true, Debut));
     p.SupprimerProfil(marie.id);
     EXPECT_EQ(p.TotalReponses(marie.id).reponses, 0);
+    // An answer for a profile deleted meanwhile (by another program) is refused.
+    EXPECT_THROW(p.Enregistrer(marie.id, Reponse("appeler", SorteVerbe::Eler, Futur, true, Debut)),
+                 ErreurProgres);
     ASSERT_EQ(p.Profils().size(), 1u);
     EXPECT_THROW(p.SupprimerProfil(p.Profils()[0].id), ErreurProgres);
 }

@@ -2,6 +2,7 @@
 #include "learning/revision.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <set>
 
@@ -151,6 +152,48 @@ TEST(Revision, MistakesAreAskedAgainExactlyUntilAnsweredRight) {
     EXPECT_EQ(erreurs.Questions(), 4);
     EXPECT_EQ(erreurs.Justes(), 3);
     EXPECT_TRUE(b.progression.ErreursARevoir(b.profil, b.maintenant).empty());
+}
+
+TEST(Revision, RowsChangedByAnotherProgramAreLeftAside) {
+    Banc b;
+    const std::string debut = std::to_string(
+        std::chrono::duration_cast<std::chrono::seconds>(Debut.time_since_epoch()).count());
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(b.dossier.Base().c_str(), &db), SQLITE_OK);
+    const std::string lignes =
+        "INSERT INTO reponses(profil, moment, verbe, voix, mode, temps, compose, nombre, personne, "
+        "genre, forme, attendue, donnee, juste, indice) VALUES "
+        // out of range: tense 99, voice 7
+        "(1, " +
+        debut +
+        ", 'appeler', 1, 4, 99, 0, 1, 1, 1, 1, 'x', 'y', 0, 0),"
+        "(1, " +
+        debut +
+        ", 'appeler', 7, 4, 4, 0, 1, 1, 1, 1, 'x', 'y', 0, 0),"
+        // a form no drill asks: the imperative in the third person
+        "(1, " +
+        debut +
+        ", 'appeler', 1, 3, 3, 0, 1, 3, 1, 1, 'x', 'y', 0, 0),"
+        // a verb that is not in the list
+        "(1, " +
+        debut +
+        ", 'blablater', 1, 4, 4, 0, 1, 1, 1, 1, 'x', 'y', 0, 0),"
+        // a real mistake: j'appelle
+        "(1, " +
+        debut +
+        ", 'appeler', 1, 4, 4, 0, 1, 1, 1, 1, 'j''appelle', 'j''apelle', 0, 0);"
+        "INSERT INTO competences VALUES(1, 42, 1, 4, 0, 1, 1, 5, 0, 0, 0, 1, 0);";
+    ASSERT_EQ(sqlite3_exec(db, lignes.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+
+    EXPECT_TRUE(b.progression.Competences(b.profil).empty());
+    EXPECT_EQ(b.progression.ErreursARevoir(b.profil, Debut).size(), 3u);
+    b.maintenant = Debut + 1h;
+    Revision erreurs(b.progression, b.profil, Selection(), b.Donnees(), Revision::Sorte::Erreurs);
+    ASSERT_EQ(erreurs.SeanceEnCours().NombreQuestions(), 1);
+    const QuestionTiree* q = erreurs.SeanceEnCours().QuestionSuivante();
+    ASSERT_TRUE(q);
+    EXPECT_EQ(q->reponse, "j'appelle");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The summary of skills shown by the progress window.
-#include "learning/bilan.h"
+// The grid of skills shown by the progress window.
+#include "learning/grille.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@ namespace {
 
 const Instant Debut = Instant(std::chrono::seconds(1'765'000'000));
 
-TEST(Bilan, MaitriseByChanceOfRecall) {
+TEST(Grille, MaitriseByChanceOfRecall) {
     const std::vector<std::pair<std::optional<double>, Maitrise>> cas = {
         {std::nullopt, Maitrise::Jamais}, {0.0, Maitrise::Faible},   {0.49, Maitrise::Faible},
         {0.5, Maitrise::Moyenne},         {0.79, Maitrise::Moyenne}, {0.8, Maitrise::Bonne},
@@ -20,7 +20,7 @@ TEST(Bilan, MaitriseByChanceOfRecall) {
         EXPECT_EQ(MaitriseDe(retention), maitrise) << retention.value_or(-1);
 }
 
-TEST(Bilan, OneCellPerKindAndTenseWithTheMemoryOfItsSkills) {
+TEST(Grille, OneCellPerKindAndTenseWithTheMemoryOfItsSkills) {
     DossierTemporaire dossier;
     const DonneesDemarrage donnees = ChargerDonnees(CONJER_DATA_DIR);
     Progression progression(dossier.Base());
@@ -50,14 +50,15 @@ TEST(Bilan, OneCellPerKindAndTenseWithTheMemoryOfItsSkills) {
                           premiere.competence.sorte, forme, "x", "x", true, false});
 
     const Instant apres = Debut + std::chrono::hours(24);
-    const BilanCompetences bilan = Bilan(competences, progression.Competences(profil), apres);
+    const GrilleCompetences bilan = Grille(
+        BilanDeLaSelection(sel, donnees.verbes.verbes, progression.Competences(profil), apres));
     ASSERT_EQ(bilan.sortes.size(), 2u);
     ASSERT_EQ(bilan.cases.size(), bilan.sortes.size() * bilan.temps.size());
     int total = 0;
     int pratiquees = 0;
     for (std::size_t l = 0; l < bilan.sortes.size(); ++l)
         for (std::size_t c = 0; c < bilan.temps.size(); ++c) {
-            const CaseBilan& cellule = bilan.Case(l, c);
+            const CaseGrille& cellule = bilan.Case(l, c);
             total += cellule.competences;
             pratiquees += cellule.pratiquees;
             const bool celle = bilan.sortes[l] == premiere.competence.sorte &&
@@ -77,9 +78,10 @@ TEST(Bilan, OneCellPerKindAndTenseWithTheMemoryOfItsSkills) {
     EXPECT_EQ(pratiquees, 1);
 
     // A year later the skill is mostly forgotten.
-    const BilanCompetences oubli =
-        Bilan(competences, progression.Competences(profil), apres + std::chrono::hours(24 * 365));
-    for (const CaseBilan& cellule : oubli.cases)
+    const GrilleCompetences oubli =
+        Grille(BilanDeLaSelection(sel, donnees.verbes.verbes, progression.Competences(profil),
+                                  apres + std::chrono::hours(24 * 365)));
+    for (const CaseGrille& cellule : oubli.cases)
         if (cellule.pratiquees) {
             EXPECT_LT(*cellule.retention, 0.8);
         }
