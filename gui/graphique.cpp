@@ -14,14 +14,12 @@ const QColor CouleurLigne(176, 58, 0);
 const QColor CouleurGrille(210, 210, 210);
 const QColor CouleurTexte(40, 40, 40);
 
-// A round maximum for the axis of the answers: 1, 2 or 5 times a power of ten, at least `n`.
-int MaximumRond(int n) {
-    if (n <= 5) return 5;
-    int puissance = 1;
-    while (puissance * 10 <= n) puissance *= 10;
-    for (int facteur : {1, 2, 5, 10})
-        if (facteur * puissance >= n) return facteur * puissance;
-    return 10 * puissance;
+// The step of the axis of the answers, whose four steps hold `n`: a round whole number.
+int PasRond(int n) {
+    for (long long puissance = 1; puissance <= 100'000'000; puissance *= 100)
+        for (long long facteur : {1, 2, 5, 10, 15, 20, 25, 50, 75})
+            if (4 * facteur * puissance >= n) return static_cast<int>(facteur * puissance);
+    return n;
 }
 
 }  // namespace
@@ -66,7 +64,7 @@ void GraphiqueJours::paintEvent(QPaintEvent*) {
 
     int maxReponses = 0;
     for (const Jour& j : jours_) maxReponses = std::max(maxReponses, j.reponses);
-    const int maximum = MaximumRond(maxReponses);
+    const int maximum = 4 * PasRond(std::max(maxReponses, 4));
 
     // Legend.
     p.setPen(CouleurTexte);
@@ -82,7 +80,7 @@ void GraphiqueJours::paintEvent(QPaintEvent*) {
     p.drawLine(x, yLegende + h / 2, x + h, yLegende + h / 2);
     x += h + h / 3;
     p.setPen(CouleurTexte);
-    const QString part = QStringLiteral("part de réponses justes (échelle de droite)");
+    const QString part = QStringLiteral("part de justes (échelle de droite)");
     p.drawText(QRect(x, yLegende, fm.horizontalAdvance(part) + 2, h), Qt::AlignVCenter, part);
 
     // Horizontal grid and both vertical axes: answers on the left, share right on the right.
@@ -115,7 +113,8 @@ void GraphiqueJours::paintEvent(QPaintEvent*) {
 
     // The share right, joined from day to day with answers; a lone day is a dot.
     p.setRenderHint(QPainter::Antialiasing, true);
-    p.setPen(QPen(CouleurLigne, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setPen(
+        QPen(CouleurLigne, largeur > 4 ? 2 : 1.25, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     QPainterPath ligne;
     bool premier = true;
     for (int i = 0; i < jours_.size(); ++i) {

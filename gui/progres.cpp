@@ -63,6 +63,9 @@ QString DecrireQuestion(const QuestionManquee& q) {
     return Texte(texte);
 }
 
+// Fits the screen of a common laptop (1366 x 768) with the desktop's panels.
+const QSize TailleDesign(1240, 700);
+
 }  // namespace
 
 QColor CouleurMaitrise(Maitrise maitrise) {
@@ -90,20 +93,20 @@ TfProgres::TfProgres(const Progression& progression, const Profil& profil,
     FixerPolice(this, taillepolice::Texte * 3 / 4);
     connect(ui->btClose, &QPushButton::clicked, this, &QDialog::accept);
 
+    const QLocale francais(QLocale::French, QLocale::France);
     const Progression::Totaux totaux = progression.TotalReponses(profil.id);
     ui->laTotaux->setText(
         totaux.reponses == 0
             ? QStringLiteral("%1 : aucune réponse enregistrée.").arg(Texte(profil.nom))
             : QStringLiteral("%1 : %2 réponses, dont %3 justes (%4).")
-                  .arg(Texte(profil.nom))
-                  .arg(totaux.reponses)
-                  .arg(totaux.justes)
+                  .arg(Texte(profil.nom), francais.toString(totaux.reponses),
+                       francais.toString(totaux.justes))
                   .arg(Pourcentage(static_cast<double>(totaux.justes) / totaux.reponses)));
     AfficherJours(progression, profil.id, maintenant);
     AfficherCompetences(Grille(
         BilanDeLaSelection(selection, liste, progression.Competences(profil.id), maintenant)));
     AfficherErreurs(progression.ErreursFrequentes(profil.id, 10));
-    resize(sizeHint());
+    TailleDeDepart(this, TailleDesign);
 }
 
 TfProgres::~TfProgres() = default;

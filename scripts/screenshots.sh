@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the real windows: builds the capture program of the window
 # tests, runs it on Qt's offscreen platform (a 1920 x 1080 screen, where the windows take their
-# design sizes; a fixed seed for the drill) and writes docs/tableau.png and docs/exercice.png.
+# design sizes; a fixed seed for the drill; a year of practice drawn from that seed for the
+# progress window) and writes docs/tableau.png, docs/exercice.png and docs/progres.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh captures
@@ -9,4 +10,4 @@ mkdir -p docs
 CONJER_CAPTURES="$PWD/docs" \
     QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/gui/ecran_captures.json" \
     build/tests/gui/captures -silent </dev/null
-echo "docs/tableau.png docs/exercice.png"
+echo "docs/tableau.png docs/exercice.png docs/progres.png"
