@@ -36,7 +36,11 @@ TfConjER::TfConjER(EmplacementDonnees donnees, Fenetres& fenetres,
 
     profils_ = new GestionProfils(
         this, {ui->mProfilChoisir, ui->mProfilCreer, ui->mProfilRenommer, ui->mProfilSupprimer});
-    connect(profils_, &GestionProfils::Change, this, &TfConjER::AfficherTitre);
+    // A review belongs to the profile it started with: another profile ends it.
+    connect(profils_, &GestionProfils::Change, this, Protege([this] {
+                AfficherTitre();
+                if (revision_) ReinitialiserExercice();
+            }));
     AfficherTitre();
 
     ConnecterGestionnaires();

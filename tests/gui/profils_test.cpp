@@ -115,6 +115,20 @@ class ProfilsTest : public QObject {
         QCOMPARE(progression.Profils().size(), std::size_t{1});
     }
 
+    // A review belongs to its profile: choosing another one ends it.
+    void autreProfilFinitLaRevision() {
+        DemarrerProgramme();
+        RepondreModaux([] { Declencher("mProfilCreer"); }, {Nommer("Paul")});
+        ActionProfil("Élève")->trigger();
+        Activer(&fConjER());
+        Declencher("mConjRevision");
+        QVERIFY(fConjER().RevisionEnCours() != nullptr);
+        ActionProfil("Paul")->trigger();
+        QVERIFY(fConjER().RevisionEnCours() == nullptr);
+        QVERIFY(!Bouton("btAnswer")->isEnabled());
+        QCOMPARE(fConjER().windowTitle(), Programme_ + "Paul");
+    }
+
     void nomsRefuses_data() {
         QTest::addColumn<QString>("action");
         QTest::addColumn<QString>("nom");
