@@ -113,11 +113,11 @@ TfProgres::~TfProgres() = default;
 
 void TfProgres::AfficherJours(const Progression& progression, std::int64_t profil,
                               Instant maintenant) {
-    ui->grJours30->FixerJours(
-        JoursDeLaPeriode(progression.Jours(profil, maintenant, 30), maintenant, 30));
+    // One reading of the year gives both periods.
+    const std::vector<JourProgres> annee = progression.Jours(profil, maintenant, 365);
+    ui->grJours30->FixerJours(JoursDeLaPeriode(annee, maintenant, 30));
     ui->grJoursAn->FixerParMois(true);
-    ui->grJoursAn->FixerJours(
-        JoursDeLaPeriode(progression.Jours(profil, maintenant, 365), maintenant, 365));
+    ui->grJoursAn->FixerJours(JoursDeLaPeriode(annee, maintenant, 365));
 }
 
 void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
