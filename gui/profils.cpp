@@ -22,9 +22,11 @@ namespace {
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
 
 // The program's settings, in $XDG_CONFIG_HOME/conjer/conjer.conf; the path is read at each use
-// so that it follows the environment.
+// so that it follows the environment. None when there is no configuration folder (no home):
+// nothing is then remembered, rather than written to the working folder.
 std::unique_ptr<QSettings> Reglages() {
     const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (dossier.isEmpty() || QDir::isRelativePath(dossier)) return nullptr;
     return std::make_unique<QSettings>(QDir(dossier).filePath(QStringLiteral("conjer/conjer.conf")),
                                        QSettings::IniFormat);
 }
@@ -44,7 +46,8 @@ GestionProfils::GestionProfils(QWidget* fenetre, Menu menu)
         progression_ = std::make_unique<Progression>();
         const auto profils = progression_->Profils();
         courant_ = profils.front();
-        const qint64 memorise = Reglages()->value(CleProfil, qint64{0}).toLongLong();
+        const auto reglages = Reglages();
+        const qint64 memorise = reglages ? reglages->value(CleProfil, qint64{0}).toLongLong() : 0;
         for (const Profil& p : profils)
             if (p.id == memorise) courant_ = p;
     } catch (const ErreurProgres& e) {
@@ -125,7 +128,8 @@ void GestionProfils::RemplirChoix() {
 }
 
 void GestionProfils::MemoriserCourant() const {
-    Reglages()->setValue(CleProfil, static_cast<qint64>(courant_.id));
+    if (const auto reglages = Reglages())
+        reglages->setValue(CleProfil, static_cast<qint64>(courant_.id));
 }
 
 void GestionProfils::Choisir(std::int64_t id) {
