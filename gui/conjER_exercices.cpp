@@ -95,10 +95,18 @@ void TfConjER::PoserQuestionSuivante() {
     const ReglagesExercice& r = selection_.reglages;
     seance.ChangerOptions(r.optReforme, r.optKeepY, ui->mOptionsDisplayIndicatif->isChecked());
     const bool commencee = seance.Numero() > 0;
-    const QuestionTiree* question = seance.QuestionSuivante();
-    // A review of mistakes goes on with the questions still missed.
-    if (question == nullptr && revision_ && revision_->TourSuivant())
+    const QuestionTiree* question = nullptr;
+    try {
         question = seance.QuestionSuivante();
+        // A review of mistakes goes on with the questions still missed.
+        if (question == nullptr && revision_ && revision_->TourSuivant())
+            question = seance.QuestionSuivante();
+    } catch (const ErreurProgres& e) {
+        // A review reads the record for its next question: it cannot go on without it.
+        profils_->Abandonner(e);
+        ReinitialiserExercice();
+        return;
+    }
     if (commencee) AfficherComptes();
     if (question == nullptr) {
         FinExercice();
