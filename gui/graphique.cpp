@@ -1,8 +1,10 @@
 #include "graphique.h"
 
+#include <QHelpEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
+#include <QToolTip>
 #include <algorithm>
 #include <cmath>
 
@@ -49,6 +51,47 @@ QSize GraphiqueJours::minimumSizeHint() const {
     return {h * 20, h * 8};
 }
 
+QRect GraphiqueJours::Zone() const {
+    const QFontMetrics fm = fontMetrics();
+    const int h = fm.height();
+    // Room for the axes' labels on both sides, the legend above and the dates below.
+    const int gauche = fm.horizontalAdvance(QStringLiteral("00000")) + h / 2;
+    const int droite = fm.horizontalAdvance(QStringLiteral("100 %")) + h / 2;
+    return {gauche, h * 2, width() - gauche - droite, height() - h * 2 - h * 2};
+}
+
+QString GraphiqueJours::TexteDuJour(int x) const {
+    const QRect zone = Zone();
+    if (jours_.isEmpty() || zone.width() <= 0 || x < zone.left() || x > zone.right()) return {};
+    const auto i =
+        std::min(static_cast<qsizetype>(jours_.size() - 1),
+                 static_cast<qsizetype>((x - zone.left()) * jours_.size() / zone.width()));
+    const Jour& j = jours_[i];
+    const QString date = QLocale(QLocale::French, QLocale::France)
+                             .toString(j.date, QStringLiteral("dddd d MMMM yyyy"));
+    if (j.reponses == 0) return date + QStringLiteral(" : aucune réponse");
+    return QStringLiteral("%1 : %2 réponse%3, %4 juste%5 (%6 %)")
+        .arg(date)
+        .arg(j.reponses)
+        .arg(j.reponses > 1 ? "s" : "")
+        .arg(j.justes)
+        .arg(j.justes > 1 ? "s" : "")
+        .arg(static_cast<int>(std::lround(100.0 * j.justes / j.reponses)));
+}
+
+bool GraphiqueJours::event(QEvent* evenement) {
+    if (evenement->type() == QEvent::ToolTip) {
+        auto* aide = static_cast<QHelpEvent*>(evenement);
+        const QString texte = TexteDuJour(aide->pos().x());
+        if (texte.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(aide->globalPos(), texte, this);
+        return true;
+    }
+    return QWidget::event(evenement);
+}
+
 void GraphiqueJours::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::white);
@@ -56,11 +99,10 @@ void GraphiqueJours::paintEvent(QPaintEvent*) {
     const QFontMetrics fm = fontMetrics();
     const int h = fm.height();
 
-    // The plot area, with room for the axes' labels and the legend.
-    const int gauche = fm.horizontalAdvance(QStringLiteral("00000")) + h / 2;
-    const int droite = fm.horizontalAdvance(QStringLiteral("100 %")) + h / 2;
-    const QRect zone(gauche, h * 2, width() - gauche - droite, height() - h * 2 - h * 2);
+    const QRect zone = Zone();
     if (zone.width() <= 0 || zone.height() <= 0) return;
+    const int gauche = zone.left();
+    const int droite = width() - zone.right();
 
     int maxReponses = 0;
     for (const Jour& j : jours_) maxReponses = std::max(maxReponses, j.reponses);

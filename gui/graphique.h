@@ -28,10 +28,18 @@ class GraphiqueJours : public QWidget {
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // What the tooltip says of the day under x (none outside the days): the date, the answers
+    // and the share right.
+    QString TexteDuJour(int x) const;
+
   protected:
     void paintEvent(QPaintEvent* evenement) override;
+    bool event(QEvent* evenement) override;
 
   private:
+    // The area of the bars, inside the axes' labels.
+    QRect Zone() const;
+
     QVector<Jour> jours_;
     bool parMois_ = false;
 };

@@ -58,13 +58,18 @@ class ApprentissageTest : public TestProgramme {
             QCOMPARE(t.justes, 1);
         }
         Cliquer("btQuestion");
+        const QuestionTiree manquee = *fConjER().SeanceEnCours().Question();
         Repondre(false);
         Progression p;
         const auto t = p.TotalReponses(Eleve(p));
         QCOMPARE(t.reponses, 2);
         QCOMPARE(t.justes, 1);
+        // The question itself is kept: the review of mistakes asks it again.
         const auto erreurs = p.ErreursARevoir(Eleve(p), std::chrono::system_clock::now());
         QCOMPARE(erreurs.size(), std::size_t{1});
+        QCOMPARE(erreurs[0].verbe, manquee.verbe.Infinitif);
+        QCOMPARE(erreurs[0].attendue, manquee.reponse);
+        QVERIFY(erreurs[0].forme.temps == manquee.temps);
     }
 
     // A review of the selection asks new skills, each once, and records them.
@@ -162,6 +167,12 @@ class ApprentissageTest : public TestProgramme {
                 QCOMPARE(jours.last().justes, 2);
                 QCOMPARE(jours[28].reponses, 2);
                 QCOMPARE(jours[28].justes, 1);
+                // The tooltip of the rightmost day.
+                auto* graphique = Enfant<GraphiqueJours>(d, "grJours30");
+                QString bulle;
+                for (int x = graphique->width(); x >= 0 && bulle.isEmpty(); --x)
+                    bulle = graphique->TexteDuJour(x);
+                QVERIFY2(bulle.endsWith(" : 3 réponses, 2 justes (67 %)"), qPrintable(bulle));
                 QCOMPARE(Enfant<GraphiqueJours>(d, "grJoursAn")->Jours().size(), 365);
                 auto* grille = Enfant<QTableWidget>(d, "tbCompetences");
                 QVERIFY(grille->rowCount() > 1);
