@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
@@ -58,6 +59,27 @@ QByteArray Lire(const QString& chemin) {
     QFile f(chemin);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
 }
+
+// Makes files and folders read-only for their owner, and gives the rights back at the end (so
+// that the test's folder can be removed).
+class LectureSeule {
+  public:
+    void Poser(const QStringList& chemins) {
+        chemins_ = chemins;
+        for (const QString& c : chemins_)
+            QFile::setPermissions(c, QFileInfo(c).isDir()
+                                         ? QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther
+                                         : QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    }
+    ~LectureSeule() {
+        for (const QString& c : chemins_)
+            QFile::setPermissions(c, QFile::permissions(c) | QFile::WriteOwner);
+    }
+
+  private:
+    QStringList chemins_;
+};
 
 QString FichierProgres() { return QString::fromStdString(Progression::CheminParDefaut().string()); }
 
@@ -166,20 +188,36 @@ class ProfilsTest : public QObject {
         QCOMPARE(Choix(), QStringList{"Élève*"});
     }
 
-    // A file that is not the program's database: named in one message, the drills run
-    // unrecorded, what needs the record says why, and the file is left as it was.
+    // A file that is not the program's database, or that it may not write to: named in one
+    // message, the drills run unrecorded, what needs the record says why, and the file is left
+    // as it was. The read-only case needs a user who is not root (root writes to any file):
+    // ctest runs it under setpriv (profils_test_lecture_seule).
     void baseRefusee_data() {
-        QTest::addColumn<bool>("sqlite");
-        QTest::newRow("texte") << false;
-        QTest::newRow("base étrangère") << true;
+        QTest::addColumn<QString>("cas");
+        QTest::newRow("texte") << "texte";
+        QTest::newRow("base étrangère") << "etrangere";
+        QTest::newRow("lecture seule") << "lecture_seule";
     }
 
     void baseRefusee() {
-        QFETCH(bool, sqlite);
+        QFETCH(QString, cas);
         DossierPersonnel();
         const QString fichier = FichierProgres();
-        QVERIFY(QDir().mkpath(QFileInfo(fichier).absolutePath()));
-        if (sqlite) {
+        const QString dossier = QFileInfo(fichier).absolutePath();
+        QVERIFY(QDir().mkpath(dossier));
+        LectureSeule verrou;
+        if (cas == "lecture_seule") {
+            {
+                Progression progression;
+                progression.CreerProfil("Paul");
+            }
+            verrou.Poser({fichier, dossier});
+            QFile essai(fichier);
+            if (essai.open(QIODevice::ReadWrite))
+                QSKIP(
+                    "root writes to a read-only file: run as another user "
+                    "(profils_test_lecture_seule)");
+        } else if (cas == "etrangere") {
             sqlite3* db = nullptr;
             QCOMPARE(sqlite3_open(fichier.toUtf8().constData(), &db), SQLITE_OK);
             QCOMPARE(sqlite3_exec(db,
