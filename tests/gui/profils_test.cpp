@@ -196,6 +196,7 @@ class ProfilsTest : public QObject {
         QTest::addColumn<QString>("cas");
         QTest::newRow("texte") << "texte";
         QTest::newRow("base étrangère") << "etrangere";
+        QTest::newRow("endommagée") << "endommagee";
         QTest::newRow("lecture seule") << "lecture_seule";
     }
 
@@ -217,6 +218,15 @@ class ProfilsTest : public QObject {
                 QSKIP(
                     "root writes to a read-only file: run as another user "
                     "(profils_test_lecture_seule)");
+        } else if (cas == "endommagee") {
+            {
+                Progression progression;
+                progression.CreerProfil("Paul");
+            }
+            QFile f(fichier);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.seek(4096 + 8));
+            f.write(QByteArray(2000, 'Z'));
         } else if (cas == "etrangere") {
             sqlite3* db = nullptr;
             QCOMPARE(sqlite3_open(fichier.toUtf8().constData(), &db), SQLITE_OK);
