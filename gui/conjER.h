@@ -48,8 +48,6 @@ class TfConjER : public QMainWindow {
     const Seance& SeanceEnCours() const;
     // The review under way, if any.
     const Revision* RevisionEnCours() const { return revision_.get(); }
-    // The learner's record: profiles, answers recorded.
-    GestionProfils& Profils() const { return *profils_; }
     const SelectionExercice& Selection() const { return selection_; }
     const ReglagesExercice& Reglages() const { return selection_.reglages; }
     // The verb of the last question drawn, or of the last table asked for.
@@ -153,5 +151,6 @@ class TfConjER : public QMainWindow {
     // The program's one random generator, used by every drill draw.
     Aleatoire aleatoire_;
     SuiviActivation suiviActivation_{this};
-    GestionProfils* profils_;
+    // The learner's record: the database, the current profile, the "Profil" menu (a child).
+    GestionProfils* profils_ = nullptr;
 };
