@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QScreen>
 #include <QTableWidget>
 #include <chrono>
 
@@ -159,6 +160,10 @@ class ApprentissageTest : public TestProgramme {
                 vu = true;
                 QCOMPARE(d->objectName(), QString("fProgres"));
                 QCOMPARE(d->parentWidget(), &fConjER());
+                // It fits a laptop's screen.
+                const QRect ecran = d->screen()->availableGeometry();
+                QVERIFY(d->frameGeometry().width() <= ecran.width());
+                QVERIFY(d->frameGeometry().height() <= ecran.height());
                 QCOMPARE(Enfant<QLabel>(d, "laTotaux")->text(),
                          QString("Élève : 5 réponses, dont 3 justes (60 %)."));
                 const auto jours = Enfant<GraphiqueJours>(d, "grJours30")->Jours();
