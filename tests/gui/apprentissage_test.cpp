@@ -196,6 +196,28 @@ class ApprentissageTest : public TestProgramme {
         QCOMPARE(vus.size(), 1);
     }
 
+    // A learner who has not answered yet: the window says so.
+    void progresSansReponse() {
+        const auto vus = RepondreModaux(
+            [] { Declencher("mProgres"); }, {[](QWidget* d) {
+                QCOMPARE(Enfant<QLabel>(d, "laTotaux")->text(),
+                         QString("Élève : aucune réponse enregistrée."));
+                for (const char* nom : {"grJours30", "grJoursAn"})
+                    for (const GraphiqueJours::Jour& j : Enfant<GraphiqueJours>(d, nom)->Jours())
+                        QCOMPARE(j.reponses, 0);
+                auto* erreurs = Enfant<QListWidget>(d, "lbErreurs");
+                QCOMPARE(erreurs->count(), 1);
+                QCOMPARE(erreurs->item(0)->text(), QString("Aucune erreur enregistrée."));
+                auto* grille = Enfant<QTableWidget>(d, "tbCompetences");
+                for (int l = 0; l < grille->rowCount(); ++l)
+                    for (int c = 0; c < grille->columnCount(); ++c)
+                        QVERIFY(grille->item(l, c)->text().isEmpty() ||
+                                grille->item(l, c)->text() == "—");
+                CliquerDans(d, "btClose");
+            }});
+        QCOMPARE(vus.size(), 1);
+    }
+
     void couleursLisibles() {
         for (Maitrise m : {Maitrise::Jamais, Maitrise::Faible, Maitrise::Moyenne, Maitrise::Bonne,
                            Maitrise::Solide})
