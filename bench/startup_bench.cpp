@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QTemporaryDir>
 #include <QTest>
 #include <chrono>
 #include <memory>
@@ -49,6 +50,12 @@ BENCHMARK(BM_CreerFenetresEtAfficher)->Unit(benchmark::kMillisecond);
 int main(int argc, char** argv) {
     debutProcessus = std::chrono::steady_clock::now();
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The main window opens the learner's record and reads the settings: both in a folder of
+    // the benchmark's own.
+    QTemporaryDir personnel;
+    qputenv("HOME", personnel.path().toUtf8());
+    qputenv("XDG_DATA_HOME", personnel.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", personnel.path().toUtf8());
     ApplicationConjER application(argc, argv);
     // The first start-up of the process, from main() to the main window shown.
     auto fenetres = CreerEtMontrer();

@@ -12,7 +12,9 @@
 #include "drill/fichiersexercice.h"
 #include "errorreport.h"
 #include "langue.h"
+#include "learning/revision.h"
 #include "messagedlg.h"
+#include "profils.h"
 #include "startup.h"
 #include "teintes.h"
 #include "text/catalogue.h"
@@ -48,6 +50,15 @@ TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
         choixLangue->addAction(a);
     ActionDuChoix(ChoixEnregistre())->setChecked(true);
 
+    profils_ = new GestionProfils(
+        this, {ui->mProfilChoisir, ui->mProfilCreer, ui->mProfilRenommer, ui->mProfilSupprimer});
+    // A review belongs to the profile it started with: another profile ends it.
+    connect(profils_, &GestionProfils::Change, this, Protege([this] {
+                AfficherTitre();
+                if (revision_) ReinitialiserExercice();
+            }));
+    AfficherTitre();
+
     ConnecterGestionnaires();
     ExecuterProtege([this] { FormCreate(); });
 }
@@ -69,6 +80,10 @@ void TfConjER::ChoisirLangue(ChoixLangue choix) {
     langues_.Appliquer(LangueDuChoix(choix));
 }
 
+void TfConjER::AfficherTitre() {
+    setWindowTitle(tr("Conjugaison des verbes en -er — %1").arg(profils_->TexteTitre()));
+}
+
 TfConjER::~TfConjER() = default;
 
 void TfConjER::ConnecterMenus() {
@@ -77,6 +92,9 @@ void TfConjER::ConnecterMenus() {
                                 {ui->mConjEtre, &TfConjER::mConjEtreClick},
                                 {ui->mConjER, &TfConjER::mConjERClick},
                                 {ui->mConjFile, &TfConjER::mConjFileClick},
+                                {ui->mConjRevision, &TfConjER::mConjRevisionClick},
+                                {ui->mConjErreurs, &TfConjER::mConjErreursClick},
+                                {ui->mProgres, &TfConjER::mProgresClick},
                                 {ui->mConjConj, &TfConjER::mConjConjClick},
                                 {ui->mConjExit, &TfConjER::mConjExitClick},
                                 {ui->mHelpConj, &TfConjER::mHelpConjClick},
@@ -117,6 +135,7 @@ void TfConjER::ConnecterGestionnaires() {
 
 void TfConjER::FormCreate() {
     selection_ = SelectionExercice{};
+    revision_.reset();
     seance_ = Seance{};
     verbeCourant_ = TVerbe{};
     if (graine_)
@@ -126,6 +145,7 @@ void TfConjER::FormCreate() {
 }
 
 void TfConjER::SignalerProblemesDonnees() {
+    profils_->SignalerRefus();
     if (donnees_.Problemes().empty()) return;
     std::vector<std::string> textes = donnees_.Problemes();
     if (std::string dossiers = TexteDossiersCherches(donnees_.Emplacement().cherches);
@@ -167,6 +187,7 @@ void TfConjER::Retraduire() {
 void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
 void TfConjER::ReinitialiserExercice() {
+    revision_.reset();
     seance_ = Seance{};
     ui->laExercice->setText(tr("Exercice"));
     ui->edExercise->clear();
@@ -186,7 +207,8 @@ void TfConjER::ReinitialiserExercice() {
 }
 
 void TfConjER::AjouterLettre(int n) {
-    if (seance_.Question() == nullptr || n < 1 || n > static_cast<int>(LettresAccentuees.size()))
+    if (SeanceActive().Question() == nullptr || n < 1 ||
+        n > static_cast<int>(LettresAccentuees.size()))
         return;
     const auto lettre = LettresAccentuees[static_cast<size_t>(n - 1)];
     ui->edAnswer->setText(ui->edAnswer->text() +

@@ -26,7 +26,10 @@
 namespace Ui {
 class TfConjER;
 }
+class Fenetres;
+class GestionProfils;
 class QWindow;
+class Revision;
 class TfConj;
 class TfHelp;
 class TfSelectConj;
@@ -58,8 +61,11 @@ class TfConjER : public QMainWindow {
              Traduction& langues, std::optional<std::uint64_t> graine = std::nullopt);
     ~TfConjER() override;
 
-    // The drill under way (no question asked before the first click on "Question").
-    const Seance& SeanceEnCours() const { return seance_; }
+    // The drill or review under way (no question of a drill is asked before the first click on
+    // "Question").
+    const Seance& SeanceEnCours() const;
+    // The review under way, if any.
+    const Revision* RevisionEnCours() const { return revision_.get(); }
     const SelectionExercice& Selection() const { return selection_; }
     const ReglagesExercice& Reglages() const { return selection_.reglages; }
     // The verb of the last question drawn, or of the last table asked for.
@@ -121,6 +127,11 @@ class TfConjER : public QMainWindow {
     QString TexteNumeroExercice() const;
     void mConjERClick();
     void mConjFileClick();
+    void mConjRevisionClick();
+    void mConjErreursClick();
+    void DemarrerRevision(bool erreurs);
+    void mProgresClick();
+    void AfficherTitre();
     void mConjConjClick();
     void mConjExitClick();
 
@@ -135,6 +146,8 @@ class TfConjER : public QMainWindow {
     void mHelpHelpClick();
     void mHelpAboutClick();
 
+    Seance& SeanceActive();
+    const Seance& SeanceActive() const;
     void PoserQuestionSuivante();
     void VerifierReponse();
     void DonnerIndice();
@@ -168,6 +181,8 @@ class TfConjER : public QMainWindow {
     SelectionExercice& selection_;
     Seance seance_;
     std::function<void(const ReponseEvaluee&)> observateurReponses_;
+    // A review replaces the drill's séance with its own while it runs.
+    std::unique_ptr<Revision> revision_;
     TVerbe verbeCourant_;
     // Whether a menu chose the drill's verbs (before that, the title is the form's own).
     bool typeChoisi_ = false;
@@ -179,4 +194,6 @@ class TfConjER : public QMainWindow {
     // The program's one random generator, used by every drill draw.
     Aleatoire aleatoire_;
     SuiviActivation suiviActivation_{this};
+    // The learner's record: the database, the current profile, the "Profil" menu (a child).
+    GestionProfils* profils_ = nullptr;
 };

@@ -12,7 +12,9 @@
 #include "drill/reussite.h"
 #include "drill/teintes.h"
 #include "langue.h"
+#include "learning/revision.h"
 #include "messagedlg.h"
+#include "profils.h"
 #include "selectex.h"
 #include "teintes.h"
 #include "text/catalogue.h"
@@ -38,7 +40,10 @@ ContexteExercice TfConjER::Contexte() const {
 std::optional<Seance> TfConjER::NouvelleSeance(int nombre) {
     try {
         Seance seance(Contexte(), nombre, donnees_.Modeles(), aleatoire_);
-        seance.SurReponse(observateurReponses_);
+        seance.SurReponse([this](const ReponseEvaluee& r) {
+            profils_->Enregistrer(r, r.apresIndice);
+            if (observateurReponses_) observateurReponses_(r);
+        });
         return seance;
     } catch (const SelectionImpossible& e) {
         MessageDlg(e.message(), this);
@@ -57,7 +62,10 @@ QString TfConjER::TitreExercice() const {
 }
 
 QString TfConjER::TexteNumeroExercice() const {
-    return tr("Exercice %1 / %2").arg(seance_.Numero()).arg(seance_.NombreQuestions());
+    const Seance& seance = SeanceActive();
+    return (revision_ ? tr("Révision %1 / %2") : tr("Exercice %1 / %2"))
+        .arg(seance.Numero())
+        .arg(seance.NombreQuestions());
 }
 
 void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe) {
@@ -84,18 +92,30 @@ void TfConjER::mConjERClick() {
 }
 
 void TfConjER::PoserQuestionSuivante() {
-    if (seance_.Numero() == 0 && !seance_.Terminee()) {
+    if (!revision_ && seance_.Numero() == 0 && !seance_.Terminee()) {
         // A selection that admits no question leaves the drill as it was.
         auto seance = NouvelleSeance(StrToInt(ui->edQuestions->text().toStdString()));
         if (!seance) return;
         seance_ = std::move(*seance);
         ui->edQuestions->setEnabled(false);
     }
+    Seance& seance = SeanceActive();
     const ReglagesExercice& r = selection_.reglages;
-    seance_.ChangerOptions({r.optReforme, r.optKeepY, r.optAux2},
-                           ui->mOptionsDisplayIndicatif->isChecked());
-    const bool commencee = seance_.Numero() > 0;
-    const QuestionTiree* question = seance_.QuestionSuivante();
+    seance.ChangerOptions({r.optReforme, r.optKeepY, r.optAux2},
+                          ui->mOptionsDisplayIndicatif->isChecked());
+    const bool commencee = seance.Numero() > 0;
+    const QuestionTiree* question = nullptr;
+    try {
+        question = seance.QuestionSuivante();
+        // A review of mistakes goes on with the questions still missed.
+        if (question == nullptr && revision_ && revision_->TourSuivant())
+            question = seance.QuestionSuivante();
+    } catch (const ErreurProgres& e) {
+        // A review reads the record for its next question: it cannot go on without it.
+        profils_->Abandonner(e);
+        ReinitialiserExercice();
+        return;
+    }
     if (commencee) AfficherComptes();
     if (question == nullptr) {
         FinExercice();
@@ -117,7 +137,7 @@ void TfConjER::PoserQuestionSuivante() {
 }
 
 void TfConjER::DonnerIndice() {
-    const std::optional<std::string> indice = seance_.DonnerIndice();
+    const std::optional<std::string> indice = SeanceActive().DonnerIndice();
     ui->btIndice->setEnabled(false);
     if (!indice) return;
     ui->edAnswer->setText(Texte(*indice));
@@ -129,8 +149,18 @@ void TfConjER::DonnerIndice() {
 }
 
 void TfConjER::VerifierReponse() {
-    if (!seance_.AttendReponse()) return;
-    const ReponseEvaluee reponse = seance_.Repondre(ui->edAnswer->text().toStdString());
+    Seance& seance = SeanceActive();
+    if (!seance.AttendReponse()) return;
+    std::optional<ReponseEvaluee> evaluee;
+    try {
+        evaluee = seance.Repondre(ui->edAnswer->text().toStdString());
+    } catch (const ErreurProgres& e) {
+        // A review cannot go on unrecorded.
+        profils_->Abandonner(e);
+        ReinitialiserExercice();
+        return;
+    }
+    const ReponseEvaluee& reponse = *evaluee;
     ui->btIndice->setEnabled(false);
     if (reponse.juste && reponse.apresIndice) {
         ui->edEvaluation->setText(
@@ -145,7 +175,8 @@ void TfConjER::VerifierReponse() {
     evaluationJuste_ = reponse.juste && !reponse.apresIndice;
     AppliquerTeintes();
     AfficherComptes();
-    if (seance_.Terminee())
+    // The last answer of a round of mistakes leaves the next round to the "Question" button.
+    if (seance.Terminee() && !(revision_ && revision_->Genre() == Revision::Sorte::Erreurs))
         FinExercice();
     else
         ui->btAnswer->setEnabled(false);
@@ -181,15 +212,20 @@ void TfConjER::AfficherDiagnostic(const ReponseEvaluee& reponse) {
 void TfConjER::edAnswerReturnPressed() {
     if (ui->btAnswer->isEnabled())
         VerifierReponse();
-    else if (seance_.Question() != nullptr && ui->btQuestion->isEnabled())
+    else if (SeanceActive().Question() != nullptr && ui->btQuestion->isEnabled())
         PoserQuestionSuivante();
 }
 
 void TfConjER::AfficherComptes() {
-    ui->edQuestion->setText(QString::number(seance_.Comptees()));
-    ui->edCorrect->setText(QString::number(seance_.Justes()));
-    ui->edFalse->setText(QString::number(seance_.Fausses()));
-    AfficherReussite(seance_.Comptees(), seance_.Justes());
+    // A review of mistakes counts over all its rounds.
+    const Seance& seance = SeanceActive();
+    const bool tours = revision_ && revision_->Genre() == Revision::Sorte::Erreurs;
+    const int comptees = tours ? revision_->Questions() : seance.Comptees();
+    const int justes = tours ? revision_->Justes() : seance.Justes();
+    ui->edQuestion->setText(QString::number(comptees));
+    ui->edCorrect->setText(QString::number(justes));
+    ui->edFalse->setText(QString::number(comptees - justes));
+    AfficherReussite(comptees, justes);
 }
 
 void TfConjER::AfficherReussite(int questions, int correct) {

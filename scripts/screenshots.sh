@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Makes the README's screenshots from the real windows: builds the capture program of the window
 # tests, runs it on Qt's offscreen platform (a 1920 x 1080 screen, where the windows take their
-# design sizes; a fixed seed for the drill) and writes docs/tableau.png, docs/exercice.png,
-# docs/diagnostic.png and docs/exercice_en.png; then the drill again on a screen of twice the density, scaled by Qt
-# (QT_SCALE_FACTOR=2), as docs/exercice_x2.png.
+# design sizes; a fixed seed for the drill; a year of practice drawn from that seed for the
+# progress window) and writes docs/tableau.png, docs/exercice.png, docs/diagnostic.png,
+# docs/exercice_en.png and docs/progres.png; then the drill again on a screen of twice the
+# density, scaled by Qt (QT_SCALE_FACTOR=2), as docs/exercice_x2.png.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh captures
@@ -14,4 +15,4 @@ CONJER_CAPTURES="$PWD/docs" \
 CONJER_CAPTURES="$PWD/docs" QT_SCALE_FACTOR=2 \
     QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/gui/ecran_captures_x2.json" \
     build/tests/gui/captures -silent </dev/null
-echo "docs/tableau.png docs/exercice.png docs/exercice_en.png docs/diagnostic.png docs/exercice_x2.png"
+echo "docs/tableau.png docs/exercice.png docs/exercice_en.png docs/diagnostic.png docs/progres.png docs/exercice_x2.png"

@@ -70,6 +70,7 @@ class Revision {
     // The séance of the current round. An answer it takes is recorded before Repondre returns
     // (ErreurProgres, thrown through Repondre, when it cannot be).
     Seance& SeanceEnCours() { return seance_; }
+    const Seance& SeanceEnCours() const { return seance_; }
     // The skill of the question on display (review of skills).
     const std::optional<Competence>& CompetenceEnCours() const { return competence_; }
     // A hint was shown for the question on display: its answer counts as Hard when right (the

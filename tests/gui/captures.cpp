@@ -1,15 +1,19 @@
-// The screenshots of the README, taken from the real windows: the conjugation table of a verb
-// and a drill question answered, in French and in English. Run by scripts/screenshots.sh, which
-// gives the folder to write to in CONJER_CAPTURES; not one of the tests. On a screen scaled by
-// two (QT_SCALE_FACTOR=2), only the drill, as "exercice_x2.png". Also a wrong answer with its
-// diagnosis, as "diagnostic.png".
+// The screenshots of the README, taken from the real windows: the conjugation table of a verb,
+// a drill question answered, in French and in English, a wrong answer with its diagnosis, and
+// the progress window over a year of practice. Run by scripts/screenshots.sh, which gives the
+// folder to write to in CONJER_CAPTURES; not one of the tests. On a screen scaled by two
+// (QT_SCALE_FACTOR=2), only the drill, as "exercice_x2.png".
 #include <QDir>
 #include <QLineEdit>
+#include <chrono>
 
 #include "conj.h"
 #include "conjER.h"
+#include "drill/seance.h"
 #include "harness.h"
 #include "langue.h"
+#include "learning/progression.h"
+#include "progres.h"
 
 namespace {
 
@@ -23,6 +27,40 @@ void Enregistrer(QWidget* fenetre, const QString& nom) {
     const QString chemin = dossier.filePath(nom);
     QVERIFY2(fenetre->grab().save(chemin), qPrintable(chemin));
     qInfo("%s", qPrintable(chemin));
+}
+
+// The day of the progress window: 15 December 2026, noon UTC.
+const Instant JourCaptures = Instant(std::chrono::seconds(1'797'336'000));
+
+// A year of practice, the same at every run: days with answers more frequent and answers more
+// often right as the year goes on; some mistakes come back.
+void RemplirHistorique(Progression& progression, std::int64_t profil) {
+    TfConjER& f = fConjER();
+    Aleatoire alea(GraineCaptures);
+    Seance seance(ContexteExercice(f.ListeVerbes(), f.Selection(), f.ModelVerb(), true), 1'000'000,
+                  f.Modeles(), alea);
+    std::vector<QuestionTiree> manquees;
+    for (int jour = 364; jour >= 0; --jour) {
+        const double avancee = (364 - jour) / 364.0;  // 0 a year ago, 1 today
+        if (alea.Random(100) >= 35 + static_cast<int>(50 * avancee)) continue;
+        const int nombre = 8 + alea.Random(25);
+        for (int i = 0; i < nombre; ++i) {
+            const Instant moment = JourCaptures - std::chrono::hours(24 * jour) -
+                                   std::chrono::minutes(5 * (nombre - i));
+            QuestionTiree question;
+            if (!manquees.empty() && alea.Random(100) < 20) {
+                question = manquees[static_cast<std::size_t>(
+                    alea.Random(static_cast<int>(manquees.size())))];
+            } else {
+                question = *seance.QuestionSuivante();
+            }
+            const bool juste = alea.Random(100) < 55 + static_cast<int>(35 * avancee);
+            if (!juste && manquees.size() < 12) manquees.push_back(question);
+            progression.Enregistrer(
+                profil, ReponseA(question, juste ? question.reponse : question.reponse + "s", juste,
+                                 false, moment));
+        }
+    }
 }
 
 }  // namespace
@@ -93,6 +131,18 @@ class Captures : public QObject {
         Saisir(Edit("edAnswer"),
                QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse));
         QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
+    }
+
+    // The progress window of a learner after a year of practice.
+    void progres() {
+        Progression progression;
+        const Profil profil = progression.CreerProfil("Camille");
+        RemplirHistorique(progression, profil.id);
+        TfProgres fenetre(progression, profil, fConjER().Selection(), fConjER().ListeVerbes(),
+                          JourCaptures, &fConjER());
+        fenetre.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
+        Enregistrer(&fenetre, "progres.png");
     }
 };
 

@@ -44,6 +44,7 @@ void Marquer(QWidget* dialogue) {
 
 QList<ModalVu> imprevus;
 Fenetres* programme = nullptr;
+QTemporaryDir* personnel = nullptr;
 QTimer* chien = nullptr;  // watchdog for dialogs nobody answers
 
 ModalVu Decrire(QWidget* dialogue) {
@@ -129,7 +130,21 @@ void DemarrerProgramme(const std::filesystem::path& dossierDonnees, std::uint64_
     DemarrerProgramme(EmplacementDonnees{dossierDonnees, {dossierDonnees}}, graine);
 }
 
+QString DossierPersonnel() {
+    if (personnel == nullptr) {
+        personnel = new QTemporaryDir;
+        const QString chemin = personnel->path();
+        QDir(chemin).mkpath(QStringLiteral("donnees"));
+        QDir(chemin).mkpath(QStringLiteral("config"));
+        qputenv("HOME", chemin.toUtf8());
+        qputenv("XDG_DATA_HOME", (chemin + QStringLiteral("/donnees")).toUtf8());
+        qputenv("XDG_CONFIG_HOME", (chemin + QStringLiteral("/config")).toUtf8());
+    }
+    return personnel->path();
+}
+
 void DemarrerProgramme(const EmplacementDonnees& donnees, std::uint64_t graine) {
+    DossierPersonnel();
     imprevus.clear();
     if (chien == nullptr) {
         chien = new QTimer(qApp);
@@ -153,6 +168,8 @@ void ArreterProgramme() {
     delete programme;
     programme = nullptr;
     QCoreApplication::processEvents();
+    delete personnel;
+    personnel = nullptr;
     if (chien) chien->stop();
     const auto vus = imprevus;
     imprevus.clear();

@@ -77,6 +77,12 @@ void CopierDonnees(const QString& dossier, const QStringList& sauf = {});
 // The seed of the drill's generator in the window tests.
 inline constexpr std::uint64_t GraineTest = 1;
 
+// A folder of the test's own, the program's HOME, with XDG_DATA_HOME (the learner's record) and
+// XDG_CONFIG_HOME (the settings) inside it. DemarrerProgramme makes it unless the test made it
+// first (to fill a record before the start); it stays through restarts, and ArreterProgramme
+// removes it.
+QString DossierPersonnel();
+
 // Creates the six windows as the program does, shows the main window and waits until it is
 // active. Boxes opened during start-up must be answered by wrapping this call in RepondreModaux.
 void DemarrerProgramme(const std::filesystem::path& dossierDonnees = DossierDonneesTest(),

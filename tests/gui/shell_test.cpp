@@ -100,7 +100,7 @@ class ShellTest : public TestProgramme {
             QCOMPARE(fenetre->objectName(), nom);
             QCOMPARE(fenetre->isVisible(), fenetre == &fConjER());
         }
-        QCOMPARE(fConjER().windowTitle(), QString("Conjugaison des verbes en -er"));
+        QCOMPARE(fConjER().windowTitle(), QString("Conjugaison des verbes en -er — Élève"));
         QVERIFY(!(fConjER().windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(fConjER().windowFlags() & Qt::WindowMinimizeButtonHint);
         QCOMPARE(fConjER().centralWidget()->size(), QSize(879, 443));
@@ -281,18 +281,25 @@ class ShellTest : public TestProgramme {
             return n;
         };
         auto* barre = fConjER().menuBar();
-        QCOMPARE(noms(barre->actions()), QStringList({"mMenuConj", "mOptions", "mHelp"}));
+        QCOMPARE(noms(barre->actions()),
+                 QStringList({"mMenuConj", "mProfil", "mOptions", "mHelp"}));
         const auto titre = [](const char* menu) {
             return Controle<QMenu>(menu)->title().remove('&');
         };
         QCOMPARE(titre("mMenuConj"), QString("Conjugaison"));
+        QCOMPARE(titre("mProfil"), QString("Profil"));
+        QCOMPARE(titre("mProfilChoisir"), QString("Choisir"));
         QCOMPARE(titre("mOptions"), QString("Options"));
         QCOMPARE(titre("mOptionsDisplay"), QString("Affichage"));
         QCOMPARE(titre("mOptionsConj"), QString("Conjugaison"));
         QCOMPARE(titre("mHelp"), QString("Aide"));
         QCOMPARE(noms(Controle<QMenu>("mMenuConj")->actions()),
-                 QStringList({"mConjAvoir", "mConjEtre", "mConjER", "mConjFile", "mConjConj",
-                              "mConjExit"}));
+                 QStringList({"mConjAvoir", "mConjEtre", "mConjER", "mConjRevision", "mConjErreurs",
+                              "mConjFile", "mConjConj", "mConjExit"}));
+        const QList<QAction*> profil = Controle<QMenu>("mProfil")->actions();
+        QCOMPARE(noms(profil), QStringList({"mProfilChoisir", "mProfilCreer", "mProfilRenommer",
+                                            "mProfilSupprimer", "", "mProgres"}));
+        QVERIFY(profil[4]->isSeparator());
         QCOMPARE(
             noms(Controle<QMenu>("mOptions")->actions()),
             QStringList({"mOptionsDisplay", "mOptionsConj", "mOptionsAux2", "mOptionsLangue"}));

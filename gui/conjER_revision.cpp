@@ -1,0 +1,68 @@
+// Review handlers of the main window: the review of skills, the review of mistakes and the
+// progress window, all over the learner's record of the current profile.
+#include <QDialog>
+#include <chrono>
+
+#include "conjER.h"
+#include "learning/revision.h"
+#include "messagedlg.h"
+#include "profils.h"
+#include "progres.h"
+#include "text/conversion.h"
+#include "ui_conjER.h"
+
+Seance& TfConjER::SeanceActive() { return revision_ ? revision_->SeanceEnCours() : seance_; }
+
+const Seance& TfConjER::SeanceActive() const {
+    return revision_ ? std::as_const(*revision_).SeanceEnCours() : seance_;
+}
+
+const Seance& TfConjER::SeanceEnCours() const {
+    return revision_ ? revision_->SeanceEnCours() : seance_;
+}
+
+void TfConjER::mConjRevisionClick() { DemarrerRevision(false); }
+
+void TfConjER::mConjErreursClick() { DemarrerRevision(true); }
+
+void TfConjER::DemarrerRevision(bool erreurs) {
+    const QString titre =
+        erreurs ? QStringLiteral("Revoir mes erreurs") : QStringLiteral("Révision");
+    if (!profils_->Disponible(titre)) return;
+    std::unique_ptr<Revision> revision;
+    try {
+        // A review of skills asks at most the drill's number of questions; a review of mistakes
+        // goes on until each is answered right.
+        revision = std::make_unique<Revision>(
+            *profils_->Progres(), profils_->Courant().id, selection_,
+            DonneesRevision{donnees_.Verbes(), donnees_.Modele(), donnees_.Modeles(), aleatoire_,
+                            ui->mOptionsDisplayIndicatif->isChecked()},
+            erreurs ? Revision::Sorte::Erreurs : Revision::Sorte::Competences,
+            erreurs ? 0 : std::max(StrToInt(ui->edQuestions->text().toStdString()), 0));
+    } catch (const SelectionImpossible& e) {
+        MessageDlg(e.message(), this);
+        return;
+    } catch (const ErreurProgres& e) {
+        MessageDlg(titre, QString::fromStdString(e.what()), TypeMessage::Erreur, this);
+        return;
+    }
+    if (revision->SeanceEnCours().NombreQuestions() == 0) {
+        MessageDlg(titre,
+                   erreurs ? QStringLiteral("Aucune erreur des 30 derniers jours n'est à revoir.")
+                           : QStringLiteral("Aucune compétence de la sélection n'est à réviser "
+                                            "pour l'instant."),
+                   TypeMessage::Information, this);
+        return;
+    }
+    ReinitialiserExercice();
+    revision_ = std::move(revision);
+    ui->edQuestions->setEnabled(false);
+    PoserQuestionSuivante();
+}
+
+void TfConjER::mProgresClick() {
+    if (!profils_->Disponible(QStringLiteral("Progrès"))) return;
+    TfProgres fenetre(*profils_->Progres(), profils_->Courant(), selection_, donnees_.Verbes(),
+                      std::chrono::system_clock::now(), this);
+    fenetre.exec();
+}

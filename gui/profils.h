@@ -1,0 +1,79 @@
+// The learner's record as the main window uses it: the database opened at start-up, the
+// current profile (remembered between runs), the "Profil" menu that chooses, creates, renames
+// and deletes profiles, and the recording of each answer.
+//
+// A database that cannot be used leaves the drills running unrecorded: its message is shown
+// once, the title says so, and what needs the record (reviews, progress) says why it cannot
+// run. The file is then never touched again.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <memory>
+#include <optional>
+
+#include "learning/progression.h"
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QWidget;
+struct ReponseEvaluee;
+
+class GestionProfils : public QObject {
+    Q_OBJECT
+
+  public:
+    // The items of the "Profil" menu this object fills and answers; dialogs open on `fenetre`.
+    struct Menu {
+        QMenu* choisir;  // one checkable item per profile
+        QAction* creer;
+        QAction* renommer;
+        QAction* supprimer;
+    };
+
+    // Opens the database at its usual place (Progression::CheminParDefaut).
+    GestionProfils(QWidget* fenetre, Menu menu);
+    ~GestionProfils() override;
+
+    // The record, or nullptr when answers are not recorded.
+    Progression* Progres() const { return progression_.get(); }
+    // The current profile (meaningful only while answers are recorded).
+    const Profil& Courant() const { return courant_; }
+    // What follows the program's name in the title: the profile, or that nothing is recorded.
+    QString TexteTitre() const;
+
+    // Records an answer of the current profile. A failure is reported once, and answers are
+    // no longer recorded.
+    void Enregistrer(const ReponseEvaluee& reponse, bool indice = false);
+    // The record can no longer be written: answers are no longer recorded, and the message is
+    // shown.
+    void Abandonner(const ErreurProgres& erreur);
+    // Shows, once the event loop runs, why the database was refused (nothing if it was not).
+    void SignalerRefus();
+    // Whether the record can be used by `action` ("Révision"...); otherwise says why in a box.
+    bool Disponible(const QString& action);
+
+  signals:
+    // The current profile changed, or the recording stopped: the title is to be updated.
+    void Change();
+
+  private:
+    void Refuser(const ErreurProgres& erreur);
+    void RemplirChoix();
+    void Choisir(std::int64_t id);
+    void Creer();
+    void Renommer();
+    void Supprimer();
+    // The name typed in a small dialog; none when cancelled.
+    std::optional<std::string> DemanderNom(const QString& titre, const QString& initial);
+    void Erreur(const QString& titre, const std::exception& e);
+    void MemoriserCourant() const;
+
+    QWidget* fenetre_;
+    Menu menu_;
+    QActionGroup* groupe_;
+    std::unique_ptr<Progression> progression_;
+    Profil courant_;
+    QString refus_;  // why answers are not recorded, in French
+};

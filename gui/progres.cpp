@@ -1,0 +1,180 @@
+#include "progres.h"
+
+#include <QDateTime>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidgetItem>
+#include <chrono>
+#include <map>
+
+#include "apparence.h"
+#include "drill/exercice.h"
+#include "errorreport.h"
+#include "graphique.h"
+#include "learning/competence.h"
+#include "ui_progres.h"
+#include "vocabulary/conversions.h"
+
+namespace {
+
+QString Texte(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString Pourcentage(double part) {
+    return QStringLiteral("%1 %").arg(static_cast<int>(std::lround(part * 100)));
+}
+
+// The local day of an instant, as the record dates its answers.
+QDate JourLocal(Instant moment) {
+    const auto secondes =
+        std::chrono::duration_cast<std::chrono::seconds>(moment.time_since_epoch()).count();
+    return QDateTime::fromSecsSinceEpoch(secondes).date();
+}
+
+// Every day of the `nombre` days up to that of `maintenant`, with the answers of the record.
+QVector<GraphiqueJours::Jour> JoursDeLaPeriode(const std::vector<JourProgres>& releves,
+                                               Instant maintenant, int nombre) {
+    std::map<QString, const JourProgres*> parDate;
+    for (const JourProgres& j : releves) parDate[Texte(j.date)] = &j;
+    const QDate fin = JourLocal(maintenant);
+    QVector<GraphiqueJours::Jour> jours;
+    for (int i = nombre - 1; i >= 0; --i) {
+        GraphiqueJours::Jour jour{fin.addDays(-i), 0, 0};
+        if (auto it = parDate.find(jour.date.toString(Qt::ISODate)); it != parDate.end()) {
+            jour.reponses = it->second->reponses;
+            jour.justes = it->second->justes;
+        }
+        jours.push_back(jour);
+    }
+    return jours;
+}
+
+// "appeler, indicatif futur simple, 1ère personne du singulier, forme négative".
+QString DecrireQuestion(const QuestionManquee& q) {
+    std::string texte = q.verbe + ", " + std::string(Label(q.forme.temps.mood())) + " " +
+                        std::string(Label(q.forme.temps));
+    if (q.forme.voix != Voice::Active) texte += ", " + std::string(Label(q.forme.voix));
+    const std::string personne = DecrirePersonne(q.forme.nombre, q.forme.personne, q.forme.genre);
+    if (!personne.empty()) texte += ", " + personne;
+    if (q.forme.forme != SentenceForm::Affirmative)
+        texte += ", forme " + std::string(Label(q.forme.forme));
+    return Texte(texte);
+}
+
+// Fits the screen of a common laptop (1366 x 768) with the desktop's panels.
+const QSize TailleDesign(1240, 700);
+
+}  // namespace
+
+QColor CouleurMaitrise(Maitrise maitrise) {
+    switch (maitrise) {
+        case Maitrise::Jamais:
+            return {230, 230, 230};
+        case Maitrise::Faible:
+            return {244, 170, 160};
+        case Maitrise::Moyenne:
+            return {255, 214, 120};
+        case Maitrise::Bonne:
+            return {200, 230, 150};
+        case Maitrise::Solide:
+            return {120, 200, 120};
+    }
+    return Qt::white;
+}
+
+TfProgres::TfProgres(const Progression& progression, const Profil& profil,
+                     const SelectionExercice& selection, const TVerbes& liste, Instant maintenant,
+                     QWidget* parent)
+    : QDialog(parent), ui(std::make_unique<Ui::TfProgres>()) {
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("Progrès — ") + Texte(profil.nom));
+    FixerPolice(this, taillepolice::Texte * 3 / 4);
+    connect(ui->btClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    const QLocale francais(QLocale::French, QLocale::France);
+    const Progression::Totaux totaux = progression.TotalReponses(profil.id);
+    ui->laTotaux->setText(
+        totaux.reponses == 0
+            ? QStringLiteral("%1 : aucune réponse enregistrée.").arg(Texte(profil.nom))
+            : QStringLiteral("%1 : %2 réponses, dont %3 justes (%4).")
+                  .arg(Texte(profil.nom), francais.toString(totaux.reponses),
+                       francais.toString(totaux.justes))
+                  .arg(Pourcentage(static_cast<double>(totaux.justes) / totaux.reponses)));
+    AfficherJours(progression, profil.id, maintenant);
+    AfficherCompetences(Grille(
+        BilanDeLaSelection(selection, liste, progression.Competences(profil.id), maintenant)));
+    AfficherErreurs(progression.ErreursFrequentes(profil.id, 10));
+    TailleDeDepart(this, TailleDesign);
+}
+
+TfProgres::~TfProgres() = default;
+
+void TfProgres::AfficherJours(const Progression& progression, std::int64_t profil,
+                              Instant maintenant) {
+    // One reading of the year gives both periods.
+    const std::vector<JourProgres> annee = progression.Jours(profil, maintenant, 365);
+    ui->grJours30->FixerJours(JoursDeLaPeriode(annee, maintenant, 30));
+    ui->grJoursAn->FixerParMois(true);
+    ui->grJoursAn->FixerJours(JoursDeLaPeriode(annee, maintenant, 365));
+}
+
+void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
+    QTableWidget* grille = ui->tbCompetences;
+    grille->setRowCount(static_cast<int>(bilan.sortes.size()));
+    grille->setColumnCount(static_cast<int>(bilan.temps.size()));
+    QStringList lignes;
+    for (SorteVerbe s : bilan.sortes) lignes << Texte(NomSorte(s));
+    QStringList colonnes;
+    for (Tense t : bilan.temps) colonnes << Texte(Label(t.mood())) + "\n" + Texte(Label(t));
+    grille->setVerticalHeaderLabels(lignes);
+    grille->setHorizontalHeaderLabels(colonnes);
+    for (std::size_t l = 0; l < bilan.sortes.size(); ++l)
+        for (std::size_t c = 0; c < bilan.temps.size(); ++c) {
+            const CaseGrille& cellule = bilan.Case(l, c);
+            auto* item = new QTableWidgetItem;
+            item->setTextAlignment(Qt::AlignCenter);
+            item->setForeground(Qt::black);
+            if (cellule.competences > 0) {
+                item->setBackground(CouleurMaitrise(cellule.maitrise));
+                item->setText(cellule.retention ? Pourcentage(*cellule.retention)
+                                                : QStringLiteral("—"));
+                item->setToolTip(QStringLiteral("%1 compétences, %2 pratiquées ; %3 réponses, "
+                                                "%4 justes")
+                                     .arg(cellule.competences)
+                                     .arg(cellule.pratiquees)
+                                     .arg(cellule.reponses)
+                                     .arg(cellule.justes));
+            }
+            grille->setItem(static_cast<int>(l), static_cast<int>(c), item);
+        }
+    grille->resizeColumnsToContents();
+    grille->resizeRowsToContents();
+
+    QString legende;
+    const std::pair<Maitrise, QString> niveaux[] = {
+        {Maitrise::Jamais, QStringLiteral("— jamais pratiquées")},
+        {Maitrise::Faible, QStringLiteral("moins de 50 %")},
+        {Maitrise::Moyenne, QStringLiteral("50 à 80 %")},
+        {Maitrise::Bonne, QStringLiteral("80 à 90 %")},
+        {Maitrise::Solide, QStringLiteral("90 % et plus")}};
+    for (const auto& [maitrise, texte] : niveaux)
+        legende += QStringLiteral(
+                       "<span style=\"background-color:%1; color:black\">&nbsp;%2&nbsp;"
+                       "</span>&nbsp;&nbsp;")
+                       .arg(CouleurMaitrise(maitrise).name(), texte.toHtmlEscaped());
+    ui->laLegende->setText(legende);
+}
+
+void TfProgres::AfficherErreurs(const std::vector<QuestionManquee>& erreurs) {
+    ui->lbErreurs->clear();
+    if (erreurs.empty()) {
+        ui->lbErreurs->addItem(QStringLiteral("Aucune erreur enregistrée."));
+        return;
+    }
+    for (const QuestionManquee& q : erreurs)
+        ui->lbErreurs->addItem(QStringLiteral("%1 — %2 : %3 fois")
+                                   .arg(Texte(q.attendue), DecrireQuestion(q))
+                                   .arg(q.fois));
+}
