@@ -179,6 +179,7 @@ void TfConjER::FenetreActiveChangee(QWindow* fenetre) {
 
 void TfConjER::Retraduire() {
     ui->retranslateUi(this);
+    AfficherTitre();
     // The texts the drill set, which retranslateUi gave back their idle values.
     if (typeChoisi_) ui->stTitle->setText(TitreExercice());
     if (seance_.Numero() > 0 && !seance_.Terminee()) ui->laExercice->setText(TexteNumeroExercice());

@@ -4,10 +4,12 @@
 #include <chrono>
 
 #include "conjER.h"
+#include "langue.h"
 #include "learning/revision.h"
 #include "messagedlg.h"
 #include "profils.h"
 #include "progres.h"
+#include "text/catalogue.h"
 #include "text/conversion.h"
 #include "ui_conjER.h"
 
@@ -26,8 +28,7 @@ void TfConjER::mConjRevisionClick() { DemarrerRevision(false); }
 void TfConjER::mConjErreursClick() { DemarrerRevision(true); }
 
 void TfConjER::DemarrerRevision(bool erreurs) {
-    const QString titre =
-        erreurs ? QStringLiteral("Revoir mes erreurs") : QStringLiteral("Révision");
+    const QString titre = erreurs ? tr("Revoir mes erreurs") : tr("Révision");
     if (!profils_->Disponible(titre)) return;
     std::unique_ptr<Revision> revision;
     try {
@@ -43,14 +44,15 @@ void TfConjER::DemarrerRevision(bool erreurs) {
         MessageDlg(e.message(), this);
         return;
     } catch (const ErreurProgres& e) {
-        MessageDlg(titre, QString::fromStdString(e.what()), TypeMessage::Erreur, this);
+        MessageDlg(titre, QString::fromStdString(Traduire(e.what(), LangueCourante())),
+                   TypeMessage::Erreur, this);
         return;
     }
     if (revision->SeanceEnCours().NombreQuestions() == 0) {
         MessageDlg(titre,
-                   erreurs ? QStringLiteral("Aucune erreur des 30 derniers jours n'est à revoir.")
-                           : QStringLiteral("Aucune compétence de la sélection n'est à réviser "
-                                            "pour l'instant."),
+                   erreurs ? tr("Aucune erreur des 30 derniers jours n'est à revoir.")
+                           : tr("Aucune compétence de la sélection n'est à réviser pour "
+                                "l'instant."),
                    TypeMessage::Information, this);
         return;
     }
@@ -61,7 +63,7 @@ void TfConjER::DemarrerRevision(bool erreurs) {
 }
 
 void TfConjER::mProgresClick() {
-    if (!profils_->Disponible(QStringLiteral("Progrès"))) return;
+    if (!profils_->Disponible(tr("Progrès"))) return;
     TfProgres fenetre(*profils_->Progres(), profils_->Courant(), selection_, donnees_.Verbes(),
                       std::chrono::system_clock::now(), this);
     fenetre.exec();

@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "langue.h"
+
 namespace {
 
 // Colours with a contrast of at least 4.5:1 on white, for the bars, the line and the text.
@@ -67,15 +69,13 @@ QString GraphiqueJours::TexteDuJour(int x) const {
         std::min(static_cast<qsizetype>(jours_.size() - 1),
                  static_cast<qsizetype>((x - zone.left()) * jours_.size() / zone.width()));
     const Jour& j = jours_[i];
-    const QString date = QLocale(QLocale::French, QLocale::France)
-                             .toString(j.date, QStringLiteral("dddd d MMMM yyyy"));
-    if (j.reponses == 0) return date + QStringLiteral(" : aucune réponse");
-    return QStringLiteral("%1 : %2 réponse%3, %4 juste%5 (%6 %)")
-        .arg(date)
-        .arg(j.reponses)
-        .arg(j.reponses > 1 ? "s" : "")
-        .arg(j.justes)
-        .arg(j.justes > 1 ? "s" : "")
+    const QString date = LocaleDesFenetres().toString(j.date, tr("dddd d MMMM yyyy"));
+    if (j.reponses == 0) return tr("%1 : aucune réponse").arg(date);
+    const QString reponses =
+        (j.reponses > 1 ? tr("%1 réponses") : tr("%1 réponse")).arg(j.reponses);
+    const QString justes = (j.justes > 1 ? tr("%1 justes") : tr("%1 juste")).arg(j.justes);
+    return tr("%1 : %2, %3 (%4 %)")
+        .arg(date, reponses, justes)
         .arg(static_cast<int>(std::lround(100.0 * j.justes / j.reponses)));
 }
 
@@ -114,7 +114,7 @@ void GraphiqueJours::paintEvent(QPaintEvent*) {
     const int yLegende = h / 2;
     p.fillRect(QRect(x, yLegende + h / 4, h / 2 + 2, h / 2 + 2), CouleurBarres);
     x += h;
-    const QString reponses = QStringLiteral("réponses par jour");
+    const QString reponses = tr("réponses par jour");
     p.drawText(QRect(x, yLegende, fm.horizontalAdvance(reponses) + 2, h), Qt::AlignVCenter,
                reponses);
     x += fm.horizontalAdvance(reponses) + h;
@@ -122,7 +122,7 @@ void GraphiqueJours::paintEvent(QPaintEvent*) {
     p.drawLine(x, yLegende + h / 2, x + h, yLegende + h / 2);
     x += h + h / 3;
     p.setPen(CouleurTexte);
-    const QString part = QStringLiteral("part de justes (échelle de droite)");
+    const QString part = tr("part de justes (échelle de droite)");
     p.drawText(QRect(x, yLegende, fm.horizontalAdvance(part) + 2, h), Qt::AlignVCenter, part);
 
     // Horizontal grid and both vertical axes: answers on the left, share right on the right.
@@ -175,7 +175,7 @@ void GraphiqueJours::paintEvent(QPaintEvent*) {
 
     // Dates: each month's first day (with the month's name), or every few days.
     p.setPen(CouleurTexte);
-    const QLocale francais(QLocale::French, QLocale::France);
+    const QLocale locale = LocaleDesFenetres();
     const int pas = std::max(
         1, static_cast<int>(std::ceil(fm.horizontalAdvance(QStringLiteral("00/00 ")) / largeur)));
     int dernierX = -10000;
@@ -184,7 +184,7 @@ void GraphiqueJours::paintEvent(QPaintEvent*) {
         QString texte;
         if (parMois_) {
             if (d.day() != 1) continue;
-            texte = francais.toString(
+            texte = locale.toString(
                 d, d.month() == 1 ? QStringLiteral("MMM yyyy") : QStringLiteral("MMM"));
         } else {
             if ((jours_.size() - 1 - i) % pas != 0) continue;

@@ -54,6 +54,11 @@ Langue LangueDuChoix(ChoixLangue choix) {
 
 Langue LangueCourante() { return courante; }
 
+QLocale LocaleDesFenetres() {
+    return courante == Langue::Anglais ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                       : QLocale(QLocale::French, QLocale::France);
+}
+
 Traduction::Traduction(std::vector<std::filesystem::path> dossiers)
     : dossiers_(std::move(dossiers)) {}
 

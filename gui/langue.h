@@ -2,6 +2,7 @@
 // system's), remembered between runs, and the translator that puts it in force.
 #pragma once
 
+#include <QLocale>
 #include <QTranslator>
 #include <filesystem>
 #include <vector>
@@ -20,6 +21,8 @@ Langue LangueDuChoix(ChoixLangue choix);
 
 // The language of the windows now in force (the last Traduction applied; French before any).
 Langue LangueCourante();
+// The conventions of dates and numbers that go with it.
+QLocale LocaleDesFenetres();
 
 // The English translation of the windows, read from conjer_en.qm in the first of the folders
 // that holds it (the data folder, then the program's own).

@@ -15,11 +15,18 @@
 
 #include "drill/seance.h"
 #include "errorreport.h"
+#include "langue.h"
 #include "messagedlg.h"
+#include "text/catalogue.h"
 
 namespace {
 
 QString Texte(const std::string& s) { return QString::fromStdString(s); }
+
+// A message of the core, in the language of the windows.
+QString TexteTraduit(const std::exception& e) {
+    return Texte(Traduire(e.what(), LangueCourante()));
+}
 
 // The program's settings, in $XDG_CONFIG_HOME/conjer/conjer.conf; the path is read at each use
 // so that it follows the environment. None when there is no configuration folder (no home):
@@ -59,21 +66,22 @@ GestionProfils::GestionProfils(QWidget* fenetre, Menu menu)
 GestionProfils::~GestionProfils() = default;
 
 QString GestionProfils::TexteTitre() const {
-    return progression_ ? Texte(courant_.nom) : QStringLiteral("non enregistré");
+    return progression_ ? Texte(courant_.nom) : tr("non enregistré");
 }
 
 void GestionProfils::Refuser(const ErreurProgres& erreur) {
     progression_.reset();
-    refus_ = Texte(erreur.what());
+    refus_ = erreur.what();
 }
 
 void GestionProfils::SignalerRefus() {
-    if (refus_.isEmpty()) return;
+    if (refus_.empty()) return;
     QTimer::singleShot(
         0, this, Protege([this] {
-            MessageDlg(QStringLiteral("Progrès non enregistrés"),
-                       refus_ + QStringLiteral("\n\nLes exercices restent possibles, mais "
-                                               "leurs réponses ne seront pas enregistrées."),
+            MessageDlg(tr("Progrès non enregistrés"),
+                       Texte(Traduire(refus_, LangueCourante())) + "\n\n" +
+                           tr("Les exercices restent possibles, mais leurs réponses ne seront "
+                              "pas enregistrées."),
                        TypeMessage::Erreur, fenetre_);
         }));
 }
@@ -81,9 +89,8 @@ void GestionProfils::SignalerRefus() {
 bool GestionProfils::Disponible(const QString& action) {
     if (progression_) return true;
     MessageDlg(action,
-               refus_ + QStringLiteral("\n\nSans enregistrement des réponses, « %1 » n'est pas "
-                                       "possible.")
-                            .arg(action),
+               Texte(Traduire(refus_, LangueCourante())) + "\n\n" +
+                   tr("Sans enregistrement des réponses, « %1 » n'est pas possible.").arg(action),
                TypeMessage::Avertissement, fenetre_);
     return false;
 }
@@ -146,21 +153,21 @@ std::optional<std::string> GestionProfils::DemanderNom(const QString& titre,
     QInputDialog dialogue(fenetre_);
     dialogue.setObjectName(QStringLiteral("dlgNomProfil"));
     dialogue.setWindowTitle(titre);
-    dialogue.setLabelText(QStringLiteral("Nom du profil :"));
+    dialogue.setLabelText(tr("Nom du profil :"));
     dialogue.setTextValue(initial);
-    dialogue.setOkButtonText(QStringLiteral("OK"));
-    dialogue.setCancelButtonText(QStringLiteral("Annuler"));
+    dialogue.setOkButtonText(tr("OK"));
+    dialogue.setCancelButtonText(tr("Annuler"));
     if (dialogue.exec() != QDialog::Accepted) return std::nullopt;
     return dialogue.textValue().toStdString();
 }
 
 void GestionProfils::Erreur(const QString& titre, const std::exception& e) {
-    MessageDlg(titre, Texte(e.what()), TypeMessage::Avertissement, fenetre_);
+    MessageDlg(titre, TexteTraduit(e), TypeMessage::Avertissement, fenetre_);
 }
 
 void GestionProfils::Creer() {
-    if (!Disponible(QStringLiteral("Nouveau profil"))) return;
-    const QString titre = QStringLiteral("Nouveau profil");
+    const QString titre = tr("Nouveau profil");
+    if (!Disponible(titre)) return;
     const auto nom = DemanderNom(titre, QString());
     if (!nom) return;
     try {
@@ -175,8 +182,8 @@ void GestionProfils::Creer() {
 }
 
 void GestionProfils::Renommer() {
-    if (!Disponible(QStringLiteral("Renommer le profil"))) return;
-    const QString titre = QStringLiteral("Renommer le profil");
+    const QString titre = tr("Renommer le profil");
+    if (!Disponible(titre)) return;
     const auto nom = DemanderNom(titre, Texte(courant_.nom));
     if (!nom) return;
     try {
@@ -189,16 +196,16 @@ void GestionProfils::Renommer() {
 }
 
 void GestionProfils::Supprimer() {
-    if (!Disponible(QStringLiteral("Supprimer le profil"))) return;
-    const QString titre = QStringLiteral("Supprimer le profil");
+    const QString titre = tr("Supprimer le profil");
+    if (!Disponible(titre)) return;
     QMessageBox confirmation(
         QMessageBox::Question, titre,
-        QStringLiteral("Supprimer le profil « %1 » avec toutes ses réponses et ses progrès ?")
+        tr("Supprimer le profil « %1 » avec toutes ses réponses et ses progrès ?")
             .arg(Texte(courant_.nom)),
         QMessageBox::Yes | QMessageBox::No, fenetre_);
     confirmation.setObjectName(QStringLiteral("dlgConfirmation"));
-    confirmation.button(QMessageBox::Yes)->setText(QStringLiteral("Supprimer"));
-    confirmation.button(QMessageBox::No)->setText(QStringLiteral("Annuler"));
+    confirmation.button(QMessageBox::Yes)->setText(tr("Supprimer"));
+    confirmation.button(QMessageBox::No)->setText(tr("Annuler"));
     confirmation.setDefaultButton(QMessageBox::No);
     if (confirmation.exec() != QMessageBox::Yes) return;
     try {

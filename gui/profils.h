@@ -11,6 +11,7 @@
 #include <QString>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "learning/progression.h"
 
@@ -75,5 +76,5 @@ class GestionProfils : public QObject {
     QActionGroup* groupe_;
     std::unique_ptr<Progression> progression_;
     Profil courant_;
-    QString refus_;  // why answers are not recorded, in French
+    std::string refus_;  // why answers are not recorded, in French
 };

@@ -12,6 +12,7 @@
 #include "drill/exercice.h"
 #include "errorreport.h"
 #include "graphique.h"
+#include "langue.h"
 #include "learning/competence.h"
 #include "ui_progres.h"
 #include "vocabulary/conversions.h"
@@ -89,18 +90,18 @@ TfProgres::TfProgres(const Progression& progression, const Profil& profil,
                      QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfProgres>()) {
     ui->setupUi(this);
-    setWindowTitle(QStringLiteral("Progrès — ") + Texte(profil.nom));
+    setWindowTitle(tr("Progrès — %1").arg(Texte(profil.nom)));
     FixerPolice(this, taillepolice::Texte * 3 / 4);
     connect(ui->btClose, &QPushButton::clicked, this, &QDialog::accept);
 
-    const QLocale francais(QLocale::French, QLocale::France);
+    const QLocale locale = LocaleDesFenetres();
     const Progression::Totaux totaux = progression.TotalReponses(profil.id);
     ui->laTotaux->setText(
         totaux.reponses == 0
-            ? QStringLiteral("%1 : aucune réponse enregistrée.").arg(Texte(profil.nom))
-            : QStringLiteral("%1 : %2 réponses, dont %3 justes (%4).")
-                  .arg(Texte(profil.nom), francais.toString(totaux.reponses),
-                       francais.toString(totaux.justes))
+            ? tr("%1 : aucune réponse enregistrée.").arg(Texte(profil.nom))
+            : tr("%1 : %2 réponses, dont %3 justes (%4).")
+                  .arg(Texte(profil.nom), locale.toString(totaux.reponses),
+                       locale.toString(totaux.justes))
                   .arg(Pourcentage(static_cast<double>(totaux.justes) / totaux.reponses)));
     AfficherJours(progression, profil.id, maintenant);
     AfficherCompetences(Grille(
@@ -140,8 +141,7 @@ void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
                 item->setBackground(CouleurMaitrise(cellule.maitrise));
                 item->setText(cellule.retention ? Pourcentage(*cellule.retention)
                                                 : QStringLiteral("—"));
-                item->setToolTip(QStringLiteral("%1 compétences, %2 pratiquées ; %3 réponses, "
-                                                "%4 justes")
+                item->setToolTip(tr("%1 compétences, %2 pratiquées ; %3 réponses, %4 justes")
                                      .arg(cellule.competences)
                                      .arg(cellule.pratiquees)
                                      .arg(cellule.reponses)
@@ -153,12 +153,11 @@ void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
     grille->resizeRowsToContents();
 
     QString legende;
-    const std::pair<Maitrise, QString> niveaux[] = {
-        {Maitrise::Jamais, QStringLiteral("— jamais pratiquées")},
-        {Maitrise::Faible, QStringLiteral("moins de 50 %")},
-        {Maitrise::Moyenne, QStringLiteral("50 à 80 %")},
-        {Maitrise::Bonne, QStringLiteral("80 à 90 %")},
-        {Maitrise::Solide, QStringLiteral("90 % et plus")}};
+    const std::pair<Maitrise, QString> niveaux[] = {{Maitrise::Jamais, tr("— jamais pratiquées")},
+                                                    {Maitrise::Faible, tr("moins de 50 %")},
+                                                    {Maitrise::Moyenne, tr("50 à 80 %")},
+                                                    {Maitrise::Bonne, tr("80 à 90 %")},
+                                                    {Maitrise::Solide, tr("90 % et plus")}};
     for (const auto& [maitrise, texte] : niveaux)
         legende += QStringLiteral(
                        "<span style=\"background-color:%1; color:black\">&nbsp;%2&nbsp;"
@@ -170,11 +169,10 @@ void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
 void TfProgres::AfficherErreurs(const std::vector<QuestionManquee>& erreurs) {
     ui->lbErreurs->clear();
     if (erreurs.empty()) {
-        ui->lbErreurs->addItem(QStringLiteral("Aucune erreur enregistrée."));
+        ui->lbErreurs->addItem(tr("Aucune erreur enregistrée."));
         return;
     }
     for (const QuestionManquee& q : erreurs)
-        ui->lbErreurs->addItem(QStringLiteral("%1 — %2 : %3 fois")
-                                   .arg(Texte(q.attendue), DecrireQuestion(q))
-                                   .arg(q.fois));
+        ui->lbErreurs->addItem(
+            tr("%1 — %2 : %3 fois").arg(Texte(q.attendue), DecrireQuestion(q)).arg(q.fois));
 }

@@ -13,6 +13,77 @@
     </message>
 </context>
 <context>
+    <name>GestionProfils</name>
+    <message>
+        <source>non enregistré</source><translation>not recorded</translation>
+    </message>
+    <message>
+        <source>Progrès non enregistrés</source><translation>Progress not recorded</translation>
+    </message>
+    <message>
+        <source>Les exercices restent possibles, mais leurs réponses ne seront pas enregistrées.</source><translation>You can still do exercises, but their answers will not be recorded.</translation>
+    </message>
+    <message>
+        <source>Sans enregistrement des réponses, « %1 » n&apos;est pas possible.</source><translation>Without the recording of answers, “%1” is not possible.</translation>
+    </message>
+    <message>
+        <source>Nom du profil :</source><translation>Profile name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annuler</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Nouveau profil</source><translation>New profile</translation>
+    </message>
+    <message>
+        <source>Renommer le profil</source><translation>Rename profile</translation>
+    </message>
+    <message>
+        <source>Supprimer le profil</source><translation>Delete profile</translation>
+    </message>
+    <message>
+        <source>Supprimer le profil « %1 » avec toutes ses réponses et ses progrès ?</source><translation>Delete the profile “%1” with all its answers and progress?</translation>
+    </message>
+    <message>
+        <source>Supprimer</source><translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>GraphiqueJours</name>
+    <message>
+        <source>dddd d MMMM yyyy</source><translation>dddd d MMMM yyyy</translation>
+    </message>
+    <message>
+        <source>%1 : aucune réponse</source><translation>%1: no answers</translation>
+    </message>
+    <message>
+        <source>%1 réponses</source><translation>%1 answers</translation>
+    </message>
+    <message>
+        <source>%1 réponse</source><translation>%1 answer</translation>
+    </message>
+    <message>
+        <source>%1 justes</source><translation>%1 right</translation>
+    </message>
+    <message>
+        <source>%1 juste</source><translation>%1 right</translation>
+    </message>
+    <message>
+        <source>%1 : %2, %3 (%4 %)</source><translation>%1: %2, %3 (%4%)</translation>
+    </message>
+    <message>
+        <source>réponses par jour</source><translation>answers per day</translation>
+    </message>
+    <message>
+        <source>part de justes (échelle de droite)</source><translation>share right (right-hand scale)</translation>
+    </message>
+</context>
+<context>
     <name>Impression</name>
     <message>
         <source>Documents PDF (*.pdf)</source>
@@ -224,16 +295,16 @@
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>Exercices "&amp;avoir"</source>
-        <translation>Exercises "&amp;avoir"</translation>
+        <source>Exercices &quot;&amp;avoir&quot;</source>
+        <translation>Exercises &quot;&amp;avoir&quot;</translation>
     </message>
     <message>
-        <source>Exercices "ê&amp;tre"</source>
-        <translation>Exercises "ê&amp;tre"</translation>
+        <source>Exercices &quot;ê&amp;tre&quot;</source>
+        <translation>Exercises &quot;ê&amp;tre&quot;</translation>
     </message>
     <message>
-        <source>Exercices "&amp;verbes -er"</source>
-        <translation>Exercises "-er &amp;verbs"</translation>
+        <source>Exercices &quot;&amp;verbes -er&quot;</source>
+        <translation>Exercises &quot;-er &amp;verbs&quot;</translation>
     </message>
     <message>
         <source>&amp;Fichier exercices</source>
@@ -248,8 +319,8 @@
         <translation>&amp;Quit</translation>
     </message>
     <message>
-        <source>Ne pas afficher "I&amp;ndicatif"</source>
-        <translation>Do &amp;not show "Indicative"</translation>
+        <source>Ne pas afficher &quot;I&amp;ndicatif&quot;</source>
+        <translation>Do &amp;not show &quot;Indicative&quot;</translation>
     </message>
     <message>
         <source>&amp;Séparation entre le radical et la terminaison</source>
@@ -276,8 +347,8 @@
         <translation>-ayer: always keep the &amp;y</translation>
     </message>
     <message>
-        <source>Utiliser "avoir" pour verbes à &amp;2 auxiliaires</source>
-        <translation>Use "avoir" for verbs with &amp;2 auxiliaries</translation>
+        <source>Utiliser &quot;avoir&quot; pour verbes à &amp;2 auxiliaires</source>
+        <translation>Use &quot;avoir&quot; for verbs with &amp;2 auxiliaries</translation>
     </message>
     <message>
         <source>&amp;Verbes en -er</source>
@@ -412,15 +483,15 @@
         <translation>Exercise finished</translation>
     </message>
     <message>
-        <source>Utilisez le menu "Conjugaison" pour en démarrer un autre.</source>
-        <translation>Use the "Conjugation" menu to start another one.</translation>
+        <source>Utilisez le menu &quot;Conjugaison&quot; pour en démarrer un autre.</source>
+        <translation>Use the &quot;Conjugation&quot; menu to start another one.</translation>
     </message>
     <message>
         <source>Création fichier exercices</source>
         <translation>Creating exercise files</translation>
     </message>
     <message>
-        <source>Création des fichiers d'exercices...</source>
+        <source>Création des fichiers d&apos;exercices...</source>
         <translation>Creating the exercise files...</translation>
     </message>
     <message>
@@ -438,7 +509,7 @@ Conjugation of French -er verbs.
 Version %1 (December 2026)</translation>
     </message>
     <message>
-        <source>Feuille d'exercices</source>
+        <source>Feuille d&apos;exercices</source>
         <translation>Exercise sheet</translation>
     </message>
     <message>
@@ -462,8 +533,53 @@ Version %1 (December 2026)</translation>
         <translation>Expected form: </translation>
     </message>
     <message>
-        <source>Un fichier d'exercices compte de 1 à %1 questions.</source>
+        <source>Un fichier d&apos;exercices compte de 1 à %1 questions.</source>
         <translation>An exercise file holds from 1 to %1 questions.</translation>
+    </message>
+    <message>
+        <source>&amp;Profil</source><translation>&amp;Profile</translation>
+    </message>
+    <message>
+        <source>&amp;Choisir</source><translation>&amp;Choose</translation>
+    </message>
+    <message>
+        <source>&amp;Révision</source><translation>&amp;Review</translation>
+    </message>
+    <message>
+        <source>Revoir mes &amp;erreurs</source><translation>Review my &amp;mistakes</translation>
+    </message>
+    <message>
+        <source>&amp;Nouveau profil...</source><translation>&amp;New profile...</translation>
+    </message>
+    <message>
+        <source>&amp;Renommer le profil...</source><translation>&amp;Rename profile...</translation>
+    </message>
+    <message>
+        <source>&amp;Supprimer le profil...</source><translation>&amp;Delete profile...</translation>
+    </message>
+    <message>
+        <source>&amp;Progrès</source><translation>&amp;Progress</translation>
+    </message>
+    <message>
+        <source>Conjugaison des verbes en -er — %1</source><translation>Conjugation of French -er verbs — %1</translation>
+    </message>
+    <message>
+        <source>Révision %1 / %2</source><translation>Review %1 / %2</translation>
+    </message>
+    <message>
+        <source>Revoir mes erreurs</source><translation>Review my mistakes</translation>
+    </message>
+    <message>
+        <source>Révision</source><translation>Review</translation>
+    </message>
+    <message>
+        <source>Aucune erreur des 30 derniers jours n&apos;est à revoir.</source><translation>No mistake of the last 30 days is left to review.</translation>
+    </message>
+    <message>
+        <source>Aucune compétence de la sélection n&apos;est à réviser pour l&apos;instant.</source><translation>No skill of the selection is due for review yet.</translation>
+    </message>
+    <message>
+        <source>Progrès</source><translation>Progress</translation>
     </message>
 </context>
 <context>
@@ -479,6 +595,64 @@ Version %1 (December 2026)</translation>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>TfProgres</name>
+    <message>
+        <source>Progrès</source><translation>Progress</translation>
+    </message>
+    <message>
+        <source>Réponses et part de justes par jour</source><translation>Answers and share right per day</translation>
+    </message>
+    <message>
+        <source>Les 30 derniers jours</source><translation>The last 30 days</translation>
+    </message>
+    <message>
+        <source>La dernière année</source><translation>The last year</translation>
+    </message>
+    <message>
+        <source>Erreurs les plus fréquentes</source><translation>Most frequent mistakes</translation>
+    </message>
+    <message>
+        <source>Compétences de la sélection : chance de s&apos;en souvenir aujourd&apos;hui</source><translation>Skills of the selection: chance of remembering them today</translation>
+    </message>
+    <message>
+        <source>Fermer</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Progrès — %1</source><translation>Progress — %1</translation>
+    </message>
+    <message>
+        <source>%1 : aucune réponse enregistrée.</source><translation>%1: no answers recorded.</translation>
+    </message>
+    <message>
+        <source>%1 : %2 réponses, dont %3 justes (%4).</source><translation>%1: %2 answers, %3 of them right (%4).</translation>
+    </message>
+    <message>
+        <source>%1 compétences, %2 pratiquées ; %3 réponses, %4 justes</source><translation>%1 skills, %2 practised; %3 answers, %4 right</translation>
+    </message>
+    <message>
+        <source>— jamais pratiquées</source><translation>— never practised</translation>
+    </message>
+    <message>
+        <source>moins de 50 %</source><translation>under 50%</translation>
+    </message>
+    <message>
+        <source>50 à 80 %</source><translation>50 to 80%</translation>
+    </message>
+    <message>
+        <source>80 à 90 %</source><translation>80 to 90%</translation>
+    </message>
+    <message>
+        <source>90 % et plus</source><translation>90% and over</translation>
+    </message>
+    <message>
+        <source>Aucune erreur enregistrée.</source><translation>No mistakes recorded.</translation>
+    </message>
+    <message>
+        <source>%1 — %2 : %3 fois</source><translation>%1 — %2: %3 times</translation>
     </message>
 </context>
 <context>
@@ -504,8 +678,8 @@ Version %1 (December 2026)</translation>
         <translation> Verb ALLER</translation>
     </message>
     <message>
-        <source> Verbe S'EN ALLER</source>
-        <translation> Verb S'EN ALLER</translation>
+        <source> Verbe S&apos;EN ALLER</source>
+        <translation> Verb S&apos;EN ALLER</translation>
     </message>
     <message>
         <source> Verbe Y ALLER</source>
@@ -532,7 +706,7 @@ Version %1 (December 2026)</translation>
         <translation>Invalid selection</translation>
     </message>
     <message>
-        <source>Choisissez un verbe, s'il vous plaît!</source>
+        <source>Choisissez un verbe, s&apos;il vous plaît!</source>
         <translation>Please choose a verb!</translation>
     </message>
 </context>
@@ -555,8 +729,8 @@ Version %1 (December 2026)</translation>
         <translation>Irregular verbs</translation>
     </message>
     <message>
-        <source> Verbes ALLER/Y ALLER/S'EN ALLER</source>
-        <translation> Verbs ALLER/Y ALLER/S'EN ALLER</translation>
+        <source> Verbes ALLER/Y ALLER/S&apos;EN ALLER</source>
+        <translation> Verbs ALLER/Y ALLER/S&apos;EN ALLER</translation>
     </message>
     <message>
         <source> Verbes ENVOYER/RENVOYER</source>
@@ -711,7 +885,7 @@ Version %1 (December 2026)</translation>
         <translation>Invalid selection</translation>
     </message>
     <message>
-        <source>Aller n'a pas de voix passive! Voix passive désélectionnée.</source>
+        <source>Aller n&apos;a pas de voix passive! Voix passive désélectionnée.</source>
         <translation>Aller has no passive voice! Passive voice deselected.</translation>
     </message>
 </context>
@@ -774,11 +948,11 @@ Version %1 (December 2026)</translation>
         <translation>Pronunciation and agreement:</translation>
     </message>
     <message>
-        <source> h aspiré (pas d'élision: je hache, je ne hache pas)</source>
+        <source> h aspiré (pas d&apos;élision: je hache, je ne hache pas)</source>
         <translation> aspirated h (no elision: je hache, je ne hache pas)</translation>
     </message>
     <message>
-        <source> pronom réfléchi complément indirect (pas d'accord: elles se sont parlé)</source>
+        <source> pronom réfléchi complément indirect (pas d&apos;accord: elles se sont parlé)</source>
         <translation> reflexive pronoun as indirect object (no agreement: elles se sont parlé)</translation>
     </message>
 </context>

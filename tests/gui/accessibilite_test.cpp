@@ -42,6 +42,8 @@ void VerifierMnemoniques(const QString& lieu, const QStringList& textes) {
 }
 
 void VerifierMenu(QMenu* menu) {
+    // The profiles' names are the users' own text: that list is reached with the arrow keys.
+    if (menu->objectName() == "mProfilChoisir") return;
     QStringList textes;
     for (QAction* a : menu->actions()) {
         if (a->isSeparator()) continue;
