@@ -260,6 +260,46 @@ constexpr std::array Entrees = std::to_array<Entree>({
     {"interrogative", "interrogative"},
     {"interrogative-négative", "interrogative-negative"},
     {"affirmative", "affirmative"},
+    // The learner's record.
+    {"Le nom du profil est vide.", "The profile's name is empty."},
+    {"Le nom du profil est trop long ({} octets au plus).",
+     "The profile's name is too long ({} bytes at most)."},
+    {"Le nom du profil ne peut contenir ni tabulation ni saut de ligne.",
+     "The profile's name can hold neither a tab nor a line break."},
+    {"Le profil « {} » existe déjà.", "The profile \"{}\" already exists."},
+    {"Le dernier profil ne peut pas être supprimé.", "The last profile cannot be deleted."},
+    {"La base des progrès n'a pas de place : ni XDG_DATA_HOME ni HOME ne sont définis, et les "
+     "progrès ne peuvent pas être enregistrés.",
+     "The progress database has no place: neither XDG_DATA_HOME nor HOME is set, and progress "
+     "cannot be recorded."},
+    {"Le fichier « {} » n'est pas un fichier ordinaire : les progrès ne peuvent pas y être "
+     "enregistrés.",
+     "The file \"{}\" is not a regular file: progress cannot be recorded in it."},
+    {"Le fichier « {} » n'est pas une base de données SQLite : les progrès ne sont pas "
+     "enregistrés, et le fichier est laissé tel quel.",
+     "The file \"{}\" is not an SQLite database: progress is not recorded, and the file is left "
+     "as it is."},
+    {"Le fichier « {} » est une base de données SQLite d'un autre programme : les progrès ne "
+     "sont pas enregistrés, et le fichier est laissé tel quel.",
+     "The file \"{}\" is an SQLite database of another program: progress is not recorded, and "
+     "the file is left as it is."},
+    {"La réponse n'a pas pu être enregistrée dans « {} » : {}.",
+     "The answer could not be recorded in \"{}\": {}."},
+    {"La base des progrès « {} » {}", "The progress database \"{}\" {}"},
+    {"est inaccessible : {}.", "cannot be reached: {}."},
+    {"ne peut pas être créée : {}.", "cannot be created: {}."},
+    {"ne peut pas être lue : accès refusé.", "cannot be read: access denied."},
+    {"ne peut pas être lue : {}.", "cannot be read: {}."},
+    {"ne peut pas être ouverte : {}.", "cannot be opened: {}."},
+    {"ne peut pas être préparée : {}.", "cannot be prepared: {}."},
+    {"ne peut pas être écrite : {}.", "cannot be written: {}."},
+    {"est en lecture seule : les progrès ne peuvent pas être enregistrés, et le fichier est "
+     "laissé tel quel.",
+     "is read-only: progress cannot be recorded, and the file is left as it is."},
+    {"est endommagée : les progrès ne sont pas enregistrés, et le fichier est laissé tel quel.",
+     "is damaged: progress is not recorded, and the file is left as it is."},
+    {"vient d'une version plus récente du programme : elle est laissée telle quelle.",
+     "comes from a newer version of the program: it is left as it is."},
     // conjer-cli.
     {"avec les options de la commande", "with the command's options"},
     {"Aucune erreur à revoir.", "No mistake to review."},

@@ -57,6 +57,11 @@ TEST(Catalogue, TranslatesWholeMessagesAndTheirVaryingParts) {
         {"Rien à revoir pour l'instant.", "Nothing to review for now."},
         {"Impossible d'ouvrir le fichier \"/tmp/a b.txt\".",
          "Cannot open the file \"/tmp/a b.txt\"."},
+        {"Le profil « Léa » existe déjà.", "The profile \"Léa\" already exists."},
+        {"La base des progrès « /tmp/p.sqlite » ne peut pas être lue : accès refusé.",
+         "The progress database \"/tmp/p.sqlite\" cannot be read: access denied."},
+        {"La base des progrès « /tmp/p.sqlite » ne peut pas être écrite : disk I/O error.",
+         "The progress database \"/tmp/p.sqlite\" cannot be written: disk I/O error."},
     };
     for (const Cas& c : cas) EXPECT_EQ(Traduire(c.francais, Langue::Anglais), c.anglais);
 }
