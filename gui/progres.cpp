@@ -14,6 +14,7 @@
 #include "graphique.h"
 #include "langue.h"
 #include "learning/competence.h"
+#include "table/nomscellules.h"
 #include "ui_progres.h"
 #include "vocabulary/conversions.h"
 
@@ -63,6 +64,22 @@ QString DecrireQuestion(const QuestionManquee& q) {
         texte += ", forme " + std::string(Label(q.forme.forme));
     return Texte(texte);
 }
+
+// The names of the kinds of verbs and of the moods that head the grid, for the translation file:
+// the window translates the core's French names with tr().
+[[maybe_unused]] const char* const NomsTraduits[] = {
+    QT_TRANSLATE_NOOP("TfProgres", "verbes réguliers"),
+    QT_TRANSLATE_NOOP("TfProgres", "verbes en -cer"),
+    QT_TRANSLATE_NOOP("TfProgres", "verbes en -ger"),
+    QT_TRANSLATE_NOOP("TfProgres", "verbes en e/é + consonne + er"),
+    QT_TRANSLATE_NOOP("TfProgres", "verbes en -eler/-eter"),
+    QT_TRANSLATE_NOOP("TfProgres", "verbes en -ayer/-oyer/-uyer"),
+    QT_TRANSLATE_NOOP("TfProgres", "infinitif"),
+    QT_TRANSLATE_NOOP("TfProgres", "participe"),
+    QT_TRANSLATE_NOOP("TfProgres", "impératif"),
+    QT_TRANSLATE_NOOP("TfProgres", "indicatif"),
+    QT_TRANSLATE_NOOP("TfProgres", "subjonctif"),
+};
 
 // Fits the screen of a common laptop (1366 x 768) with the desktop's panels.
 const QSize TailleDesign(1240, 700);
@@ -126,9 +143,11 @@ void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
     grille->setRowCount(static_cast<int>(bilan.sortes.size()));
     grille->setColumnCount(static_cast<int>(bilan.temps.size()));
     QStringList lignes;
-    for (SorteVerbe s : bilan.sortes) lignes << Texte(NomSorte(s));
+    for (SorteVerbe s : bilan.sortes) lignes << tr(std::string(NomSorte(s)).c_str());
     QStringList colonnes;
-    for (Tense t : bilan.temps) colonnes << Texte(Label(t.mood())) + "\n" + Texte(Label(t));
+    for (Tense t : bilan.temps)
+        colonnes << tr(std::string(Label(t.mood())).c_str()) + "\n" +
+                        Texte(NomTemps(t, LangueCourante()));
     grille->setVerticalHeaderLabels(lignes);
     grille->setHorizontalHeaderLabels(colonnes);
     for (std::size_t l = 0; l < bilan.sortes.size(); ++l)

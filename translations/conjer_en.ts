@@ -15,19 +15,24 @@
 <context>
     <name>GestionProfils</name>
     <message>
-        <source>non enregistré</source><translation>not recorded</translation>
+        <source>non enregistré</source>
+        <translation>not recorded</translation>
     </message>
     <message>
-        <source>Progrès non enregistrés</source><translation>Progress not recorded</translation>
+        <source>Progrès non enregistrés</source>
+        <translation>Progress not recorded</translation>
     </message>
     <message>
-        <source>Les exercices restent possibles, mais leurs réponses ne seront pas enregistrées.</source><translation>You can still do exercises, but their answers will not be recorded.</translation>
+        <source>Les exercices restent possibles, mais leurs réponses ne seront pas enregistrées.</source>
+        <translation>You can still do exercises, but their answers will not be recorded.</translation>
     </message>
     <message>
-        <source>Sans enregistrement des réponses, « %1 » n&apos;est pas possible.</source><translation>Without the recording of answers, “%1” is not possible.</translation>
+        <source>Sans enregistrement des réponses, « %1 » n&apos;est pas possible.</source>
+        <translation>Without the recording of answers, &quot;%1&quot; is not possible.</translation>
     </message>
     <message>
-        <source>Nom du profil :</source><translation>Profile name:</translation>
+        <source>Nom du profil :</source>
+        <translation>Profile name:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -38,49 +43,63 @@
         <translation>Cancel</translation>
     </message>
     <message>
-        <source>Nouveau profil</source><translation>New profile</translation>
+        <source>Nouveau profil</source>
+        <translation>New profile</translation>
     </message>
     <message>
-        <source>Renommer le profil</source><translation>Rename profile</translation>
+        <source>Renommer le profil</source>
+        <translation>Rename profile</translation>
     </message>
     <message>
-        <source>Supprimer le profil</source><translation>Delete profile</translation>
+        <source>Supprimer le profil</source>
+        <translation>Delete profile</translation>
     </message>
     <message>
-        <source>Supprimer le profil « %1 » avec toutes ses réponses et ses progrès ?</source><translation>Delete the profile “%1” with all its answers and progress?</translation>
+        <source>Supprimer le profil « %1 » avec toutes ses réponses et ses progrès ?</source>
+        <translation>Delete the profile &quot;%1&quot; with all its answers and progress?</translation>
     </message>
     <message>
-        <source>Supprimer</source><translation>Delete</translation>
+        <source>Supprimer</source>
+        <translation>Delete</translation>
     </message>
 </context>
 <context>
     <name>GraphiqueJours</name>
     <message>
-        <source>dddd d MMMM yyyy</source><translation>dddd d MMMM yyyy</translation>
+        <source>dddd d MMMM yyyy</source>
+        <translation>dddd d MMMM yyyy</translation>
     </message>
     <message>
-        <source>%1 : aucune réponse</source><translation>%1: no answers</translation>
+        <source>%1 : aucune réponse</source>
+        <translation>%1: no answers</translation>
     </message>
     <message>
-        <source>%1 réponses</source><translation>%1 answers</translation>
+        <source>%1 réponses</source>
+        <translation>%1 answers</translation>
     </message>
     <message>
-        <source>%1 réponse</source><translation>%1 answer</translation>
+        <source>%1 réponse</source>
+        <translation>%1 answer</translation>
     </message>
     <message>
-        <source>%1 justes</source><translation>%1 right</translation>
+        <source>%1 justes</source>
+        <translation>%1 right</translation>
     </message>
     <message>
-        <source>%1 juste</source><translation>%1 right</translation>
+        <source>%1 juste</source>
+        <translation>%1 right</translation>
     </message>
     <message>
-        <source>%1 : %2, %3 (%4 %)</source><translation>%1: %2, %3 (%4%)</translation>
+        <source>%1 : %2, %3 (%4 %)</source>
+        <translation>%1: %2, %3 (%4%)</translation>
     </message>
     <message>
-        <source>réponses par jour</source><translation>answers per day</translation>
+        <source>réponses par jour</source>
+        <translation>answers per day</translation>
     </message>
     <message>
-        <source>part de justes (échelle de droite)</source><translation>share right (right-hand scale)</translation>
+        <source>part de justes (échelle de droite)</source>
+        <translation>share right (right-hand scale)</translation>
     </message>
 </context>
 <context>
@@ -537,49 +556,64 @@ Version %1 (December 2026)</translation>
         <translation>An exercise file holds from 1 to %1 questions.</translation>
     </message>
     <message>
-        <source>&amp;Profil</source><translation>&amp;Profile</translation>
+        <source>&amp;Profil</source>
+        <translation>&amp;Profile</translation>
     </message>
     <message>
-        <source>&amp;Choisir</source><translation>&amp;Choose</translation>
+        <source>&amp;Choisir</source>
+        <translation>&amp;Choose</translation>
     </message>
     <message>
-        <source>&amp;Révision</source><translation>&amp;Review</translation>
+        <source>&amp;Révision</source>
+        <translation>&amp;Review</translation>
     </message>
     <message>
-        <source>Revoir mes &amp;erreurs</source><translation>Review my &amp;mistakes</translation>
+        <source>Revoir mes &amp;erreurs</source>
+        <translation>Review my &amp;mistakes</translation>
     </message>
     <message>
-        <source>&amp;Nouveau profil...</source><translation>&amp;New profile...</translation>
+        <source>&amp;Nouveau profil...</source>
+        <translation>&amp;New profile...</translation>
     </message>
     <message>
-        <source>&amp;Renommer le profil...</source><translation>&amp;Rename profile...</translation>
+        <source>&amp;Renommer le profil...</source>
+        <translation>&amp;Rename profile...</translation>
     </message>
     <message>
-        <source>&amp;Supprimer le profil...</source><translation>&amp;Delete profile...</translation>
+        <source>&amp;Supprimer le profil...</source>
+        <translation>&amp;Delete profile...</translation>
     </message>
     <message>
-        <source>&amp;Progrès</source><translation>&amp;Progress</translation>
+        <source>&amp;Progrès</source>
+        <translation>&amp;Progress</translation>
     </message>
     <message>
-        <source>Conjugaison des verbes en -er — %1</source><translation>Conjugation of French -er verbs — %1</translation>
+        <source>Conjugaison des verbes en -er — %1</source>
+        <translation>Conjugation of French -er verbs — %1</translation>
     </message>
     <message>
-        <source>Révision %1 / %2</source><translation>Review %1 / %2</translation>
+        <source>Révision %1 / %2</source>
+        <translation>Review %1 / %2</translation>
     </message>
     <message>
-        <source>Revoir mes erreurs</source><translation>Review my mistakes</translation>
+        <source>Revoir mes erreurs</source>
+        <translation>Review my mistakes</translation>
     </message>
     <message>
-        <source>Révision</source><translation>Review</translation>
+        <source>Révision</source>
+        <translation>Review</translation>
     </message>
     <message>
-        <source>Aucune erreur des 30 derniers jours n&apos;est à revoir.</source><translation>No mistake of the last 30 days is left to review.</translation>
+        <source>Aucune erreur des 30 derniers jours n&apos;est à revoir.</source>
+        <translation>No mistake of the last 30 days is left to review.</translation>
     </message>
     <message>
-        <source>Aucune compétence de la sélection n&apos;est à réviser pour l&apos;instant.</source><translation>No skill of the selection is due for review yet.</translation>
+        <source>Aucune compétence de la sélection n&apos;est à réviser pour l&apos;instant.</source>
+        <translation>No skill of the selection is due for review yet.</translation>
     </message>
     <message>
-        <source>Progrès</source><translation>Progress</translation>
+        <source>Progrès</source>
+        <translation>Progress</translation>
     </message>
 </context>
 <context>
@@ -600,59 +634,120 @@ Version %1 (December 2026)</translation>
 <context>
     <name>TfProgres</name>
     <message>
-        <source>Progrès</source><translation>Progress</translation>
+        <source>Progrès</source>
+        <translation>Progress</translation>
     </message>
     <message>
-        <source>Réponses et part de justes par jour</source><translation>Answers and share right per day</translation>
+        <source>Réponses et part de justes par jour</source>
+        <translation>Answers and share right per day</translation>
     </message>
     <message>
-        <source>Les 30 derniers jours</source><translation>The last 30 days</translation>
+        <source>Les 30 derniers jours</source>
+        <translation>The last 30 days</translation>
     </message>
     <message>
-        <source>La dernière année</source><translation>The last year</translation>
+        <source>La dernière année</source>
+        <translation>The last year</translation>
     </message>
     <message>
-        <source>Erreurs les plus fréquentes</source><translation>Most frequent mistakes</translation>
+        <source>Erreurs les plus fréquentes</source>
+        <translation>Most frequent mistakes</translation>
     </message>
     <message>
-        <source>Compétences de la sélection : chance de s&apos;en souvenir aujourd&apos;hui</source><translation>Skills of the selection: chance of remembering them today</translation>
+        <source>Compétences de la sélection : chance de s&apos;en souvenir aujourd&apos;hui</source>
+        <translation>Skills of the selection: chance of remembering them today</translation>
     </message>
     <message>
         <source>Fermer</source>
         <translation>Close</translation>
     </message>
     <message>
-        <source>Progrès — %1</source><translation>Progress — %1</translation>
+        <source>Progrès — %1</source>
+        <translation>Progress — %1</translation>
     </message>
     <message>
-        <source>%1 : aucune réponse enregistrée.</source><translation>%1: no answers recorded.</translation>
+        <source>%1 : aucune réponse enregistrée.</source>
+        <translation>%1: no answers recorded.</translation>
     </message>
     <message>
-        <source>%1 : %2 réponses, dont %3 justes (%4).</source><translation>%1: %2 answers, %3 of them right (%4).</translation>
+        <source>%1 : %2 réponses, dont %3 justes (%4).</source>
+        <translation>%1: %2 answers, %3 of them right (%4).</translation>
     </message>
     <message>
-        <source>%1 compétences, %2 pratiquées ; %3 réponses, %4 justes</source><translation>%1 skills, %2 practised; %3 answers, %4 right</translation>
+        <source>%1 compétences, %2 pratiquées ; %3 réponses, %4 justes</source>
+        <translation>%1 skills, %2 practised; %3 answers, %4 right</translation>
     </message>
     <message>
-        <source>— jamais pratiquées</source><translation>— never practised</translation>
+        <source>— jamais pratiquées</source>
+        <translation>— never practised</translation>
     </message>
     <message>
-        <source>moins de 50 %</source><translation>under 50%</translation>
+        <source>moins de 50 %</source>
+        <translation>under 50%</translation>
     </message>
     <message>
-        <source>50 à 80 %</source><translation>50 to 80%</translation>
+        <source>50 à 80 %</source>
+        <translation>50 to 80%</translation>
     </message>
     <message>
-        <source>80 à 90 %</source><translation>80 to 90%</translation>
+        <source>80 à 90 %</source>
+        <translation>80 to 90%</translation>
     </message>
     <message>
-        <source>90 % et plus</source><translation>90% and over</translation>
+        <source>90 % et plus</source>
+        <translation>90% and over</translation>
     </message>
     <message>
-        <source>Aucune erreur enregistrée.</source><translation>No mistakes recorded.</translation>
+        <source>Aucune erreur enregistrée.</source>
+        <translation>No mistakes recorded.</translation>
     </message>
     <message>
-        <source>%1 — %2 : %3 fois</source><translation>%1 — %2: %3 times</translation>
+        <source>%1 — %2 : %3 fois</source>
+        <translation>%1 — %2: %3 times</translation>
+    </message>
+    <message>
+        <source>verbes réguliers</source>
+        <translation>regular verbs</translation>
+    </message>
+    <message>
+        <source>verbes en -cer</source>
+        <translation>verbs in -cer</translation>
+    </message>
+    <message>
+        <source>verbes en -ger</source>
+        <translation>verbs in -ger</translation>
+    </message>
+    <message>
+        <source>verbes en e/é + consonne + er</source>
+        <translation>verbs in e/é + consonant + er</translation>
+    </message>
+    <message>
+        <source>verbes en -eler/-eter</source>
+        <translation>verbs in -eler/-eter</translation>
+    </message>
+    <message>
+        <source>verbes en -ayer/-oyer/-uyer</source>
+        <translation>verbs in -ayer/-oyer/-uyer</translation>
+    </message>
+    <message>
+        <source>infinitif</source>
+        <translation>infinitive</translation>
+    </message>
+    <message>
+        <source>participe</source>
+        <translation>participle</translation>
+    </message>
+    <message>
+        <source>impératif</source>
+        <translation>imperative</translation>
+    </message>
+    <message>
+        <source>indicatif</source>
+        <translation>indicative</translation>
+    </message>
+    <message>
+        <source>subjonctif</source>
+        <translation>subjunctive</translation>
     </message>
 </context>
 <context>

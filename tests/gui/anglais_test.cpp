@@ -9,9 +9,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QXmlStreamReader>
 
 #include "conj.h"
@@ -222,6 +224,43 @@ class AnglaisTest : public QObject {
         const auto vus = RepondreBoites([] { Declencher("mHelpAbout"); });
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].titre, QString("French grammar"));
+        VerifierBoites(vus);
+    }
+
+    // The windows of the learner's record: the progress window (its grid headed by English
+    // names of kinds of verbs and moods), the profile name dialog and the deletion of the last
+    // profile, refused with a message of the core.
+    void profilsEtProgres() {
+        auto vus = RepondreModaux([] { Declencher("mProgres"); }, {[](QWidget* d) {
+                                      VerifierAnglais(d);
+                                      auto* grille = Enfant<QTableWidget>(d, "tbCompetences");
+                                      QStringList entetes;
+                                      for (int i = 0; i < grille->rowCount(); ++i)
+                                          entetes << grille->verticalHeaderItem(i)->text();
+                                      for (int i = 0; i < grille->columnCount(); ++i)
+                                          entetes << grille->horizontalHeaderItem(i)->text();
+                                      QVERIFY(entetes.contains("regular verbs"));
+                                      QVERIFY(entetes.contains("indicative\npresent"));
+                                      QStringList fautes;
+                                      for (const QString& e : entetes)
+                                          fautes << Francais("tbCompetences", e);
+                                      QVERIFY2(fautes.isEmpty(), qPrintable(fautes.join('\n')));
+                                      CliquerDans(d, "btClose");
+                                  }});
+        QCOMPARE(vus.size(), 1);
+        vus = RepondreModaux([] { Declencher("mProfilCreer"); }, {[](QWidget* d) {
+                                 VerifierAnglais(d);
+                                 qobject_cast<QDialog*>(d)->reject();
+                             }});
+        QCOMPARE(vus.size(), 1);
+        vus = RepondreModaux([] { Declencher("mProfilSupprimer"); }, {[](QWidget* d) {
+                                 VerifierAnglais(d);
+                                 for (QAbstractButton* b : qobject_cast<QMessageBox*>(d)->buttons())
+                                     if (b->text() == "Delete") b->click();
+                             }});
+        QVERIFY(vus.size() >= 2);
+        QCOMPARE(vus[0].titre, QString("Delete profile"));
+        QCOMPARE(vus[1].texte, QString("The last profile cannot be deleted."));
         VerifierBoites(vus);
     }
 
