@@ -29,18 +29,6 @@ std::string Pourcentage(int reponses, int justes) {
     return " (" + TexteReussite(TauxReussite(reponses, justes), ",") + ")";
 }
 
-// "appeler, indicatif futur simple, 1ère pers sg" and the like.
-std::string DecrireQuestion(const QuestionManquee& q) {
-    std::string texte = q.verbe + ", " + std::string(Label(q.forme.temps.mood())) + " " +
-                        std::string(Label(q.forme.temps));
-    if (q.forme.voix != Voice::Active) texte += ", " + std::string(Label(q.forme.voix));
-    const std::string personne = DecrirePersonne(q.forme.nombre, q.forme.personne, q.forme.genre);
-    if (!personne.empty()) texte += ", " + personne;
-    if (q.forme.forme != SentenceForm::Affirmative)
-        texte += ", forme " + std::string(Label(q.forme.forme));
-    return texte;
-}
-
 std::string Json(const Profil& profil, const Progression& p, Instant maintenant) {
     const auto totaux = p.TotalReponses(profil.id);
     std::string j = "{\"profil\": " + ChaineJson(profil.nom) +
@@ -77,7 +65,7 @@ std::string Json(const Profil& profil, const Progression& p, Instant maintenant)
     for (const QuestionManquee& q : p.ErreursFrequentes(profil.id, ErreursMontrees)) {
         j += premier ? "\n  " : ",\n  ";
         premier = false;
-        j += "{\"question\": " + ChaineJson(DecrireQuestion(q)) +
+        j += "{\"question\": " + ChaineJson(DecrireQuestionManquee(q)) +
              ", \"attendue\": " + ChaineJson(q.attendue) + ", \"fois\": " + std::to_string(q.fois) +
              "}";
     }
@@ -104,7 +92,7 @@ std::string Texte(const Profil& profil, const Progression& p, Instant maintenant
     }
     t += "\nErreurs les plus fréquentes :\n";
     for (const QuestionManquee& q : p.ErreursFrequentes(profil.id, ErreursMontrees))
-        t += "  " + DecrireQuestion(q) + " : " + q.attendue + " (" + std::to_string(q.fois) +
+        t += "  " + DecrireQuestionManquee(q) + " : " + q.attendue + " (" + std::to_string(q.fois) +
              " fois)\n";
     return t;
 }

@@ -53,18 +53,6 @@ QVector<GraphiqueJours::Jour> JoursDeLaPeriode(const std::vector<JourProgres>& r
     return jours;
 }
 
-// "appeler, indicatif futur simple, 1ère personne du singulier, forme négative".
-QString DecrireQuestion(const QuestionManquee& q) {
-    std::string texte = q.verbe + ", " + std::string(Label(q.forme.temps.mood())) + " " +
-                        std::string(Label(q.forme.temps));
-    if (q.forme.voix != Voice::Active) texte += ", " + std::string(Label(q.forme.voix));
-    const std::string personne = DecrirePersonne(q.forme.nombre, q.forme.personne, q.forme.genre);
-    if (!personne.empty()) texte += ", " + personne;
-    if (q.forme.forme != SentenceForm::Affirmative)
-        texte += ", forme " + std::string(Label(q.forme.forme));
-    return Texte(texte);
-}
-
 // The names of the kinds of verbs and of the moods that head the grid, for the translation file:
 // the window translates the core's French names with tr().
 [[maybe_unused]] const char* const NomsTraduits[] = {
@@ -192,6 +180,7 @@ void TfProgres::AfficherErreurs(const std::vector<QuestionManquee>& erreurs) {
         return;
     }
     for (const QuestionManquee& q : erreurs)
-        ui->lbErreurs->addItem(
-            tr("%1 — %2 : %3 fois").arg(Texte(q.attendue), DecrireQuestion(q)).arg(q.fois));
+        ui->lbErreurs->addItem(tr("%1 — %2 : %3 fois")
+                                   .arg(Texte(q.attendue), Texte(DecrireQuestionManquee(q)))
+                                   .arg(q.fois));
 }

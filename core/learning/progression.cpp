@@ -10,6 +10,7 @@
 
 #include "learning/sqlite.h"
 #include "platform/system.h"
+#include "vocabulary/conversions.h"
 
 namespace fs = std::filesystem;
 
@@ -576,4 +577,15 @@ std::vector<QuestionManquee> Progression::ErreursFrequentes(std::int64_t profil,
     } catch (const ErreurSqlite& e) {
         Echec("ne peut pas être lue", e);
     }
+}
+
+std::string DecrireQuestionManquee(const QuestionManquee& q) {
+    std::string texte = q.verbe + ", " + std::string(Label(q.forme.temps.mood())) + " " +
+                        std::string(Label(q.forme.temps));
+    if (q.forme.voix != Voice::Active) texte += ", " + std::string(Label(q.forme.voix));
+    const std::string personne = DecrirePersonne(q.forme.nombre, q.forme.personne, q.forme.genre);
+    if (!personne.empty()) texte += ", " + personne;
+    if (q.forme.forme != SentenceForm::Affirmative)
+        texte += ", forme " + std::string(Label(q.forme.forme));
+    return texte;
 }

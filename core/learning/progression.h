@@ -88,6 +88,10 @@ struct QuestionManquee {
     bool operator==(const QuestionManquee&) const = default;
 };
 
+// "appeler, indicatif futur simple, 1ère pers sg" and the like, ", forme négative" at the end of
+// a form other than the affirmative: the question as the lists of mistakes show it.
+std::string DecrireQuestionManquee(const QuestionManquee& question);
+
 struct ReglagesApprentissage {
     double retentionVoulue = 0.9;  // chance of recall at which a skill falls due
     int nouvellesParJour = 20;     // skills practised for the first time, per day and profile
