@@ -66,10 +66,10 @@ VerbesExercice VerbesExercice::DesGroupes(bool reguliers, Etendue irreguliers, E
 
 VerbesExercice VerbesExercice::DesSortes(const VerbKinds& s) {
     const Etendue irr = EtendueDe({s.aller, s.envoyer});
-    const Etendue spec = EtendueDe({s.cer, s.eEr, s.ger, s.eler, s.ayer});
-    if (!s.regular && spec == Etendue::Aucune && irr == Etendue::Cochees)
+    const Etendue changements = EtendueDe({s.cer, s.eEr, s.ger, s.eler, s.ayer});
+    if (!s.regular && changements == Etendue::Aucune && irr == Etendue::Cochees)
         return Verbe(s.aller ? "aller" : "envoyer");
-    return DesGroupes(s.regular, irr, spec, s);
+    return DesGroupes(s.regular, irr, changements, s);
 }
 
 bool VerbesExercice::Tous() const {

@@ -44,9 +44,9 @@ std::optional<VerbesExercice> LireTypeExercice(std::string_view code, const Verb
         return std::nullopt;
     reste.remove_prefix(reguliers ? 9 : 8);
     const auto irr = Jeton(reste, Irreguliers);
-    const auto spec = irr ? Jeton(reste, Speciaux) : std::nullopt;
-    if (!spec || !reste.empty()) return std::nullopt;
-    return VerbesExercice::DesGroupes(reguliers, *irr, *spec, sortes);
+    const auto changements = irr ? Jeton(reste, Speciaux) : std::nullopt;
+    if (!changements || !reste.empty()) return std::nullopt;
+    return VerbesExercice::DesGroupes(reguliers, *irr, *changements, sortes);
 }
 
 std::string TexteTypeExercice(const VerbesExercice& v) {

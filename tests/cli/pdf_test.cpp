@@ -65,20 +65,6 @@ std::vector<std::string> LignesCRLF(const std::string& texte) {
     return lignes;
 }
 
-// pdftotext writes a no-break space as a space.
-std::string Espaces(const std::string& texte) {
-    std::string resultat;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (texte.compare(i, 2, "\u00a0") == 0) {
-            resultat.push_back(' ');
-            ++i;
-        } else {
-            resultat.push_back(texte[i]);
-        }
-    }
-    return resultat;
-}
-
 // The numbered lines "k. ..." of some pages, in order.
 std::vector<std::string> LignesNumerotees(const std::vector<std::string>& pages, std::size_t de,
                                           std::size_t a) {
@@ -122,8 +108,8 @@ TEST_F(PdfCli, FeuilleDesFichiersTexte) {
     const auto reponses = LignesCRLF(LireFichier(Chemin("r.txt")));
     ASSERT_EQ(questions.size(), 40u);
     std::vector<std::string> attendues = Numeroter(questions), corrigees = Numeroter(reponses);
-    for (std::string& l : attendues) l = Espaces(l);
-    for (std::string& l : corrigees) l = Espaces(l);
+    for (std::string& l : attendues) l = CommePdftotext(l);
+    for (std::string& l : corrigees) l = CommePdftotext(l);
     EXPECT_EQ(LignesNumerotees(pages, 0, corrige), attendues);
     EXPECT_EQ(LignesNumerotees(pages, corrige, pages.size()), corrigees);
     const PolicesPdf polices = Polices(Chemin("f.pdf"));

@@ -50,24 +50,10 @@ FeuilleExercices Feuille(std::size_t nombre) {
     return f;
 }
 
-// pdftotext writes a no-break space as a space.
-std::string Espaces(const std::string& texte) {
-    std::string resultat;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        if (texte.compare(i, 2, "\u00a0") == 0) {
-            resultat.push_back(' ');
-            ++i;
-        } else {
-            resultat.push_back(texte[i]);
-        }
-    }
-    return resultat;
-}
-
 std::size_t Chercher(const std::vector<std::string>& lignes, const std::string& ligne,
                      std::size_t debut) {
     for (std::size_t i = debut; i < lignes.size(); ++i)
-        if (lignes[i] == Espaces(ligne)) return i;
+        if (lignes[i] == CommePdftotext(ligne)) return i;
     return std::string::npos;
 }
 

@@ -81,3 +81,16 @@ std::vector<std::string> LignesPdf(const std::string& texte) {
 std::string InfoPdf(const std::filesystem::path& pdf) {
     return Executer("timeout 60 pdfinfo " + Guillemets(pdf) + " 2>&1");
 }
+
+std::string CommePdftotext(const std::string& texte) {
+    std::string resultat;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        if (texte.compare(i, 2, "\u00a0") == 0) {
+            resultat.push_back(' ');
+            ++i;
+        } else {
+            resultat.push_back(texte[i]);
+        }
+    }
+    return resultat;
+}

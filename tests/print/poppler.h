@@ -23,5 +23,8 @@ PolicesPdf Polices(const std::filesystem::path& pdf);
 // The lines of a text, without their ends and trailing spaces; a page break ends a line.
 std::vector<std::string> LignesPdf(const std::string& texte);
 
+// The text as pdftotext gives it back: a no-break space becomes a space.
+std::string CommePdftotext(const std::string& texte);
+
 // pdfinfo's report (page count, "Page size: 595.276 x 841.89 pts (A4)").
 std::string InfoPdf(const std::filesystem::path& pdf);

@@ -1,4 +1,5 @@
-// A temporary folder of a test's own, removed at the end; the progress database goes in it.
+// A temporary folder of a test's own, removed at the end; the progress database goes in it. The
+// core tests open the database by this path, never through XDG_DATA_HOME or HOME.
 #pragma once
 
 #include <unistd.h>
