@@ -21,17 +21,13 @@ Seance::Seance(SourceQuestions source, int nombre, ContexteExercice regles,
       source_(std::move(source)),
       nombre_(nombre) {}
 
-const ContexteExercice* Seance::Regles() const {
-    return generateur_ ? &generateur_->Contexte() : reglesSource_.get();
-}
-
 std::optional<double> Seance::Taux() const {
     if (Comptees() < 1) return std::nullopt;
     return TauxReussite(Comptees(), justes_);
 }
 
 const ContexteExercice* Seance::Contexte() const {
-    return generateur_ ? &generateur_->Contexte() : nullptr;
+    return generateur_ ? &generateur_->Contexte() : reglesSource_.get();
 }
 
 QuestionTiree Seance::Tirer() {
@@ -42,7 +38,7 @@ QuestionTiree Seance::Tirer() {
 
 template <class Action>
 auto Seance::AvecDemande(Action action) const {
-    const ContexteExercice& ctx = *Regles();
+    const ContexteExercice& ctx = *Contexte();
     const QuestionTiree& q = *question_;
     ChoisirFichierModele(*modeles_, q.verbe, ctx.modele);
     const FormRequest demande{
@@ -78,7 +74,7 @@ ReponseEvaluee Seance::Repondre(std::string_view saisie) {
     attendReponse_ = false;
     ReponseEvaluee r{numero_, *question_, std::string(saisie), false, indiceDonne_, std::nullopt};
     r.juste = ReponseAcceptee(saisie, r.Attendue(), r.question.alternatives);
-    if (!r.juste && Regles())
+    if (!r.juste && Contexte())
         r.diagnostic = AvecDemande([&](const FormRequest& demande, const ModelReaders& lecteurs) {
             // The answers drawn stay accepted whatever options changed since.
             std::vector<std::string> acceptees{r.Attendue()};
@@ -94,7 +90,7 @@ ReponseEvaluee Seance::Repondre(std::string_view saisie) {
 }
 
 std::optional<std::string> Seance::DonnerIndice() {
-    if (!attendReponse_ || !Regles()) return std::nullopt;
+    if (!attendReponse_ || !Contexte()) return std::nullopt;
     indiceDonne_ = true;
     return AvecDemande([](const FormRequest& demande, const ModelReaders& lecteurs) {
         return Indice(demande, lecteurs);

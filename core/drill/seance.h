@@ -67,7 +67,9 @@ class Seance {
     bool AttendReponse() const { return attendReponse_; }
     // The last answer given, if any.
     const std::optional<ReponseEvaluee>& DerniereReponse() const { return derniere_; }
-    // The selection of a drill, nullptr for a séance fed by a source or with no question.
+    // The selection, model verb and options of the questions: the generator's, or those given with
+    // a source; nullptr when the séance cannot rebuild the form of a question (no question, or a
+    // source given without them).
     const ContexteExercice* Contexte() const;
 
     // Asks the next question, the one on display counting as wrong when it has no answer;
@@ -98,10 +100,6 @@ class Seance {
     // The form the question on display asks for, with the model file of its verb open.
     template <class Action>
     auto AvecDemande(Action action) const;
-
-    // The selection, model verb and options of the forms asked: the generator's, or those given
-    // with a source; nullptr when the séance cannot rebuild the form of a question.
-    const ContexteExercice* Regles() const;
 
     std::unique_ptr<GenerateurQuestions> generateur_;
     std::unique_ptr<ContexteExercice> reglesSource_;
