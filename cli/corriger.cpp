@@ -3,11 +3,13 @@
 #include "commandes.h"
 #include "diagnosis/diagnostic.h"
 #include "donnees.h"
+#include "drill/exercice.h"
 #include "drill/textequestion.h"
 #include "judge/reponse.h"
 #include "options.h"
 #include "rapportdiagnostic.h"
 #include "sortie.h"
+#include "text/marks.h"
 
 namespace {
 
@@ -48,9 +50,16 @@ int CommandeCorriger(const std::vector<std::string>& arguments) {
                        "« aimer, indicatif présent, 1ère pers sg ».");
         return StatutVerbeRefuse;
     }
+    // Judged as a drill judges it: the form under the options given, and every other form a drill
+    // of the question accepts.
     const FormRequest demande =
-        Demande(lue->verbe, donnees.Modele(), lue->forme, {.garderY = communes.garderY});
-    const Diagnostic diagnostic = Diagnostiquer(demande, donnees.Lecteurs(lue->verbe), *d.reponse);
+        Demande(lue->verbe, donnees.Modele(), lue->forme, communes.Conjugaison());
+    const ModelReaders lecteurs = donnees.Lecteurs(lue->verbe);
+    const std::string attendue = SansMarques(Conjuguer(demande, lecteurs));
+    std::vector<std::string> acceptees{attendue};
+    for (std::string& autre : AutresReponses(demande, lecteurs, attendue))
+        acceptees.push_back(std::move(autre));
+    const Diagnostic diagnostic = Diagnostiquer(demande, lecteurs, *d.reponse, acceptees);
     donnees.SignalerProblemesModeles();
     EcrireFlux(stdout, Rapport(diagnostic));
     return StatutSucces;

@@ -226,8 +226,9 @@ int CommandeTableau(const std::vector<std::string>& arguments) {
         SignalerErreur(saisi + ": " + *absent);
         return StatutVerbeRefuse;
     }
-    const Tableau tableau =
-        RemplirTableau(EtatDuTableau(*verbe, choix, communes.Conjugaison(), donnees));
+    const EtatTableau etat = EtatDuTableau(*verbe, choix, communes.Conjugaison(), donnees);
+    Tableau tableau = RemplirTableau(etat);
+    tableau.titre = TitreTableau(etat, LangueDesMessages());
     if (choix.pdf.fichier) {
         try {
             EcrirePdf(*choix.pdf.fichier, TableauEnPdf(choix.pdf, tableau));

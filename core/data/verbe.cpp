@@ -227,7 +227,9 @@ constexpr std::size_t OctetsMaxPronomsIndirects = 64 * 1024;
 
 }  // namespace
 
-void MarquerPronomsIndirects(TVerbes& verbes, const std::filesystem::path& fichier) {
+namespace {
+
+void MarquerPronoms(TVerbes& verbes, const std::filesystem::path& fichier, bool aussiDirect) {
     std::ifstream flux;
     if (!OuvrirFichierDonnees(flux, fichier)) return;
     LecteurLignes lecteur(flux, LongueurMaxPronomIndirect, OctetsMaxPronomsIndirects);
@@ -241,8 +243,15 @@ void MarquerPronomsIndirects(TVerbes& verbes, const std::filesystem::path& fichi
         const auto debut = verbe.find_first_not_of(" \t\r");
         if (debut == std::string_view::npos) continue;
         verbe = verbe.substr(debut, verbe.find_last_not_of(" \t\r") + 1 - debut);
-        verbes.MarquerPronomIndirect(verbe);
+        verbes.MarquerPronomIndirect(verbe, aussiDirect);
     }
+}
+
+}  // namespace
+
+void MarquerPronomsIndirects(TVerbes& verbes, const std::filesystem::path& fichier) {
+    MarquerPronoms(verbes, fichier, false);
+    MarquerPronoms(verbes, fichier.parent_path() / NomFichierPronomsDirectsAussi, true);
 }
 
 ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {

@@ -26,6 +26,9 @@ struct TVerbe {
     bool HAspire = false;
     // The reflexive pronoun is an indirect object: no agreement (elles se sont parlé).
     bool PronomIndirect = false;
+    // The reflexive pronoun may also be a direct object, the participle then agreeing: both
+    // forms are right (elles se sont donné rendez-vous, elles se sont données à cette cause).
+    bool PronomDirectAussi = false;
     // The model file of a verb of the 2nd or 3rd group (column 27 of its list, without ".txt"),
     // its forms being the model's with the model's root replaced by the verb's; "" for the -er
     // list.
@@ -71,11 +74,13 @@ class TVerbes {
     // The verbs of the 2nd and 3rd groups, in the order of their lists.
     std::span<const TVerbe> AutresGroupes() const { return autres_; }
     std::span<TVerbe> AutresGroupes() { return autres_; }
-    // Marks the reflexive pronoun of the verbs with that name as an indirect object.
-    void MarquerPronomIndirect(std::string_view nom) {
+    // Marks the reflexive pronoun of the verbs with that name as an indirect object, or as an
+    // object that may also be direct.
+    void MarquerPronomIndirect(std::string_view nom, bool aussiDirect = false) {
         for (std::vector<TVerbe>* liste : {&verbes_, &autres_})
             for (TVerbe& v : *liste)
-                if (v.Infinitif == nom) v.PronomIndirect = true;
+                if (v.Infinitif == nom)
+                    (aussiDirect ? v.PronomDirectAussi : v.PronomIndirect) = true;
     }
     auto begin() const { return verbes_.begin(); }
     auto end() const { return verbes_.end(); }
@@ -97,6 +102,8 @@ inline constexpr const char* NomFichierGroupe3 = "verbesGroupe3.txt";
 // The verbs of the list whose reflexive pronoun is an indirect object (elles se sont parlé),
 // one infinitive a line, without pronoun, in the folder of the list.
 inline constexpr const char* NomFichierPronomsIndirects = "verbesPronomIndirect.txt";
+// Those of them whose reflexive pronoun may also be a direct object, in the same form.
+inline constexpr const char* NomFichierPronomsDirectsAussi = "verbesPronomDirectOuIndirect.txt";
 
 // Reads the verb list file (fixed columns), and marks the verbs named by the file
 // NomFichierPronomsIndirects beside it, if there is one. Lines that do not fit the format are
@@ -104,7 +111,8 @@ inline constexpr const char* NomFichierPronomsIndirects = "verbesPronomIndirect.
 // reading stays bounded: a line of more than 1024 bytes is skipped unread, and reading stops after
 // the first MiB (both reported).
 ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier);
-// Marks the verbs of the list (all groups) named in that file, one infinitive a line.
+// Marks the verbs of the list (all groups) named in that file, one infinitive a line, and those
+// of NomFichierPronomsDirectsAussi beside it.
 void MarquerPronomsIndirects(TVerbes& verbes, const std::filesystem::path& fichier);
 // Parses the same format from memory (one verb per line).
 ChargementVerbes ChargerVerbesTexte(std::string_view contenu);

@@ -25,23 +25,6 @@ std::string_view SansPointInterrogation(std::string_view texte) {
     return texte;
 }
 
-// Replaces each ’ by '; whether there was one.
-bool RemplacerApostrophes(std::string& texte) {
-    constexpr std::string_view Typographique = "\u2019";
-    if (texte.find(Typographique) == std::string::npos) return false;
-    std::string droite;
-    for (std::size_t i = 0; i < texte.size();) {
-        if (std::string_view(texte).substr(i).starts_with(Typographique)) {
-            droite.push_back('\'');
-            i += Typographique.size();
-        } else {
-            droite.push_back(texte[i++]);
-        }
-    }
-    texte = std::move(droite);
-    return true;
-}
-
 // An answer that differs from the expected one in the end of one word only, past its first
 // letters: an ending that no form has (nous aimont).
 bool TerminaisonInventee(std::string_view reponse, std::string_view attendue) {
@@ -169,10 +152,8 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
         }
     }
 
-    // A typographic apostrophe is one fault of its own; the rest of the answer is read with the
-    // straight one.
-    std::string droite(reponse);
-    const bool apostrophe = RemplacerApostrophes(droite);
+    // A typographic apostrophe is the straight one, as the check of the answer reads it.
+    const std::string droite = AvecApostrophesDroites(reponse);
     const Contexte contexte = Preparer(demande, lecteurs);
     const ReponseNormalisee normalisee(droite);
     std::optional<Correspondance> meilleure;
@@ -201,16 +182,6 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
             for (const Fait& f : FaitsDeSurface(ensemble)) faits.push_back(f);
             meilleure = Correspondance{faits, NombreCodes(faits), a};
         }
-    }
-    if (apostrophe) {
-        const Fait fait{CodeDiagnostic::Autre, Sorte::Apostrophe};
-        const auto juste =
-            std::find_if(acceptees.begin(), acceptees.end(),
-                         [&](const std::string& a) { return ReponseJuste(droite, a); });
-        if (juste != acceptees.end())
-            meilleure = Correspondance{{fait}, 1, *juste};
-        else if (meilleure)
-            meilleure->faits.push_back(fait);
     }
     if (meilleure) {
         resultat.attendue = meilleure->attendue;

@@ -60,6 +60,10 @@ std::string PhraseOrthographe(std::string_view v, std::string_view inf, const Fo
     if (inf.ends_with("yer")) {
         if (inf.ends_with("ayer") && d.options.garderY)
             return debut + "garde son y à toutes les formes avec ces réglages";
+        if (inf.ends_with("ayer"))
+            return debut +
+                   "change le y en i devant un e muet, ou le garde (les deux orthographes sont "
+                   "admises)";
         return debut + "change le y en i devant un e muet";
     }
     if (inf.ends_with("eler") && Contient(e, "ll")) return debut + "double le l devant un e muet";
@@ -67,11 +71,23 @@ std::string PhraseOrthographe(std::string_view v, std::string_view inf, const Fo
     const std::string_view radical = inf.substr(0, inf.size() - 2);
     const std::size_t e_aigu = radical.rfind("é");
     const std::size_t e_muet = radical.rfind('e');
-    if (e_aigu != std::string_view::npos && (e_muet == std::string_view::npos || e_aigu > e_muet))
+    if (e_aigu != std::string_view::npos && (e_muet == std::string_view::npos || e_aigu > e_muet)) {
+        // The traditional future and conditional keep the é (je céderai).
+        if (!Contient(e, "è"))
+            return debut + "garde son é au futur et au conditionnel en orthographe traditionnelle";
         return debut + "change le é en è devant une syllabe muette";
+    }
     if (e_muet != std::string_view::npos)
         return debut + "change le e en è devant une syllabe muette";
     return debut + "change d'orthographe à cette forme";
+}
+
+// The verbs with two auxiliaries whose choice follows the meaning rather than a direct object
+// (il est demeuré fidèle, il a demeuré à Paris; cela m'a convenu, nous sommes convenus).
+bool AuxiliaireSelonLeSens(std::string_view infinitif) {
+    for (std::string_view v : {"demeurer", "convenir", "disconvenir", "déchoir"})
+        if (infinitif == v) return true;
+    return false;
 }
 
 std::string PhraseAuxiliaire(std::string_view v, const FormRequest& d, bool hAspire) {
@@ -91,6 +107,15 @@ std::string PhraseAuxiliaire(std::string_view v, const FormRequest& d, bool hAsp
             if (d.options.avoirDeuxAuxiliaires)
                 return "Avec l'option « avoir » des verbes à deux auxiliaires, " + verbe +
                        " se conjugue avec avoir aux temps composés";
+            if (AuxiliaireSelonLeSens(d.verb.Infinitif))
+                return verbe +
+                       " se conjugue avec être ou avec avoir selon le sens, et le programme le "
+                       "conjugue ici avec être";
+            // accourir takes either without a change of meaning.
+            if (d.verb.Infinitif == "accourir")
+                return verbe +
+                       " se conjugue avec être ou avec avoir, et le programme le conjugue ici "
+                       "avec être";
             return verbe + " se conjugue avec être quand il n'a pas de complément d'objet direct";
         default:
             break;
@@ -104,10 +129,16 @@ std::string PhraseAccord(std::string_view v, const FormRequest& d, bool hAspire)
                           &ChoisirAuxiliaire(d.verb, d.options.avoirDeuxAuxiliaires &&
                                                          d.tense.compound()) == &VerbeEtre;
     if (!d.tense.compound() && d.tense.simple == SimpleTense::ParticiplePast) {
-        if (!avecEtre) return "Ici, " + participe + " s'écrit sans accord";
+        if (!avecEtre)
+            return "Le programme demande " + participe +
+                   " tel qu'il s'écrit avec avoir, sans accord";
         return "Employé seul, " + participe + " s'accorde ici au " + std::string(Label(d.gender)) +
                (d.number == Number::Plural ? " pluriel" : " singulier");
     }
+    if (d.voice == Voice::Pronominal && d.verb.PronomIndirect && d.verb.PronomDirectAussi)
+        return "Le participe passé " + De(v, hAspire) +
+               " ne s'accorde pas si le pronom réfléchi est complément d'objet indirect, et "
+               "s'accorde avec le sujet s'il est complément direct";
     if (d.voice == Voice::Pronominal && d.verb.PronomIndirect)
         return "Le pronom réfléchi " + De(v, hAspire) +
                " est complément d'objet indirect, donc le participe passé ne s'accorde pas";
@@ -212,10 +243,6 @@ std::string Phrase(const Fait& f, const FormRequest& d, bool hAspire, std::strin
             phrase = "Les majuscules ne sont pas celles de la forme attendue";
             break;
         case CodeDiagnostic::Autre:
-            if (f.sorte == Sorte::Apostrophe) {
-                phrase = "L'apostrophe attendue est l'apostrophe droite (')";
-                break;
-            }
             phrase = "Comparez lettre à lettre avec la forme attendue " + De(v, hAspire);
             break;
     }

@@ -22,7 +22,6 @@ enum class Sorte : std::uint8_t {
     T,           // the -t- of the interrogative
     Trait,       // the hyphens of the interrogative
     Ordre,       // the subject before the verb
-    Apostrophe,  // a typographic apostrophe (’) typed for the straight one (')
     TeElide,     // t' of va-t'en written as the -t- of the interrogative
     Inventee,    // an ending no form of the verb has
 };

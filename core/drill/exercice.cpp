@@ -7,6 +7,7 @@
 #include "drill/tirage.h"
 #include "engine/conjengine.h"
 #include "engine/specialverbs.h"
+#include "judge/negationinfinitif.h"
 #include "text/marks.h"
 #include "vocabulary/conversions.h"
 
@@ -232,6 +233,28 @@ std::vector<std::string> AutresReponses(const FormRequest& demande, const ModelR
                     std::find(autres.begin(), autres.end(), forme) == autres.end())
                     autres.push_back(std::move(forme));
             }
+        }
+    }
+    // A reflexive pronoun that may be a direct object as well as an indirect one: the participle
+    // may agree (elles se sont données à cette cause).
+    if (demande.voice == Voice::Pronominal && v.PronomIndirect && v.PronomDirectAussi) {
+        TVerbe direct = v;
+        direct.PronomIndirect = false;
+        const FormRequest autre{direct,         demande.model,  demande.voice,
+                                demande.tense,  demande.form,   demande.number,
+                                demande.person, demande.gender, demande.options};
+        std::string forme = SansMarques(Conjuguer(autre, lecteurs));
+        if (forme != attendue && forme != NonDisponible &&
+            std::find(autres.begin(), autres.end(), forme) == autres.end())
+            autres.push_back(std::move(forme));
+    }
+    // "n'avoir pas aimé" is as right as "ne pas avoir aimé".
+    if (demande.tense.mood() == Mood::Infinitive && demande.form == SentenceForm::Negative) {
+        const std::size_t n = autres.size();
+        for (std::size_t k = 0; k <= n; ++k) {
+            const auto autre = PasApresLAuxiliaire(k == n ? attendue : std::string_view(autres[k]));
+            if (autre && std::find(autres.begin(), autres.end(), *autre) == autres.end())
+                autres.push_back(*autre);
         }
     }
     return autres;

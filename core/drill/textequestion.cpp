@@ -3,6 +3,7 @@
 #include <array>
 
 #include "drill/exercice.h"
+#include "judge/reponse.h"
 #include "vocabulary/conversions.h"
 
 std::string TexteQuestion(const TVerbe& verbe, const FormRequest& f, bool masquerIndicatif,
@@ -35,12 +36,27 @@ std::optional<TVerbe> VerbeNomme(std::string_view nom, const TVerbes& liste) {
     return verbe;
 }
 
+// The question as this program writes it: the typographic apostrophe as the straight one, and
+// "1re", the usual abbreviation of "première", as "1ère".
+std::string CommeEcrite(std::string_view texte) {
+    std::string ecrite = AvecApostrophesDroites(texte);
+    constexpr std::string_view Abregee = "1re ", Ecrite = "1ère ";
+    for (std::size_t k = ecrite.find(Abregee); k != std::string::npos;
+         k = ecrite.find(Abregee, k + Ecrite.size())) {
+        if (k == 0 || ecrite[k - 1] == ' ') ecrite.replace(k, Abregee.size(), Ecrite);
+    }
+    return ecrite;
+}
+
 }  // namespace
 
-std::optional<QuestionLue> LireQuestion(std::string_view texte, const TVerbes& liste,
+std::optional<QuestionLue> LireQuestion(std::string_view lue, const TVerbes& liste,
                                         const ListeHAspires& hAspires) {
+    if (lue.size() > 300) return std::nullopt;
+    const std::string ecrite = CommeEcrite(lue);
+    const std::string_view texte = ecrite;
     const std::size_t virgule = texte.find(',');
-    if (virgule == std::string_view::npos || texte.size() > 300) return std::nullopt;
+    if (virgule == std::string_view::npos) return std::nullopt;
     const std::optional<TVerbe> verbe = VerbeNomme(texte.substr(0, virgule), liste);
     if (!verbe) return std::nullopt;
     // Every form the text could name is written again and compared: the reading is the exact

@@ -27,5 +27,6 @@ struct QuestionLue {
 // Reads a question text as TexteQuestion writes it, with or without the mood of the indicative,
 // for a verb of the list (avoir and être included). Nothing when the text names no verb of the
 // list or no form the drill can ask for (a voice, gender or sentence form the verb or tense lacks).
+// "1re pers" reads as "1ère pers", and a typographic apostrophe as the straight one.
 std::optional<QuestionLue> LireQuestion(std::string_view texte, const TVerbes& liste,
                                         const ListeHAspires& hAspires);

@@ -1,6 +1,10 @@
 #include "judge/reponse.h"
 
-bool ReponseJuste(std::string_view saisie, std::string_view attendue) {
+namespace {
+
+constexpr std::string_view ApostropheTypographique = "\u2019";
+
+bool JusteALaLettre(std::string_view saisie, std::string_view attendue) {
     if (saisie == attendue) return true;
     constexpr std::string_view FinQuestion = " ?";
     if (!attendue.ends_with(FinQuestion)) return false;
@@ -8,6 +12,28 @@ bool ReponseJuste(std::string_view saisie, std::string_view attendue) {
     if (!saisie.starts_with(phrase)) return false;
     const std::string_view fin = saisie.substr(phrase.size());
     return fin.empty() || fin == "?";
+}
+
+}  // namespace
+
+std::string AvecApostrophesDroites(std::string_view texte) {
+    std::string droite;
+    droite.reserve(texte.size());
+    for (std::size_t i = 0; i < texte.size();) {
+        if (texte.substr(i).starts_with(ApostropheTypographique)) {
+            droite.push_back('\'');
+            i += ApostropheTypographique.size();
+        } else {
+            droite.push_back(texte[i++]);
+        }
+    }
+    return droite;
+}
+
+bool ReponseJuste(std::string_view saisie, std::string_view attendue) {
+    if (saisie.find(ApostropheTypographique) == std::string_view::npos)
+        return JusteALaLettre(saisie, attendue);
+    return JusteALaLettre(AvecApostrophesDroites(saisie), attendue);
 }
 
 bool ReponseAcceptee(std::string_view saisie, std::string_view attendue,

@@ -109,15 +109,15 @@ std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm fo
     return titre;
 }
 
-std::string TitreTableau(const EtatTableau& etat) {
+std::string TitreTableau(const EtatTableau& etat, Langue langue) {
     const TVerbe& verbe = etat.VerbeAffiche;
     if (etat.Reforme1990 || verbe.InfinitifTraditionnel.empty())
         return TitreTableau(verbe, etat.VoixChoisie, etat.FormeChoisie, etat.GenreChoisi,
-                            *etat.RefHAspires);
+                            *etat.RefHAspires, langue);
     TVerbe traditionnel = verbe;
     traditionnel.Infinitif = verbe.InfinitifTraditionnel;
     return TitreTableau(traditionnel, etat.VoixChoisie, etat.FormeChoisie, etat.GenreChoisi,
-                        *etat.RefHAspires);
+                        *etat.RefHAspires, langue);
 }
 
 Voice VoixEffective(const TVerbe& verbe, Voice voixChoisie) {

@@ -68,7 +68,7 @@ std::string TitreTableau(const TVerbe& verbe, Voice voixChoisie, SentenceForm fo
                          Langue langue = Langue::Francais);
 // The title of the table of that state, the verb named in the spelling chosen (asseoir,
 // connaître in the traditional one).
-std::string TitreTableau(const EtatTableau& etat);
+std::string TitreTableau(const EtatTableau& etat, Langue langue = Langue::Francais);
 
 // The voice passed to the engine: the pronominal voice for a pronominal verb, else the chosen one.
 Voice VoixEffective(const TVerbe& verbe, Voice voixChoisie);

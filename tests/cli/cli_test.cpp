@@ -572,3 +572,44 @@ TEST(TexteTableau, TerminalColoursAndCharacterAlignment) {
 }
 
 }  // namespace
+
+// Under an English locale every mistake in the command line is told in English: the first line
+// of the standard error for a table of wrong command lines.
+TEST(ConjerCli, MistakesAreToldInEnglishUnderAnEnglishLocale) {
+    const std::vector<std::string> anglais{
+        "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"};
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cas{
+        {{"foo"}, "unknown command: \"foo\" (see \"conjer-cli --help\")"},
+        {{"formes"}, "formes: no verb given"},
+        {{"formes", "--bidule"}, "unknown option: --bidule"},
+        {{"formes", "--orthographe", "x", "aimer"},
+         "invalid value for --orthographe: \"x\" (possible values: 1990, traditionnelle)"},
+        {{"formes", "--voix", "passif", "venir"},
+         "venir: this program does not offer the passive voice for this verb"},
+        {{"tableau", "aimer", "chanter"}, "tableau: give one verb only"},
+        {{"corriger"}, "corriger: --question QUESTION and --reponse ANSWER are required"},
+        {{"corriger", "--question", "x", "--reponse", "y"},
+         "unreadable question: \"x\". Write it as the exercise files write it, for example "
+         "\"aimer, indicatif présent, 1ère pers sg\"."},
+        {{"exercices", "x"}, "exercices: \"x\" is not a valid whole number."},
+        {{"exercices", "0", "--questions", "q", "--reponses", "r"},
+         "exercices: the number of questions must be between 1 and 1000000"},
+        {{"exercices", "3"},
+         "exercices: --questions FILE and --reponses FILE are required (or "
+         "--pdf FILE)"},
+        {{"exercices", "3", "--type", "zz"}, "unknown kind of exercise: \"zz\""},
+        {{"exercices", "3", "--modes", ""}, "the option --modes is empty"},
+        {{"revision", "--retention", "2"}, "--retention needs a number from 0.5 to 0.99"},
+        {{"revision", "--profil", ""}, "--profil needs a name"},
+        {{"profils", "x"}, "profils: no argument is expected"},
+        {{"dire"}, "dire: give the text to say"},
+        {{"dire", "bonjour"}, "dire: --wav FILE is required"},
+    };
+    for (const auto& [arguments, message] : cas) {
+        const Execution e = ExecuterDans(anglais, false, arguments);
+        EXPECT_NE(e.statut, 0);
+        EXPECT_EQ(Lignes(e.erreurs).empty() ? "" : Lignes(e.erreurs).front(),
+                  "conjer-cli: " + message)
+            << arguments.front();
+    }
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "executer.h"
@@ -21,11 +22,51 @@ TEST(CorrigerCli, RightAnswerIsJuste) {
              {"aimer, passé composé, 3e pers sg, forme interrogative", "a-t-il aimé?"},
              {"se laver, indicatif passé composé, 3e pers pl, fém, forme négative",
               "elles ne se sont pas lavées"},
-             {"payer, indicatif présent, 1ère pers sg", "je paie"}}) {
+             {"payer, indicatif présent, 1ère pers sg", "je paie"},
+             // The forms a drill accepts as well: the -ayer verbs keep their y or not, the
+             // typographic apostrophe is the straight one, and "1re" reads as "1ère".
+             {"payer, indicatif présent, 3e pers sg", "il paye"},
+             {"essayer, indicatif futur simple, 1ère pers sg", "j'essayerai"},
+             {"balayer, subjonctif présent, 3e pers pl", "qu'ils balayent"},
+             {"aimer, subjonctif présent, 1re pers sg", "que j’aime"},
+             {"aimer, infinitif passé, forme négative", "n'avoir pas aimé"}}) {
         const Execution r = Corriger(question, reponse);
         EXPECT_EQ(r.statut, 0) << r.erreurs;
         EXPECT_EQ(r.sortie, "juste\n") << question;
     }
+}
+
+// The options that change a form change what is right, as they do in a drill; the forms of the
+// other spelling and of the other auxiliary stay accepted.
+TEST(CorrigerCli, JudgesUnderTheOptionsAsTheDrillsDo) {
+    const std::vector<std::tuple<std::string, std::string, std::vector<std::string>, std::string>>
+        cas{
+            {"céder, indicatif futur simple, 1ère pers sg", "je cèderai", {}, "juste\n"},
+            {"céder, indicatif futur simple, 1ère pers sg", "je céderai", {}, "juste\n"},
+            {"céder, indicatif futur simple, 1ère pers sg",
+             "je céderai",
+             {"--orthographe", "traditionnelle"},
+             "juste\n"},
+            {"protéger, indicatif futur simple, 1ère pers sg", "je protégerai", {}, "juste\n"},
+            {"rapiécer, conditionnel présent, 3e pers sg", "il rapiécerait", {}, "juste\n"},
+            {"monter, indicatif passé composé, 3e pers pl, fém",
+             "elles sont montées",
+             {},
+             "juste\n"},
+            {"monter, indicatif passé composé, 3e pers pl, fém",
+             "elles ont monté",
+             {"--auxiliaire-avoir"},
+             "juste\n"},
+        };
+    for (const auto& [question, reponse, options, attendu] : cas) {
+        const Execution r = Corriger(question, reponse, options);
+        EXPECT_EQ(r.statut, 0) << r.erreurs;
+        EXPECT_EQ(r.sortie, attendu) << question << " : " << reponse;
+    }
+    const Execution faux = Corriger("monter, indicatif passé composé, 3e pers pl, fém",
+                                    "elles ont montées", {"--auxiliaire-avoir"});
+    EXPECT_EQ(faux.sortie.substr(0, faux.sortie.find('\n', 6)),
+              "faux\ncorrection: elles ont monté");
 }
 
 TEST(CorrigerCli, WrongAnswerGivesCorrectionCodesAndSentences) {
@@ -46,11 +87,17 @@ TEST(CorrigerCli, WrongAnswerGivesCorrectionCodesAndSentences) {
     EXPECT_EQ(lignes[3], "manger garde un e après le g devant a et o : nous mangeons.");
 }
 
+// Both spellings of an -ayer verb are right; the option chooses the one the correction shows.
 TEST(CorrigerCli, TheOptionsOfTheDrillChangeTheExpectedAnswer) {
-    EXPECT_EQ(Corriger("payer, indicatif présent, 1ère pers sg", "je paye", {"--garder-y"}).sortie,
-              "juste\n");
-    const Execution r = Corriger("payer, indicatif présent, 1ère pers sg", "je paye");
-    EXPECT_EQ(Lignes(r.sortie).at(2), "diagnostic: orthographe");
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, {"--garder-y"}})
+        EXPECT_EQ(Corriger("payer, indicatif présent, 1ère pers sg", "je paye", options).sortie,
+                  "juste\n");
+    EXPECT_EQ(Lignes(Corriger("payer, indicatif présent, 3e pers pl", "ils zzz").sortie).at(1),
+              "correction: ils paient");
+    EXPECT_EQ(
+        Lignes(Corriger("payer, indicatif présent, 3e pers pl", "ils zzz", {"--garder-y"}).sortie)
+            .at(1),
+        "correction: ils payent");
 }
 
 TEST(CorrigerCli, UnreadableQuestionIsStatusTwoWithAFrenchMessage) {

@@ -42,8 +42,9 @@ TEST(OptionsCli, FormesFollowTheOptions) {
         {{"--orthographe", "traditionnelle", "geler"}, Present1, "je gèle"},
         {{"hacker"}, Present1, "j'hacke"},
         {{"--h-aspire", "hacker"}, Present1, "je hacke"},
-        {{"se ressembler"}, PronominalPasseElles, "elles se sont ressemblées"},
-        {{"--pronom-indirect", "se ressembler"}, PronominalPasseElles, "elles se sont ressemblé"},
+        {{"se textoter"}, PronominalPasseElles, "elles se sont textotées"},
+        {{"--pronom-indirect", "se textoter"}, PronominalPasseElles, "elles se sont textoté"},
+        {{"se ressembler"}, PronominalPasseElles, "elles se sont ressemblé"},
         {{"se parler"}, PronominalPasseElles, "elles se sont parlé"},
         {{"Aimer"}, Present1, "j'aime"},
     };
@@ -96,7 +97,7 @@ TEST(OptionsCli, ExercicesAnswerAsTheOptionsChoose) {
         EXPECT_TRUE(e.starts_with("monter") || e.starts_with("remonter") ||
                     e.starts_with("passer") || e.starts_with("repasser") ||
                     e.starts_with("rentrer") || e.starts_with("retourner") ||
-                    e.starts_with("demeurer"))
+                    e.starts_with("entrer") || e.starts_with("demeurer"))
             << e;
         EXPECT_EQ(a.find("ée"), std::string::npos) << a;
         EXPECT_EQ(a.find("és"), std::string::npos) << a;

@@ -256,28 +256,18 @@ class DrillTest : public TestProgramme {
         QTest::newRow("blanc final") << "blanc";
         QTest::newRow("majuscule") << "majuscule";
         QTest::newRow("accent manquant") << "accent";
-        QTest::newRow("apostrophe typographique") << "apostrophe";
     }
     void wrongAnswersAreByteExact() {
         QFETCH(QString, quoi);
-        QString faute;
-        if (quoi == "apostrophe") {
-            // The subjunctive of avoir has an apostrophe at every other person.
-            Selectionner({{"cbInd", false}, {"cbMOthers", false}});
-            Declencher("mConjAvoir");
-            Edit("edQuestions")->setText("20");
-            QVERIFY(QuestionAvec([](const QString& r) { return r.contains("'"); }, 10));
-            faute = Attendue().replace("'", "’");
-        } else {
-            // Every compound form of être holds "été".
-            Selectionner({{"cbTSimp", false}});
-            Declencher("mConjEtre");
-            Cliquer("btQuestion");
-            QVERIFY2(Attendue().contains("é"), qPrintable(Attendue()));
-            faute = quoi == "blanc"       ? Attendue() + " "
-                    : quoi == "majuscule" ? Attendue().left(1).toUpper() + Attendue().mid(1)
-                                          : Attendue().replace("é", "e");
-        }
+        // Every compound form of être holds "été".
+        Selectionner({{"cbTSimp", false}});
+        Declencher("mConjEtre");
+        Cliquer("btQuestion");
+        QVERIFY2(Attendue().contains("é"), qPrintable(Attendue()));
+        const QString faute = quoi == "blanc" ? Attendue() + " "
+                              : quoi == "majuscule"
+                                  ? Attendue().left(1).toUpper() + Attendue().mid(1)
+                                  : Attendue().replace("é", "e");
         const int avant = fConjER().SeanceEnCours().Fausses();
         Repondre(faute);
         QCOMPARE(Edit("edEvaluation")->text(), "Faux! La conjugaison correcte est: " + Attendue());
@@ -285,6 +275,19 @@ class DrillTest : public TestProgramme {
         QCOMPARE(fConjER().SeanceEnCours().Fausses(), avant + 1);
         QCOMPARE(QString::fromStdString(fConjER().SeanceEnCours().DerniereReponse()->donnee),
                  faute);
+    }
+
+    // The typographic apostrophe that phones and many keyboards type counts as the straight one.
+    void typographicApostropheIsRight() {
+        // The subjunctive of avoir has an apostrophe at every other person.
+        Selectionner({{"cbInd", false}, {"cbMOthers", false}});
+        Declencher("mConjAvoir");
+        Edit("edQuestions")->setText("20");
+        QVERIFY(QuestionAvec([](const QString& r) { return r.contains("'"); }, 10));
+        const int avant = fConjER().SeanceEnCours().Justes();
+        Repondre(Attendue().replace("'", "’"));
+        QCOMPARE(Edit("edEvaluation")->text(), QString("Bonne réponse!"));
+        QCOMPARE(fConjER().SeanceEnCours().Justes(), avant + 1);
     }
 
     // Every answer reaches the observer of the drills: question, expected and given answer.

@@ -21,8 +21,8 @@ TEST(ListesGroupes, TheProgramsListsLoadWholeAndFitTheirModels) {
     EXPECT_EQ(d.groupes.problemes, std::vector<std::string>{});
     EXPECT_EQ(d.Problemes(), std::vector<std::string>{});
     EXPECT_GT(d.verbes.verbes.AutresGroupes().size(), 500u);
-    // The -er list stays as it was: the drills draw from it alone.
-    EXPECT_EQ(d.verbes.verbes.count(), 295);
+    // The -er list, which the drills of its kinds draw from alone.
+    EXPECT_EQ(d.verbes.verbes.count(), 296);
     for (const TVerbe& v : d.verbes.verbes.AutresGroupes()) {
         EXPECT_FALSE(v.Modele.empty()) << v.Infinitif;
         const auto modele = TIniFile::Ouvrir(fs::path(CONJER_DATA_DIR) / (v.Modele + ".txt"));

@@ -12,20 +12,19 @@ const std::filesystem::path Donnees = CONJER_DATA_DIR;
 TEST(ListeHAspires, TheDataFileHoldsTheAspiratedHVerbsOnly) {
     const auto liste = ListeHAspires::Lire(Donnees / NomFichierHAspires);
     ASSERT_TRUE(liste->Lue());
-    EXPECT_EQ(liste->Taille(), 54u);
+    EXPECT_EQ(liste->Taille(), 55u);
     // Some verbs the dictionaries mark with an aspirated h, among them verbs that an older
     // built-in list of 29 lacked (hâbler, herser, houer, hongroyer).
     for (const char* verbe :
          {"hâbler",    "habler", "hacher",   "hâler",   "haranguer", "harpailler",
           "harper",    "hâter",  "herscher", "herser",  "heurter",   "hisser",
           "hongroyer", "hotter", "houer",    "houpper", "huer",      "hululer",
-          "hurler",    "hutter", "haïr",     "hennir",  "honnir"})
+          "humer",     "hurler", "hutter",   "haïr",    "hennir",    "honnir"})
         EXPECT_TRUE(liste->Contient(verbe)) << verbe;
     // Verbs with a mute h (l'hameçon, j'hameçonne), and words that are not infinitives of the
     // list.
-    for (const char* verbe :
-         {"habiter", "habiller", "hésiter", "héberger", "hériter", "honorer", "hameçonner", "humer",
-          "ululer", "hurl", "hurlerr", "se hisser", "", "h"})
+    for (const char* verbe : {"habiter", "habiller", "hésiter", "héberger", "hériter", "honorer",
+                              "hameçonner", "ululer", "hurl", "hurlerr", "se hisser", "", "h"})
         EXPECT_FALSE(liste->Contient(verbe)) << verbe;
 }
 

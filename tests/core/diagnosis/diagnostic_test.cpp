@@ -151,9 +151,8 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"aimer", "actif", Neg, Ind, "présent", Sg, P2, M, "tu n'aime pas", "terminaison"},
         Cas{"appeler", "actif", Aff, Ind, "présent", Pl, P3, M, "ils appele",
             "orthographe,terminaison"},
-        // autre, and the typographic apostrophe, alone or with another fault
-        Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "j’aime", "autre"},
-        Cas{"aimer", "actif", Aff, Ind, "imparfait", Sg, P1, M, "j’aimai", "terminaison,autre"},
+        // autre; a typographic apostrophe is no fault of its own
+        Cas{"aimer", "actif", Aff, Ind, "imparfait", Sg, P1, M, "j’aimai", "terminaison"},
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "je chante", "autre"},
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "", "autre"}));
 
@@ -181,8 +180,6 @@ TEST(Phrases, UseTheVerbOfTheQuestion) {
          "a-t-il aimé ?"},
         {{"manger", "actif", Aff, Ind, "présent", Pl, P1, M, "nous mangons", ""},
          "manger garde un e après le g devant a et o : nous mangeons."},
-        {{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "j’aime", ""},
-         "L'apostrophe attendue est l'apostrophe droite (') : j'aime."},
         {{"en aller", "pronominal", Aff, Imp, "présent", Sg, P2, M, "va-t-en", ""},
          "Après l'impératif, t' est le pronom te élidé : il prend une apostrophe, pas un trait "
          "d'union : va-t'en."},
@@ -233,10 +230,18 @@ TEST(Phrases, FollowTheIndirectReflexivesAndTheAvoirOption) {
               "avoir aux temps composés : ils ont monté.");
 }
 
-// Right answers, and the question mark the check lets the learner leave out.
+// Right answers, with the question mark the check lets the learner leave out and the
+// typographic apostrophe it reads as the straight one.
 TEST(Diagnostic, NeverFaultsARightAnswer) {
     for (std::string_view reponse : {"a-t-il aimé ?", "a-t-il aimé?", "a-t-il aimé"}) {
         const Cas c{"aimer", "actif", Int, Ind, "passé composé", Sg, P3, M, reponse, ""};
+        const Diagnostic d = Diagnostiquer(c, DonneesDiagnostic::Toutes().Verbe("aimer"));
+        EXPECT_TRUE(d.juste) << reponse;
+        EXPECT_TRUE(d.constats.empty()) << reponse;
+    }
+    for (std::string_view reponse : {"n’as-tu pas aimé ?", "n’as-tu pas aimé"}) {
+        const Cas c{"aimer", "actif", "interrogative-négative", Ind, "passé composé", Sg, P2, M,
+                    reponse, ""};
         const Diagnostic d = Diagnostiquer(c, DonneesDiagnostic::Toutes().Verbe("aimer"));
         EXPECT_TRUE(d.juste) << reponse;
         EXPECT_TRUE(d.constats.empty()) << reponse;

@@ -152,4 +152,166 @@ TEST(GenererQuestion, CarriesTheOtherCorrectAnswers) {
     EXPECT_GT(monter, 5);
 }
 
+// The verbs of the shipped list whose forms a learner may write in two ways, or whose pronoun is
+// an indirect object: what the drill expects and what it accepts beside it.
+TEST(AutresReponses, OfTheShippedList) {
+    const TVerbes liste = ChargerVerbes(std::string(CONJER_DATA_DIR) + "/verbesER.txt").verbes;
+    FichiersModeles modeles(CONJER_DATA_DIR);
+    const TVerbe modele = VerbeModele(liste);
+    struct Cas {
+        std::string_view verbe;
+        Voice voix;
+        SentenceForm forme;
+        std::string_view mode, temps, nombre, personne, genre;
+        ConjugationOptions options;
+        std::string_view attendue;
+        std::vector<std::string> alternatives;
+    };
+    const std::vector<Cas> cas{
+        // A pronoun that may be a direct object as well as an indirect one: both agreements.
+        {"donner",
+         Voice::Pronominal,
+         SentenceForm::Affirmative,
+         Ind,
+         "passé composé",
+         Pl,
+         P3,
+         F,
+         {},
+         "elles se sont donné",
+         {"elles se sont données"}},
+        {"acheter",
+         Voice::Pronominal,
+         SentenceForm::Affirmative,
+         Ind,
+         "passé composé",
+         Pl,
+         P3,
+         F,
+         {},
+         "elles se sont acheté",
+         {"elles se sont achetées"}},
+        // Indirect only: no agreement, nothing else accepted.
+        {"succéder",
+         Voice::Pronominal,
+         SentenceForm::Affirmative,
+         Ind,
+         "passé composé",
+         Pl,
+         P3,
+         M,
+         {},
+         "ils se sont succédé",
+         {}},
+        {"ressembler",
+         Voice::Pronominal,
+         SentenceForm::Affirmative,
+         Ind,
+         "passé composé",
+         Pl,
+         P3,
+         F,
+         {},
+         "elles se sont ressemblé",
+         {}},
+        {"téléphoner",
+         Voice::Pronominal,
+         SentenceForm::Affirmative,
+         Ind,
+         "passé composé",
+         Pl,
+         P3,
+         F,
+         {},
+         "elles se sont téléphoné",
+         {}},
+        {"pardonner",
+         Voice::Pronominal,
+         SentenceForm::Affirmative,
+         Ind,
+         "passé composé",
+         Pl,
+         P3,
+         M,
+         {},
+         "ils se sont pardonné",
+         {}},
+        // entrer takes être, or avoir with a direct object.
+        {"entrer",
+         Voice::Active,
+         SentenceForm::Affirmative,
+         Ind,
+         "passé composé",
+         Sg,
+         P3,
+         F,
+         {},
+         "elle est entrée",
+         {"elle a entré"}},
+        {"entrer",
+         Voice::Active,
+         SentenceForm::Affirmative,
+         Ind,
+         "passé composé",
+         Sg,
+         P3,
+         F,
+         {.avoirDeuxAuxiliaires = true},
+         "elle a entré",
+         {"elle est entrée"}},
+        // pas before or after the auxiliary of a negative infinitive.
+        {"aimer",
+         Voice::Active,
+         SentenceForm::Negative,
+         "infinitif",
+         "passé",
+         "-",
+         "-",
+         M,
+         {},
+         "ne pas avoir aimé",
+         {"n'avoir pas aimé"}},
+        {"laver",
+         Voice::Pronominal,
+         SentenceForm::Negative,
+         "infinitif",
+         "passé",
+         "-",
+         "-",
+         F,
+         {},
+         "ne pas s'être lavée",
+         {"ne s'être pas lavée"}},
+        {"aimer",
+         Voice::Active,
+         SentenceForm::Negative,
+         "infinitif",
+         "présent",
+         "-",
+         "-",
+         M,
+         {},
+         "ne pas aimer",
+         {}},
+    };
+    for (const Cas& c : cas) {
+        const TVerbe verbe = ChercherVerbe(c.verbe, liste);
+        ASSERT_NE(verbe.Classe, VerbClass::Unknown) << c.verbe;
+        ChoisirFichierModele(modeles, verbe, modele);
+        const FormRequest demande{.verb = verbe,
+                                  .model = modele,
+                                  .voice = c.voix,
+                                  .tense = TempsDe(c.mode, c.temps),
+                                  .form = c.forme,
+                                  .number = NombreDe(c.nombre),
+                                  .person = PersonneDe(c.personne),
+                                  .gender = GenreDe(c.genre),
+                                  .options = c.options};
+        const std::string attendue = SansMarques(Conjuguer(demande, LecteursDe(modeles)));
+        EXPECT_EQ(attendue, c.attendue) << c.verbe;
+        EXPECT_EQ(AutresReponses(demande, LecteursDe(modeles), attendue), c.alternatives)
+            << c.verbe << " : " << attendue;
+    }
+}
+
 }  // namespace

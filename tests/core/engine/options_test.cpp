@@ -162,13 +162,19 @@ TEST(VerbeTape, AnIndirectReflexiveLeavesTheParticipleAlone) {
 TEST(PronomsIndirects, TheDataFileMarksTheListedVerbs) {
     const TVerbes liste =
         ChargerVerbes(std::filesystem::path(CONJER_DATA_DIR) / NomFichierVerbes).verbes;
-    for (const char* nom : {"acheter", "demander", "donner", "envoyer", "parler"}) {
+    for (const char* nom : {"acheter", "demander", "donner", "envoyer", "parler", "pardonner",
+                            "ressembler", "succéder", "téléphoner"}) {
         const TVerbe* verbe = TrouverVerbe(nom, liste);
         ASSERT_NE(verbe, nullptr) << nom;
         EXPECT_TRUE(verbe->PronomIndirect) << nom;
         EXPECT_TRUE(HasVoice(*verbe, Voice::Pronominal)) << nom;
+        // A pronoun that may also be a direct object (elles se sont données à cette cause).
+        const bool aussiDirect = std::string_view(nom) == "acheter" ||
+                                 std::string_view(nom) == "donner" ||
+                                 std::string_view(nom) == "envoyer";
+        EXPECT_EQ(verbe->PronomDirectAussi, aussiDirect) << nom;
     }
-    for (const char* nom : {"laver", "aimer", "appeler", "renvoyer", "arriver", "téléphoner"})
+    for (const char* nom : {"laver", "aimer", "appeler", "renvoyer", "arriver"})
         EXPECT_FALSE(TrouverVerbe(nom, liste)->PronomIndirect) << nom;
     // From memory, there is no file beside the list.
     EXPECT_FALSE(ChargerVerbesTexte("parler              --APP\n").verbes[1].PronomIndirect);

@@ -13,7 +13,7 @@ struct CasReponse {
 
 class ReponseJusteTest : public ::testing::TestWithParam<CasReponse> {};
 
-TEST_P(ReponseJusteTest, ByteForByteExceptTheFinalQuestionMark) {
+TEST_P(ReponseJusteTest, ByteForByteExceptTheApostropheAndTheFinalQuestionMark) {
     const CasReponse& c = GetParam();
     EXPECT_EQ(ReponseJuste(c.saisie, c.attendue), c.juste)
         << "«" << c.saisie << "» pour «" << c.attendue << "»";
@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
         CasReponse{"je n'aime pas", "je n'aime pas", true},
         CasReponse{"je n'aime pas ?", "je n'aime pas", false},
         CasReponse{"je n'aime pas?", "je n'aime pas", false},
-        CasReponse{"je n’aime pas", "je n'aime pas", false},
+        // The typographic apostrophe that phones and many keyboards type is the straight one.
+        CasReponse{"je n’aime pas", "je n'aime pas", true},
+        CasReponse{"n’as-tu pas aimé?", "n'as-tu pas aimé ?", true},
+        CasReponse{"je n’aime pas ", "je n'aime pas", false},
+        CasReponse{"je n‘aime pas", "je n'aime pas", false},
         CasReponse{"je n'aime pas ", "je n'aime pas", false}, CasReponse{"", "", true}));
 
 }  // namespace
