@@ -8,6 +8,7 @@
 #include "options.h"
 #include "rapportdiagnostic.h"
 #include "sortie.h"
+#include "speech/homophones.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ int CommandeCorriger(const std::vector<std::string>& arguments) {
     }
     const FormRequest demande =
         Demande(lue->verbe, donnees.Modele(), lue->forme, {.garderY = communes.garderY});
-    const Diagnostic diagnostic = Diagnostiquer(demande, donnees.Lecteurs(lue->verbe), *d.reponse);
+    const Diagnostic diagnostic =
+        Diagnostiquer(demande, donnees.Lecteurs(lue->verbe), *d.reponse, {}, OreilleDuSysteme());
     donnees.SignalerProblemesModeles();
     EcrireFlux(stdout, Rapport(diagnostic));
     return StatutSucces;
