@@ -8,6 +8,7 @@
 #include "diagnosis/diagnostic.h"
 #include "donneesdiagnostic.h"
 #include "libelles.h"
+#include "text/marks.h"
 
 namespace {
 
@@ -166,6 +167,50 @@ TEST(FautesDesGroupes, OtherRulesStayTheSame) {
         {"finir", Ind, Pres, Sg, P1, M, "je finissons", "terminaison", ""},
     };
     for (const CasGroupe& c : cas) EXPECT_EQ(Codes(DiagnostiquerCas(c)), c.codes) << c.reponse;
+}
+
+}  // namespace
+
+namespace {
+
+// Every form of a sample of the verbs of the 2nd and 3rd groups is right against itself, and
+// the form of another person is wrong and explained.
+TEST(FautesDesGroupes, RightFormsStayRightAndWrongOnesAreExplained) {
+    DonneesDiagnostic& d = DonneesDiagnostic::Toutes();
+    int verifiees = 0, expliquees = 0, rang = 0;
+    for (const TVerbe& verbe : d.Liste().AutresGroupes()) {
+        if (rang++ % 6 != 0) continue;
+        const ModelReaders lecteurs = d.Lecteurs(verbe);
+        for (const SimpleTense t :
+             {SimpleTense::IndicativePresent, SimpleTense::IndicativePastHistoric,
+              SimpleTense::IndicativeFuture, SimpleTense::SubjunctivePresent})
+            for (const TenseKind sorte : {TenseKind::Simple, TenseKind::Compound})
+                for (const Number nombre : {Number::Singular, Number::Plural})
+                    for (const Person personne : {Person::First, Person::Third}) {
+                        const FormRequest f{.verb = verbe,
+                                            .model = d.Modele(),
+                                            .tense = Tense{t, sorte},
+                                            .number = nombre,
+                                            .person = personne};
+                        const std::string juste = SansMarques(Conjuguer(f, lecteurs));
+                        if (juste.find(NonDisponible) != std::string::npos) continue;
+                        ++verifiees;
+                        const Diagnostic bon = Diagnostiquer(f, lecteurs, juste);
+                        ASSERT_TRUE(bon.juste && bon.constats.empty())
+                            << verbe.Infinitif << " : " << juste;
+                        FormRequest autre = f;
+                        autre.person = personne == Person::First ? Person::Third : Person::First;
+                        const std::string faux = SansMarques(Conjuguer(autre, lecteurs));
+                        if (faux == juste || faux.find(NonDisponible) != std::string::npos)
+                            continue;
+                        const Diagnostic d2 = Diagnostiquer(f, lecteurs, faux);
+                        EXPECT_FALSE(d2.juste) << faux;
+                        EXPECT_FALSE(d2.constats.empty()) << faux;
+                        ++expliquees;
+                    }
+    }
+    EXPECT_GT(verifiees, 1000);
+    EXPECT_GT(expliquees, 500);
 }
 
 }  // namespace
