@@ -163,9 +163,9 @@ void SansIss(const FautesGroupes& f, const FormRequest& d, Collecte& c) {
     if (d.verb.Groupe != GroupeVerbe::Deuxieme || f.participe) return;
     const std::size_t iss = f.motAttendu.rfind("iss");
     if (iss == std::string::npos || iss == 0) return;
-    std::string sansI = f.motAttendu;
-    sansI.erase(iss, 3);
-    c.Ajouter(sansI, {CodeDiagnostic::Terminaison, Sorte::Iss});
+    std::string sansIss = f.motAttendu;
+    sansIss.erase(iss, 3);
+    c.Ajouter(sansIss, {CodeDiagnostic::Terminaison, Sorte::Iss});
 }
 
 // ils prenent, ils prendent, nous prennons, que je faise, je voirai, j'allerai: the ending of
