@@ -1,6 +1,7 @@
 // French speech from espeak-ng: a form spoken into a WAV buffer, the homophone check of one
-// answer (the phonemes of the expected and the given answer, side by side), and a dictation of
-// 20 forms with their pauses. Each run starts espeak-ng as a program of its own.
+// answer (the phonemes of the expected and the given answer in one run of espeak-ng, or of the
+// answer alone when the expected form's are remembered), and a dictation of 20 forms with their
+// pauses. Each run starts espeak-ng as a program of its own.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -45,6 +46,24 @@ void BM_HomophoneUneReponse(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_HomophoneUneReponse)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same with the ear of a drill, which remembers the phonemes of the expected forms: after
+// the first answer to a question, the answer alone is given to espeak-ng.
+void BM_HomophoneOreille(benchmark::State& state) {
+    const auto synthetiseur = Synthetiseur::Trouver();
+    if (SansSynthetiseur(state, synthetiseur)) return;
+    Oreille oreille(*synthetiseur);
+    const std::vector<std::pair<std::string, std::string>> reponses{
+        {"ils mangent", "ils mange"},
+        {"nous mangeons", "nous mangons"},
+        {"j'ai aimé", "j'ai aimer"}};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto& [attendue, donnee] = reponses[i++ % reponses.size()];
+        benchmark::DoNotOptimize(oreille.SontHomophones(attendue, donnee));
+    }
+}
+BENCHMARK(BM_HomophoneOreille)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // 20 numbered items, each followed by a pause long enough to write it.
 void BM_Dictee20(benchmark::State& state) {

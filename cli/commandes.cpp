@@ -168,8 +168,10 @@ constexpr Bilingue AideCorriger{
     "                     l'exercice (seul le « ? » final peut manquer)\n"
     "  Écrit « juste » ou « faux » ; si la réponse est fausse, une ligne « correction: »\n"
     "  avec la réponse attendue, une ligne « diagnostic: » avec les règles enfreintes\n"
-    "  (accents, orthographe, terminaison, auxiliaire, accord, elision, pronom, negation,\n"
-    "  inversion, espaces, majuscules, autre) et une phrase d'explication par règle.\n"
+    "  (accents, orthographe, terminaison, irregulier, auxiliaire, accord, elision, pronom,\n"
+    "  negation, inversion, espaces, majuscules, autre, et homophone quand la réponse se\n"
+    "  prononce comme la forme attendue, si espeak-ng est installé) et une phrase\n"
+    "  d'explication par règle.\n"
     "  Statut 0, que la réponse soit juste ou fausse ; 2 si la question est illisible.\n",
 
     "  --question QUESTION   a question as the exercises write it (\"aimer, indicatif\n"
@@ -178,8 +180,9 @@ constexpr Bilingue AideCorriger{
     "                     (only the final \"?\" may be missing)\n"
     "  Writes \"juste\" (right) or \"faux\" (wrong); if the answer is wrong, a \"correction:\"\n"
     "  line with the expected answer, a \"diagnostic:\" line with the rules broken (accents,\n"
-    "  orthographe, terminaison, auxiliaire, accord, elision, pronom, negation, inversion,\n"
-    "  espaces, majuscules, autre) and one sentence of explanation per rule.\n"
+    "  orthographe, terminaison, irregulier, auxiliaire, accord, elision, pronom, negation,\n"
+    "  inversion, espaces, majuscules, autre, and homophone when the answer sounds like the\n"
+    "  expected form, if espeak-ng is installed) and one sentence of explanation per rule.\n"
     "  Status 0 whether the answer is right or wrong; 2 if the question cannot be read.\n"};
 
 constexpr Bilingue AideDire{

@@ -9,6 +9,7 @@
 #include "options.h"
 #include "rapportdiagnostic.h"
 #include "sortie.h"
+#include "speech/homophones.h"
 #include "text/marks.h"
 
 namespace {
@@ -59,7 +60,7 @@ int CommandeCorriger(const std::vector<std::string>& arguments) {
     std::vector<std::string> acceptees{attendue};
     for (std::string& autre : AutresReponses(demande, lecteurs, attendue))
         acceptees.push_back(std::move(autre));
-    const Diagnostic diagnostic = Diagnostiquer(demande, lecteurs, *d.reponse, acceptees);
+    const Diagnostic diagnostic = Diagnostiquer(demande, lecteurs, *d.reponse, acceptees, OreilleDuSysteme());
     donnees.SignalerProblemesModeles();
     EcrireFlux(stdout, Rapport(diagnostic));
     return StatutSucces;

@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 
+#include "diagnosis/homophone.h"
 #include "diagnosis/jetons.h"
 #include "diagnosis/phrases.h"
 #include "diagnosis/variantes.h"
@@ -14,9 +15,9 @@ namespace {
 
 using namespace diagnostic;
 
-constexpr std::array<std::string_view, 12> NomsCodes{
-    "accents", "orthographe", "terminaison", "auxiliaire", "accord",     "elision",
-    "pronom",  "negation",    "inversion",   "espaces",    "majuscules", "autre"};
+constexpr std::array<std::string_view, 14> NomsCodes{
+    "accents", "orthographe", "terminaison", "irregulier", "auxiliaire", "accord", "elision",
+    "pronom",  "negation",    "inversion",   "espaces",    "majuscules", "autre",  "homophone"};
 
 // The question mark the check of an answer lets the learner type or leave out.
 std::string_view SansPointInterrogation(std::string_view texte) {
@@ -95,7 +96,7 @@ std::vector<Fait> FaitsDeSurface(unsigned ensemble) {
 }
 
 std::size_t NombreCodes(const std::vector<Fait>& faits) {
-    std::bitset<12> codes;
+    std::bitset<NomsCodes.size()> codes;
     for (const Fait& f : faits) codes.set(static_cast<std::size_t>(f.code));
     return codes.count();
 }
@@ -137,7 +138,8 @@ std::vector<Constat> Constats(const std::vector<Fait>& faits, const FormRequest&
 std::string_view NomCode(CodeDiagnostic code) { return NomsCodes[static_cast<std::size_t>(code)]; }
 
 Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteurs,
-                         std::string_view reponse, std::span<const std::string> autresAcceptees) {
+                         std::string_view reponse, std::span<const std::string> autresAcceptees,
+                         Oreille* oreille) {
     std::vector<std::string> acceptees{SansMarques(Conjuguer(demande, lecteurs))};
     for (const std::string& a : autresAcceptees)
         if (std::find(acceptees.begin(), acceptees.end(), a) == acceptees.end())
@@ -189,6 +191,14 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
     } else {
         resultat.constats =
             Constats({{CodeDiagnostic::Autre}}, demande, hAspire, resultat.attendue);
+    }
+    if (oreille) {
+        if (auto entendu =
+                ConstatHomophone(demande, lecteurs, reponse, resultat.attendue, *oreille)) {
+            // Heard alike is what explains an answer no rule explains.
+            if (!meilleure) resultat.constats.clear();
+            resultat.constats.push_back(std::move(*entendu));
+        }
     }
     return resultat;
 }

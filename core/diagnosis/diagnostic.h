@@ -20,6 +20,7 @@ enum class CodeDiagnostic : std::uint8_t {
     Accents,      // the letters are right, an accent is missing, extra or wrong
     Orthographe,  // the spelling change of the verb's kind is missed
     Terminaison,  // the ending of another tense, person or number
+    Irregulier,   // an irregular stem written as if it were regular (ils prenent, je voirai)
     Auxiliaire,   // avoir in place of être, or the reverse
     Accord,       // the agreement of the past participle
     Elision,      // je, me, te, se, ne, que elided or not against the next word
@@ -29,6 +30,7 @@ enum class CodeDiagnostic : std::uint8_t {
     Espaces,      // only blanks differ
     Majuscules,   // only capitals differ
     Autre,        // nothing above explains the answer
+    Homophone,    // the answer sounds like the expected one: only the spelling differs
 };
 
 // "accents", "orthographe"... as conjer-cli writes them.
@@ -47,11 +49,17 @@ struct Diagnostic {
     std::vector<Constat> constats;
 };
 
+class Oreille;
+
 // Compares the answer with the form the engine gives for the request and with the other accepted
-// spellings. The model file of the verb must be the open one in `lecteurs`.
+// spellings. The model file of the verb must be the open one in `lecteurs`. With `oreille`, an
+// answer heard as the expected one is also found `homophone`: after the rules that name its
+// fault, or alone in place of `autre`; without it, or when the synthesizer fails, the rest of
+// the diagnosis is the same.
 Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteurs,
                          std::string_view reponse,
-                         std::span<const std::string> autresAcceptees = {});
+                         std::span<const std::string> autresAcceptees = {},
+                         Oreille* oreille = nullptr);
 
 // The start of the expected answer that a hint gives: up to the ending of the first verb word,
 // or, when a participle follows an auxiliary, everything before the participle (the subject and

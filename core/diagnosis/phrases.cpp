@@ -197,6 +197,31 @@ std::string PhraseInversion(const Fait& f) {
            "l'auxiliaire aux temps composés";
 }
 
+// The rules of the verbs not in -er: the present singular, -iss-, the passé simple, the past
+// participle, a stem that changes.
+std::string PhraseGroupes(const Fait& f, std::string_view v, const FormRequest& d, bool hAspire) {
+    const std::string verbe(v);
+    switch (f.sorte) {
+        case Sorte::Singulier:
+            return "Au présent de l'indicatif, " + verbe + " se termine au singulier par " + f.mot;
+        case Sorte::Iss:
+            return "Comme les autres verbes du 2e groupe, " + verbe +
+                   " prend ici -iss- entre le radical et la terminaison";
+        case Sorte::PasseSimple:
+            return "Le passé simple " + De(v, hAspire) + " est en " + f.mot;
+        case Sorte::Participe:
+            return "Le participe passé " + De(v, hAspire) + " est " + f.mot;
+        case Sorte::Radical:
+            return "Le radical de ce verbe change : " + verbe + " " + AuTemps(d.tense) +
+                   Personne(d) + " se forme sur " + f.mot + "-";
+        case Sorte::Forme:
+            return verbe + " " + AuTemps(d.tense) + Personne(d) + " a une forme irrégulière";
+        default:
+            break;
+    }
+    return {};
+}
+
 // The expected answer closing a sentence: a question keeps its own mark.
 std::string Exemple(std::string_view e) { return std::string(e) + (e.ends_with('?') ? "" : "."); }
 
@@ -212,7 +237,14 @@ std::string Phrase(const Fait& f, const FormRequest& d, bool hAspire, std::strin
         case CodeDiagnostic::Orthographe:
             phrase = PhraseOrthographe(v, d.verb.Infinitif, d, e);
             break;
+        case CodeDiagnostic::Irregulier:
+            phrase = PhraseGroupes(f, v, d, hAspire);
+            break;
         case CodeDiagnostic::Terminaison:
+            if (f.sorte != Sorte::Aucune && f.sorte != Sorte::Inventee) {
+                phrase = PhraseGroupes(f, v, d, hAspire);
+                break;
+            }
             phrase =
                 (f.sorte == Sorte::Inventee ? "La terminaison ne convient pas : "
                                             : "Cette terminaison est celle d'une autre forme : ") +
@@ -244,6 +276,11 @@ std::string Phrase(const Fait& f, const FormRequest& d, bool hAspire, std::strin
             break;
         case CodeDiagnostic::Autre:
             phrase = "Comparez lettre à lettre avec la forme attendue " + De(v, hAspire);
+            break;
+        case CodeDiagnostic::Homophone:
+            phrase =
+                "La réponse se prononce comme la forme attendue, mais ne s'écrit pas de la "
+                "même façon";
             break;
     }
     return phrase + " : " + Exemple(e);

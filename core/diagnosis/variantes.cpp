@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "diagnosis/fautesgroupes.h"
 #include "diagnosis/formesmoteur.h"
 #include "engine/pronoms.h"
 #include "engine/specialverbs.h"
@@ -100,6 +101,26 @@ Variante Avec(const Variante& base, Fait fait) {
 }
 
 // --- The transformations -------------------------------------------------------------------------
+
+// The wrong words of the verbs not in -er in place of the expected verb word or participle (the
+// participle keeps the agreement of the expected one: prises, prendues).
+void FautesDesGroupes(const Contexte& c, const Variante& base, std::vector<Variante>& sortie) {
+    const FautesGroupes& f = c.fautesGroupes;
+    if (f.mots.empty()) return;
+    const auto verbaux = MotsVerbaux(base.jetons);
+    if (verbaux.empty()) return;
+    const bool seul = verbaux.size() == 1;
+    const std::size_t i = f.participe && !seul ? verbaux.back() : verbaux.front();
+    if (base.jetons[i].mot != f.motAttendu) return;
+    const std::string accord =
+        f.participe ? f.motAttendu.substr(f.participeMasculin.size()) : std::string();
+    for (const MotFautif& m : f.mots) {
+        Variante v = Avec(base, m.fait);
+        v.jetons[i].mot = m.mot + accord;
+        Reelider(v.jetons, c.hAspire);
+        sortie.push_back(std::move(v));
+    }
+}
 
 void PremierMot(const Contexte& c, const Variante& base, std::vector<Variante>& sortie) {
     const auto verbaux = MotsVerbaux(base.jetons);
@@ -269,8 +290,8 @@ void InversionFausse(const Contexte&, const Variante& base, std::vector<Variante
 }  // namespace
 
 Contexte Preparer(const FormRequest& d, const ModelReaders& lecteurs) {
-    Contexte c{d, lecteurs.HAspires.Contient(d.verb.Infinitif), LexemePremier(d), {}, {}, {}, {},
-               {}};
+    Contexte c{
+        d, lecteurs.HAspires.Contient(d.verb.Infinitif), LexemePremier(d), {}, {}, {}, {}, {}, {}};
     c.lexique = Lexique(d, lecteurs);
     for (Number n : {Number::Singular, Number::Plural})
         for (Gender g : AllGenders) {
@@ -283,11 +304,15 @@ Contexte Preparer(const FormRequest& d, const ModelReaders& lecteurs) {
     c.participeAvoir = Participe(d, lecteurs, Agreement::None, nombre, d.gender);
     c.participeEtre = Participe(d, lecteurs, Agreement::WithSubject, nombre, d.gender);
     c.formesMoteur = FormesMoteur(d, lecteurs);
+    c.fautesGroupes = PreparerFautesGroupes(d, lecteurs, c.lexique, c.participes);
     return c;
 }
 
 std::vector<Variante> Transformer(const Contexte& c, const Variante& base) {
     std::vector<Variante> sortie;
+    // First: between as many faults, the first variant found explains the answer, and these
+    // name the rule better than the ending of another form.
+    FautesDesGroupes(c, base, sortie);
     PremierMot(c, base, sortie);
     ParticipeFaux(c, base, sortie);
     Elisions(c, base, sortie);

@@ -15,15 +15,21 @@ namespace diagnostic {
 // What exactly a rule's fault is, for its sentence.
 enum class Sorte : std::uint8_t {
     Aucune,
-    Manque,      // the answer lacks it (an elision, ne, pas, a pronoun)
-    DeTrop,      // the answer has it where it should not
-    Place,       // misplaced (pas)
-    AutreForme,  // the answer is in another sentence form
-    T,           // the -t- of the interrogative
-    Trait,       // the hyphens of the interrogative
-    Ordre,       // the subject before the verb
-    TeElide,     // t' of va-t'en written as the -t- of the interrogative
-    Inventee,    // an ending no form of the verb has
+    Manque,       // the answer lacks it (an elision, ne, pas, a pronoun)
+    DeTrop,       // the answer has it where it should not
+    Place,        // misplaced (pas)
+    AutreForme,   // the answer is in another sentence form
+    T,            // the -t- of the interrogative
+    Trait,        // the hyphens of the interrogative
+    Ordre,        // the subject before the verb
+    TeElide,      // t' of va-t'en written as the -t- of the interrogative
+    Inventee,     // an ending no form of the verb has
+    Singulier,    // the endings of the present singular (je prend)
+    Iss,          // the -iss- of the 2nd group left out (nous finons)
+    Radical,      // another stem of the verb or a regular one (ils prenent, je voirai)
+    PasseSimple,  // a passé simple of another kind (il prena)
+    Participe,    // another past participle (prendu, il a finit)
+    Forme,        // a regular ending for an irregular one (vous faisez, ils allent)
 };
 
 struct Fait {
@@ -47,6 +53,21 @@ struct MotConnu {
     bool memeFormeQue1;  // one of its forms is the tense, number and person of the first word
 };
 
+struct MotFautif {
+    std::string mot;
+    Fait fait;
+};
+
+struct FautesGroupes {
+    // The verb word of the expected answer that the wrong words replace ("" for none): the
+    // conjugated verb of a simple tense, or the past participle.
+    std::string motAttendu;
+    bool participe = false;
+    // The masculine singular of the participle, the wrong words being given for it.
+    std::string participeMasculin;
+    std::vector<MotFautif> mots;
+};
+
 // What the engine says about the question, computed once for all variants.
 struct Contexte {
     const FormRequest& demande;
@@ -57,6 +78,7 @@ struct Contexte {
     std::string participeAvoir;           // the agreement avoir asks for
     std::string participeEtre;            // the agreement être asks for
     std::vector<Variante> formesMoteur;   // other whole forms of the engine, with their faults
+    FautesGroupes fautesGroupes;          // the wrong words of the verbs not in -er
 };
 
 Contexte Preparer(const FormRequest& demande, const ModelReaders& lecteurs);

@@ -71,7 +71,7 @@ ReponseEvaluee Seance::Repondre(std::string_view saisie) {
             std::vector<std::string> acceptees{r.Attendue()};
             acceptees.insert(acceptees.end(), r.question.alternatives.begin(),
                              r.question.alternatives.end());
-            return Diagnostiquer(demande, lecteurs, saisie, acceptees);
+            return Diagnostiquer(demande, lecteurs, saisie, acceptees, oreille_);
         });
     ++(r.CompteeJuste() ? justes_ : fausses_);
     if (numero_ >= nombre_) terminee_ = true;

@@ -11,6 +11,7 @@
 #include "diagnosis/diagnostic.h"
 #include "drill/aleatoire.h"
 #include "drill/exercice.h"
+#include "speech/homophones.h"
 
 // Where the questions of a séance come from when they are not drawn for a selection (a review
 // of recorded questions, for instance): called once per question.
@@ -95,6 +96,10 @@ class Seance {
     // which questions the selection admits).
     void ChangerOptions(const ConjugationOptions& options, bool masquerIndicatif);
 
+    // The ear that finds the wrong answers heard as the expected one (homophone): the espeak-ng
+    // found on PATH unless told otherwise; none, the diagnosis goes without it.
+    void EntendreAvec(Oreille* oreille) { oreille_ = oreille; }
+
   private:
     QuestionTiree Tirer();
     // The form the question on display asks for, with the model file of its verb open.
@@ -107,6 +112,7 @@ class Seance {
     Aleatoire* aleatoire_ = nullptr;
     SourceQuestions source_;
     std::function<void(const ReponseEvaluee&)> observateur_;
+    Oreille* oreille_ = OreilleDuSysteme();
 
     int nombre_ = 0;
     int numero_ = 0;

@@ -112,8 +112,51 @@ std::string Synthetiseur::Phonemes(const std::string& texte) const {
     return Phonemes(std::vector<std::string>{texte}).front();
 }
 
+namespace {
+
+// A text that espeak-ng reads as one clause: no punctuation nor line break that would cut it in
+// several lines of phonemes, and a letter or digit, without which it would give no line.
+bool UneProposition(const std::string& texte) {
+    if (texte.find_first_of(".,;:!?\n\r") != std::string::npos) return false;
+    for (unsigned char c : texte)
+        if (c >= 0x80 || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+            return true;
+    return false;
+}
+
+// Paragraphs apart, texts are spoken without liaison between them, each on a line of its own.
+constexpr std::string_view SeparationTextes = ".\n\n";
+
+}  // namespace
+
+std::optional<std::vector<std::string>> Synthetiseur::PhonemesEnUnAppel(
+    const std::vector<std::string>& textes) const {
+    std::string ensemble;
+    for (const std::string& texte : textes) {
+        if (!UneProposition(texte)) return std::nullopt;
+        if (!ensemble.empty()) ensemble += SeparationTextes;
+        ensemble += texte;
+    }
+    if (utf8::CharacterCount(ensemble) > LongueurMaxTexteParle) return std::nullopt;
+    const auto fin =
+        platform::RunProgram(Lancement(programme_, {"-q", "-x"}, ensemble, LimitePhonemesOctets));
+    if (!fin.Succeeded()) throw ErreurSynthese(Echec(fin));
+    std::vector<std::string> lignes;
+    for (std::size_t debut = 0; debut < fin.output.size();) {
+        std::size_t finLigne = fin.output.find('\n', debut);
+        if (finLigne == std::string::npos) finLigne = fin.output.size();
+        const std::string ligne = SansFinDeLigne(fin.output.substr(debut, finLigne - debut));
+        if (ligne.find_first_not_of(" \t") != std::string::npos) lignes.push_back(ligne);
+        debut = finLigne + 1;
+    }
+    if (lignes.size() != textes.size()) return std::nullopt;
+    return lignes;
+}
+
 std::vector<std::string> Synthetiseur::Phonemes(const std::vector<std::string>& textes) const {
     for (const std::string& texte : textes) Verifier(texte);
+    if (textes.size() > 1)
+        if (auto lignes = PhonemesEnUnAppel(textes)) return std::move(*lignes);
     std::vector<platform::RunningProgram> programmes(textes.size());
     std::vector<std::string> phonemes;
     for (std::size_t i = 0; i < textes.size(); ++i) {

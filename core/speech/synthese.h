@@ -44,10 +44,16 @@ class Synthetiseur {
     // ErreurSynthese.
     std::string Phonemes(const std::string& texte) const;
 
-    // The phonemes of several texts, the programs run side by side. Throws ErreurSynthese.
+    // The phonemes of several texts: one run of the program for them all when each is read as
+    // one clause, else the programs run side by side. Throws ErreurSynthese.
     std::vector<std::string> Phonemes(const std::vector<std::string>& textes) const;
 
   private:
+    // The texts' phonemes from one run, one line each; nullopt when the texts cannot be told
+    // apart in its output.
+    std::optional<std::vector<std::string>> PhonemesEnUnAppel(
+        const std::vector<std::string>& textes) const;
+
     std::filesystem::path programme_;
 };
 

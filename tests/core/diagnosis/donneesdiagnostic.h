@@ -1,10 +1,12 @@
-// The program's verb list and model files, for the tests of the diagnosis.
+// The program's verb lists (the -er verbs, the 2nd and 3rd groups) and model files, for the tests
+// of the diagnosis.
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
 
+#include "data/groupes.h"
 #include "data/modelfile.h"
 #include "data/verbe.h"
 #include "engine/conjengine.h"
@@ -36,7 +38,9 @@ class DonneesDiagnostic {
     DonneesDiagnostic()
         : liste_(ChargerVerbes(std::filesystem::path(CONJER_DATA_DIR) / NomFichierVerbes).verbes),
           modele_(VerbeModele(liste_)),
-          fichiers_(CONJER_DATA_DIR) {}
+          fichiers_(CONJER_DATA_DIR) {
+        ChargerGroupes(liste_, CONJER_DATA_DIR);
+    }
 
     TVerbes liste_;
     TVerbe modele_;

@@ -32,6 +32,40 @@ TEST(Catalogue, TranslatesWholeMessagesAndTheirVaryingParts) {
          "The verb \"aller\" is missing from the list of verbs (verbesER.txt): the exercise cannot "
          "ask it. Choose other verbs avec --verbes."},
         // The diagnosis of a wrong answer: the rule in English, the form in French.
+        {"Au présent de l'indicatif, prendre se termine au singulier par -ds, -ds, -d : il "
+         "prend.",
+         "In the present indicative, prendre ends in -ds, -ds, -d in the singular: il prend."},
+        {"Comme les autres verbes du 2e groupe, finir prend ici -iss- entre le radical et la "
+         "terminaison : nous finissons.",
+         "Like the other verbs of the 2nd group, finir takes -iss- here between the stem and the "
+         "ending: nous finissons."},
+        {"Le radical de ce verbe change : voir au futur simple, 1ère personne du singulier, se "
+         "forme sur verr- : je verrai.",
+         "The stem of this verb changes: voir in the simple future, 1st person singular, is "
+         "built on verr-: je verrai."},
+        {"faire au présent de l'indicatif, 2e personne du pluriel, a une forme irrégulière : vous "
+         "faites.",
+         "faire in the present indicative, 2nd person plural, has an irregular form: vous "
+         "faites."},
+        {"Le passé simple de venir est en -ins : il vint.",
+         "The simple past of venir is in -ins: il vint."},
+        {"Le participe passé de prendre est pris : il a pris.",
+         "The past participle of prendre is pris: il a pris."},
+        {"La réponse se prononce comme la forme attendue, mais à l'écrit -ent, muet, marque ici la "
+         "3e personne du pluriel : ils mangent.",
+         "The answer sounds like the expected form, but in writing -ent, silent, marks here the "
+         "3rd person plural: ils mangent."},
+        {"La réponse se prononce comme la forme attendue, mais à l'écrit -es, muet, marque ici "
+         "l'accord du participe passé au féminin pluriel : elles sont allées.",
+         "The answer sounds like the expected form, but in writing -es, silent, marks here the "
+         "agreement of the past participle in the feminine plural: elles sont allées."},
+        {"La réponse se prononce comme la forme attendue, mais à l'écrit -é marque ici le "
+         "participe passé : j'ai aimé.",
+         "The answer sounds like the expected form, but in writing -é marks here the past "
+         "participle: j'ai aimé."},
+        {"La réponse se prononce comme la forme attendue, mais ne s'écrit pas de la même façon : "
+         "j'aime.",
+         "The answer sounds like the expected form, but is not spelt the same way: j'aime."},
         {"Avec être, le participe passé d'arriver s'accorde avec le sujet : elles sont arrivées.",
          "With être, the past participle of arriver agrees with the subject: elles sont "
          "arrivées."},
