@@ -4,10 +4,12 @@
 #include "diagnosis/diagnostic.h"
 #include "donnees.h"
 #include "drill/textequestion.h"
+#include "engine/conjengine.h"
 #include "judge/reponse.h"
 #include "options.h"
 #include "rapportdiagnostic.h"
 #include "sortie.h"
+#include "text/marks.h"
 
 namespace {
 
@@ -50,7 +52,13 @@ int CommandeCorriger(const std::vector<std::string>& arguments) {
     }
     const FormRequest demande =
         Demande(lue->verbe, donnees.Modele(), lue->forme, {.garderY = communes.garderY});
-    const Diagnostic diagnostic = Diagnostiquer(demande, donnees.Lecteurs(lue->verbe), *d.reponse);
+    const ModelReaders lecteurs = donnees.Lecteurs(lue->verbe);
+    // The second form of a verb that has two (je m'assieds, je m'assois) is right whatever the
+    // options; the spelling follows them, as the expected form does.
+    std::vector<std::string> secondes;
+    for (const std::string& forme : FormesAcceptees(demande, lecteurs))
+        secondes.push_back(SansMarques(forme));
+    const Diagnostic diagnostic = Diagnostiquer(demande, lecteurs, *d.reponse, secondes);
     donnees.SignalerProblemesModeles();
     EcrireFlux(stdout, Rapport(diagnostic));
     return StatutSucces;
