@@ -5,6 +5,7 @@
 #include "donnees.h"
 #include "drill/exercice.h"
 #include "drill/textequestion.h"
+#include "engine/conjengine.h"
 #include "judge/reponse.h"
 #include "options.h"
 #include "rapportdiagnostic.h"

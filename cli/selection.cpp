@@ -23,10 +23,12 @@ std::vector<std::string> Liste(std::string_view option, std::string_view valeur,
 
 VerbKinds SortesDeVerbes(std::string_view valeur) {
     const auto l = Liste("verbes", valeur,
-                         {"reguliers", "aller", "envoyer", "cer", "e_er", "ger", "eler", "ayer"});
+                         {"reguliers", "aller", "envoyer", "cer", "e_er", "ger", "eler", "ayer",
+                          "groupe2", "groupe3"});
     return {Contient(l, "reguliers"), Contient(l, "aller"), Contient(l, "envoyer"),
             Contient(l, "cer"),       Contient(l, "e_er"),  Contient(l, "ger"),
-            Contient(l, "eler"),      Contient(l, "ayer")};
+            Contient(l, "eler"),      Contient(l, "ayer"),  Contient(l, "groupe2"),
+            Contient(l, "groupe3")};
 }
 
 void AjouterOptionsCategories(std::vector<OptionLigne>& options, ReglagesExercice& r) {

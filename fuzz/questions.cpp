@@ -151,7 +151,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* donnees, std::size_t t
     reglages.selFInt = bit(15);
     const std::uint8_t k = o.Octet();
     const VerbKinds sortes{(k & 1u) != 0,  (k & 2u) != 0,  (k & 4u) != 0,  (k & 8u) != 0,
-                           (k & 16u) != 0, (k & 32u) != 0, (k & 64u) != 0, (k & 128u) != 0};
+                           (k & 16u) != 0, (k & 32u) != 0, (k & 64u) != 0, (k & 128u) != 0,
+                           false,          false};
     const std::uint8_t code = o.Octet();
     const std::uint64_t graine = o.Entier64();
     const std::size_t nombreVerbes = o.Parmi(VerbesMax) + 1;

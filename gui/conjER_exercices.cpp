@@ -55,9 +55,22 @@ void TfConjER::Commencer(Parcours parcours) {
 }
 
 QString TfConjER::TitreExercice() const {
-    // The dialog names aller or envoyer alone; otherwise it admits kinds of -er verbs.
+    // The dialog names aller or envoyer alone; otherwise it admits kinds of -er verbs and the
+    // verbs of the 2nd and 3rd groups.
     const VerbesExercice& verbes = selection_.verbes;
-    if (!verbes.NommeVerbe()) return tr("Conjugaison: Verbes en -ER");
+    if (!verbes.NommeVerbe()) {
+        const bool er = verbes.AdmetListeER();
+        if (verbes.groupe2 && verbes.groupe3)
+            return er ? tr("Conjugaison: Verbes en -ER, du 2e et du 3e groupe")
+                      : tr("Conjugaison: Verbes du 2e et du 3e groupe");
+        if (verbes.groupe2)
+            return er ? tr("Conjugaison: Verbes en -ER et du 2e groupe")
+                      : tr("Conjugaison: Verbes du 2e groupe");
+        if (verbes.groupe3)
+            return er ? tr("Conjugaison: Verbes en -ER et du 3e groupe")
+                      : tr("Conjugaison: Verbes du 3e groupe");
+        return tr("Conjugaison: Verbes en -ER");
+    }
     // The verb's name in capitals, unaccented as the title has always written ETRE.
     const QString nom =
         verbes.verbe == "être" ? QStringLiteral("ETRE") : Texte(verbes.verbe).toUpper();

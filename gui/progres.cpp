@@ -131,7 +131,11 @@ void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
     grille->setRowCount(static_cast<int>(bilan.sortes.size()));
     grille->setColumnCount(static_cast<int>(bilan.temps.size()));
     QStringList lignes;
-    for (SorteVerbe s : bilan.sortes) lignes << tr(std::string(NomSorte(s)).c_str());
+    for (SorteVerbe s : bilan.sortes) {
+        const std::string_view modele = ModeleDeLaFamille(s);
+        lignes << (modele.empty() ? tr(std::string(NomSorte(s)).c_str())
+                                  : tr("verbes comme %1").arg(Texte(modele)));
+    }
     QStringList colonnes;
     for (Tense t : bilan.temps)
         colonnes << tr(std::string(Label(t.mood())).c_str()) + "\n" +

@@ -49,17 +49,19 @@ TfSelectEx::TfSelectEx(QWidget* parent) : QDialog(parent), ui(std::make_unique<U
 
 TfSelectEx::~TfSelectEx() = default;
 
-std::array<QCheckBox*, 22> TfSelectEx::Cases() const {
-    return {ui->cbRegular, ui->cbAller,   ui->cbEnvoyer, ui->cbCER,    ui->cbE_ER, ui->cbGER,
-            ui->cbELER,    ui->cbAYER,    ui->cbActif,   ui->cbPassif, ui->cbPron, ui->cbInd,
-            ui->cbSubj,    ui->cbMOthers, ui->cbTSimp,   ui->cbTComp,  ui->cbFAff, ui->cbFNeg,
-            ui->cbFInt,    ui->cbFIntNeg, ui->cbMasc,    ui->cbFem};
+std::array<QCheckBox*, 24> TfSelectEx::Cases() const {
+    return {ui->cbRegular, ui->cbAller, ui->cbEnvoyer, ui->cbCER,     ui->cbE_ER,
+            ui->cbGER,     ui->cbELER,  ui->cbAYER,    ui->cbActif,   ui->cbPassif,
+            ui->cbPron,    ui->cbInd,   ui->cbSubj,    ui->cbMOthers, ui->cbTSimp,
+            ui->cbTComp,   ui->cbFAff,  ui->cbFNeg,    ui->cbFInt,    ui->cbFIntNeg,
+            ui->cbMasc,    ui->cbFem,   ui->cbGroupe2, ui->cbGroupe3};
 }
 
 VerbKinds TfSelectEx::CasesVerbesCochees() const {
     return {ui->cbRegular->isChecked(), ui->cbAller->isChecked(), ui->cbEnvoyer->isChecked(),
             ui->cbCER->isChecked(),     ui->cbE_ER->isChecked(),  ui->cbGER->isChecked(),
-            ui->cbELER->isChecked(),    ui->cbAYER->isChecked()};
+            ui->cbELER->isChecked(),    ui->cbAYER->isChecked(),  ui->cbGroupe2->isChecked(),
+            ui->cbGroupe3->isChecked()};
 }
 
 SelectionExercice TfSelectEx::SelectionCochee(const ReglagesExercice& options) const {
@@ -107,7 +109,7 @@ void TfSelectEx::FormActivate() {
 
 QString TfSelectEx::GroupeVide() const {
     if (!UneCochee({ui->cbRegular, ui->cbAller, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER, ui->cbGER,
-                    ui->cbELER, ui->cbAYER}))
+                    ui->cbELER, ui->cbAYER, ui->cbGroupe2, ui->cbGroupe3}))
         return tr("Vous avez oublié de choisir les verbes!");
     if (!UneCochee({ui->cbActif, ui->cbPassif, ui->cbPron}))
         return tr("Vous avez oublié de choisir les voix!");
@@ -126,8 +128,9 @@ void TfSelectEx::btOKClick() {
         return;
     }
     const bool allerSeul =
-        ui->cbAller->isChecked() && !UneCochee({ui->cbRegular, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER,
-                                                ui->cbGER, ui->cbELER, ui->cbAYER});
+        ui->cbAller->isChecked() &&
+        !UneCochee({ui->cbRegular, ui->cbEnvoyer, ui->cbCER, ui->cbE_ER, ui->cbGER, ui->cbELER,
+                    ui->cbAYER, ui->cbGroupe2, ui->cbGroupe3});
     if (allerSeul && ui->cbPassif->isChecked()) {
         MessageDlg(tr("Sélection invalide"),
                    tr("Aller n'a pas de voix passive! Voix passive désélectionnée."),
@@ -154,6 +157,9 @@ void TfSelectEx::SelectionnerCases(bool Tout, bool Defauts) {
     if (Defauts && !Tout) {
         ui->cbPassif->setChecked(false);
         ui->cbPron->setChecked(false);
+        // The defaults ask the -er verbs, as the program always has.
+        ui->cbGroupe2->setChecked(false);
+        ui->cbGroupe3->setChecked(false);
         // The defaults ask in the affirmative alone.
         for (QCheckBox* c : {ui->cbFNeg, ui->cbFInt, ui->cbFIntNeg}) c->setChecked(false);
     }

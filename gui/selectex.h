@@ -1,4 +1,5 @@
-// The exercise selection dialog: verb kinds and grammatical categories of the -er drill.
+// The exercise selection dialog: verb kinds (of the -er list, the 2nd and the 3rd group) and
+// grammatical categories of the drill.
 #pragma once
 
 #include <QDialog>
@@ -57,7 +58,7 @@ class TfSelectEx : public QDialog {
     // The message naming the first group of boxes left empty ("Vous avez oublié de choisir les
     // verbes!" ...), or an empty string.
     QString GroupeVide() const;
-    std::array<QCheckBox*, 22> Cases() const;
+    std::array<QCheckBox*, 24> Cases() const;
     void Basculer(bool& coches, std::initializer_list<QCheckBox*> groupe);
 
     std::unique_ptr<Ui::TfSelectEx> ui;
@@ -68,5 +69,5 @@ class TfSelectEx : public QDialog {
     bool TempsCoches = true;
     bool FormesCoches = false;
     bool GenresCoches = true;
-    std::array<bool, 22> CasesInitiales{};
+    std::array<bool, 24> CasesInitiales{};
 };

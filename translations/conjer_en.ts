@@ -517,6 +517,30 @@
         <translation>Conjugation: -ER verbs</translation>
     </message>
     <message>
+        <source>Conjugaison: Verbes en -ER, du 2e et du 3e groupe</source>
+        <translation>Conjugation: -ER verbs, 2nd and 3rd groups</translation>
+    </message>
+    <message>
+        <source>Conjugaison: Verbes du 2e et du 3e groupe</source>
+        <translation>Conjugation: verbs of the 2nd and 3rd groups</translation>
+    </message>
+    <message>
+        <source>Conjugaison: Verbes en -ER et du 2e groupe</source>
+        <translation>Conjugation: -ER verbs and 2nd group</translation>
+    </message>
+    <message>
+        <source>Conjugaison: Verbes du 2e groupe</source>
+        <translation>Conjugation: verbs of the 2nd group</translation>
+    </message>
+    <message>
+        <source>Conjugaison: Verbes en -ER et du 3e groupe</source>
+        <translation>Conjugation: -ER verbs and 3rd group</translation>
+    </message>
+    <message>
+        <source>Conjugaison: Verbes du 3e groupe</source>
+        <translation>Conjugation: verbs of the 3rd group</translation>
+    </message>
+    <message>
         <source>Conjugaison: Verbe %1</source>
         <translation>Conjugation: Verb %1</translation>
     </message>
@@ -745,6 +769,10 @@ Version %1 (December 2026)</translation>
         <translation>regular verbs</translation>
     </message>
     <message>
+        <source>verbes comme %1</source>
+        <translation>verbs like %1</translation>
+    </message>
+    <message>
         <source>verbes en -cer</source>
         <translation>verbs in -cer</translation>
     </message>
@@ -889,6 +917,14 @@ Version %1 (December 2026)</translation>
     <message>
         <source> Verbes en -AYER/-OYER/-UYER</source>
         <translation> Verbs in -AYER/-OYER/-UYER</translation>
+    </message>
+    <message>
+        <source> Verbes du 2e groupe (finir)</source>
+        <translation> Verbs of the 2nd group (finir)</translation>
+    </message>
+    <message>
+        <source> Verbes du 3e groupe (prendre, venir...)</source>
+        <translation> Verbs of the 3rd group (prendre, venir...)</translation>
     </message>
     <message>
         <source>Voix:</source>

@@ -64,10 +64,9 @@ bool FormesPossibles(const TVerbe& verbe, VoixPermises voix, const ReglagesExerc
     return true;
 }
 
-// The record of a name, when the verb draw accepts it: a question can be asked on it.
-std::optional<TVerbe> Accepter(std::string_view nom, bool nomme, const ContexteExercice& ctx) {
+// The record, when the verb draw accepts it: a question can be asked on it.
+std::optional<TVerbe> Accepter(TVerbe verbe, bool nomme, const ContexteExercice& ctx) {
     const auto& s = ctx.reglages;
-    TVerbe verbe = ChercherVerbe(nom, ctx.liste);
     // A verb named by the code but missing from the list would be conjugated as a regular verb.
     if (nomme && verbe.Classe == VerbClass::Unknown) return std::nullopt;
     const VoixPermises voix = VoixDuVerbe(verbe, s);
@@ -78,17 +77,28 @@ std::optional<TVerbe> Accepter(std::string_view nom, bool nomme, const ContexteE
     return verbe;
 }
 
-// An attempt is one draw r: Random(count) over the list for kinds of verbs, Random(VariantDraw)
-// for the variant of a named verb.
+// An attempt is one draw r: Random(count) over the -er list for kinds of verbs, followed by the
+// lists of the 2nd and 3rd groups when they are asked, Random(VariantDraw) for the variant of a
+// named verb.
 std::optional<TVerbe> VerbeDuTirage(const ContexteExercice& ctx, int r) {
-    if (ctx.verbes.NommeVerbe()) return Accepter(VariantOfDraw(ctx.verbes.verbe, r), true, ctx);
+    if (ctx.verbes.NommeVerbe())
+        return Accepter(ChercherVerbe(VariantOfDraw(ctx.verbes.verbe, r), ctx.liste), true, ctx);
+    if (r >= ctx.liste.count()) {
+        const TVerbe& autre =
+            ctx.liste.AutresGroupes()[static_cast<std::size_t>(r - ctx.liste.count())];
+        if (!ctx.verbes.Admet(autre)) return std::nullopt;
+        return Accepter(autre, false, ctx);
+    }
     const TVerbe& entree = ctx.liste[r + 1];
     if (!ctx.verbes.Admet(entree)) return std::nullopt;
-    return Accepter(entree.Infinitif, false, ctx);
+    return Accepter(ChercherVerbe(entree.Infinitif, ctx.liste), false, ctx);
 }
 
 int NombreTirages(const ContexteExercice& ctx) {
-    return ctx.verbes.NommeVerbe() ? VariantDraw : ctx.liste.count();
+    if (ctx.verbes.NommeVerbe()) return VariantDraw;
+    const int autres =
+        ctx.verbes.AutresGroupes() ? static_cast<int>(ctx.liste.AutresGroupes().size()) : 0;
+    return ctx.liste.count() + autres;
 }
 
 // --- Why no question can be drawn ---------------------------------------------------------------
@@ -139,6 +149,8 @@ Message VerbeNommeImpossible(const ContexteExercice& ctx, const std::string& men
 Message AucunVerbe(const ContexteExercice& ctx, const std::string& menu) {
     bool unVerbeAdmis = false;
     for (const TVerbe& v : ctx.liste) unVerbeAdmis = unVerbeAdmis || ctx.verbes.Admet(v);
+    for (const TVerbe& v : ctx.liste.AutresGroupes())
+        unVerbeAdmis = unVerbeAdmis || ctx.verbes.Admet(v);
     if (!unVerbeAdmis)
         return Information(
             "Aucun verbe de la liste ne correspond à la sélection: la liste ne contient aucun "
@@ -214,7 +226,11 @@ std::vector<std::string> AutresReponses(const FormRequest& demande, const ModelR
     // Only these options change a form, and only of these verbs: the others are left as asked.
     const bool deuxAuxiliaires = v.Auxiliaire == Auxiliary::Either &&
                                  demande.voice == Voice::Active && demande.tense.compound();
-    const bool orthographe = v.Classe == VerbClass::Spelling || v.Classe == VerbClass::Unknown;
+    // The verbs of the 2nd and 3rd groups: both spellings (connait, connaît) and the second form
+    // of their model where it has one (je m'assieds, je m'assois).
+    const bool autreGroupe = !v.Modele.empty();
+    const bool orthographe =
+        v.Classe == VerbClass::Spelling || v.Classe == VerbClass::Unknown || autreGroupe;
     const bool ayer = orthographe && v.Infinitif.ends_with("ayer");
     std::vector<std::string> autres;
     for (const bool aux : {false, true}) {
@@ -223,15 +239,21 @@ std::vector<std::string> AutresReponses(const FormRequest& demande, const ModelR
             if (reforme && !orthographe) continue;
             for (const bool y : {false, true}) {
                 if (y && !ayer) continue;
-                if (!aux && !reforme && !y) continue;  // the options as chosen
+                // The options as chosen give the expected form, and a second form only.
+                if (!aux && !reforme && !y && !autreGroupe) continue;
                 FormRequest autre = demande;
                 if (aux) autre.options.avoirDeuxAuxiliaires = !autre.options.avoirDeuxAuxiliaires;
                 if (reforme) autre.options.reforme1990 = !autre.options.reforme1990;
                 if (y) autre.options.garderY = !autre.options.garderY;
-                std::string forme = SansMarques(Conjuguer(autre, lecteurs));
-                if (forme != attendue && forme != NonDisponible &&
-                    std::find(autres.begin(), autres.end(), forme) == autres.end())
-                    autres.push_back(std::move(forme));
+                const std::vector<std::string> formes =
+                    autreGroupe ? FormesAcceptees(autre, lecteurs)
+                                : std::vector<std::string>{Conjuguer(autre, lecteurs)};
+                for (const std::string& marquee : formes) {
+                    std::string forme = SansMarques(marquee);
+                    if (forme != attendue && forme != NonDisponible &&
+                        std::find(autres.begin(), autres.end(), forme) == autres.end())
+                        autres.push_back(std::move(forme));
+                }
             }
         }
     }
@@ -280,6 +302,19 @@ GenerateurQuestions::GenerateurQuestions(ContexteExercice contexte)
 }
 
 QuestionTiree GenerateurQuestions::Tirer(FichiersModeles& modeles, Aleatoire& alea) const {
+    // A defective verb of the 2nd or 3rd group (clore, choir, gésir) lacks some forms: the whole
+    // question is drawn again. The -er verbs have every form and draw as they always have.
+    for (int essai = 0; essai < LimiteEssais; ++essai) {
+        QuestionTiree q = TirerUne(modeles, alea);
+        if (q.reponse.find(NonDisponible) == std::string::npos) return q;
+    }
+    throw SelectionImpossible(Information(
+        "Aucun des verbes choisis n'a de forme aux temps choisis. Choisissez d'autres temps ou "
+        "d'autres verbes " +
+        std::string(LieuSelection) + "."));
+}
+
+QuestionTiree GenerateurQuestions::TirerUne(FichiersModeles& modeles, Aleatoire& alea) const {
     const auto& ctx = contexte_;
     const int r = TirerParmi(alea, static_cast<int>(verbesTirables_.size()), [&](int x) {
         return verbesTirables_[static_cast<std::size_t>(x)].has_value();
@@ -310,11 +345,21 @@ QuestionTiree TirerQuestionFixee(const TVerbe& verbe, const TVerbe& modele, Voic
     f.voix = voix;
     f.temps = temps;
     f.forme = forme;
-    const NombreEtPersonne personne = TirerPersonne(temps.mood(), verbe.Nature, alea);
-    f.nombre = personne.nombre;
-    f.personne = personne.personne;
-    f.genre = TirerGenre(verbe.Nature, s, alea);
-    return QuestionDeLaForme(verbe, modele, f, s, masquerIndicatif, modeles);
+    const auto tirer = [&] {
+        const NombreEtPersonne personne = TirerPersonne(temps.mood(), verbe.Nature, alea);
+        f.nombre = personne.nombre;
+        f.personne = personne.personne;
+        f.genre = TirerGenre(verbe.Nature, s, alea);
+        return QuestionDeLaForme(verbe, modele, f, s, masquerIndicatif, modeles);
+    };
+    QuestionTiree q = tirer();
+    // A defective verb of the 2nd or 3rd group lacks some persons (il gît, but no passé simple):
+    // they are drawn again.
+    for (int essai = 1; !verbe.Modele.empty() &&
+                        q.reponse.find(NonDisponible) != std::string::npos && essai < LimiteEssais;
+         ++essai)
+        q = tirer();
+    return q;
 }
 
 QuestionTiree ConstruireQuestionExacte(const TVerbe& verbe, const TVerbe& modele,

@@ -87,6 +87,9 @@ class GenerateurQuestions {
     const ContexteExercice& Contexte() const { return contexte_; }
 
   private:
+    // One draw, whose answer may be missing for a defective verb.
+    QuestionTiree TirerUne(FichiersModeles& modeles, Aleatoire& aleatoire) const;
+
     ContexteExercice contexte_;
     // Indexed by the number a verb draw gives: the verb on which a question can be asked, none
     // for a number the draw refuses.

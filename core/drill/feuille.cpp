@@ -26,12 +26,18 @@ std::string Ligne(std::string_view libelle, const std::vector<std::string_view>&
 
 std::string LigneVerbes(const VerbesExercice& v) {
     if (v.NommeVerbe()) return "Verbe\u00a0: " + v.verbe;
-    if (v.Tous()) return "Verbes\u00a0: tous les verbes de la liste";
+    if (v.Tous() && !v.AutresGroupes()) return "Verbes\u00a0: tous les verbes de la liste";
     const VerbKinds& s = v.sortes;
     const auto admis = [](Etendue etendue, bool coche) {
         return etendue == Etendue::Toutes || (etendue == Etendue::Cochees && coche);
     };
     std::vector<std::string_view> sortes;
+    if (v.Tous()) {
+        sortes.push_back("tous les verbes en -er");
+        if (v.groupe2) sortes.push_back("les verbes du 2e groupe");
+        if (v.groupe3) sortes.push_back("les verbes du 3e groupe");
+        return Ligne("Verbes", Enumerer(sortes, "\u00a0; ", "\u00a0; "));
+    }
     if (v.reguliers) sortes.push_back("les verbes réguliers");
     if (admis(v.irreguliers, s.aller)) sortes.push_back("aller, s'en aller, y aller");
     if (admis(v.irreguliers, s.envoyer)) sortes.push_back("envoyer, renvoyer");
@@ -44,6 +50,8 @@ std::string LigneVerbes(const VerbesExercice& v) {
     }};
     for (const auto& [choisi, famille] : speciaux)
         if (admis(v.speciaux, choisi)) sortes.push_back(famille);
+    if (v.groupe2) sortes.push_back("les verbes du 2e groupe");
+    if (v.groupe3) sortes.push_back("les verbes du 3e groupe");
     return Ligne("Verbes", Enumerer(sortes, "\u00a0; ", "\u00a0; "));
 }
 

@@ -38,6 +38,8 @@ VerbesExercice VerbesExercice::DesGroupes(bool reguliers, Etendue irreguliers, E
     v.speciaux = speciaux;
     v.sortes = sortes;
     v.sortes.regular = reguliers;
+    v.groupe2 = sortes.groupe2;
+    v.groupe3 = sortes.groupe3;
     VerbKinds& s = v.sortes;
     Suivre(irreguliers, {&s.aller, &s.envoyer});
     Suivre(speciaux, {&s.cer, &s.eEr, &s.ger, &s.eler, &s.ayer});
@@ -47,7 +49,8 @@ VerbesExercice VerbesExercice::DesGroupes(bool reguliers, Etendue irreguliers, E
 VerbesExercice VerbesExercice::DesSortes(const VerbKinds& s) {
     const Etendue irr = EtendueDe({s.aller, s.envoyer});
     const Etendue changements = EtendueDe({s.cer, s.eEr, s.ger, s.eler, s.ayer});
-    if (!s.regular && changements == Etendue::Aucune && irr == Etendue::Cochees)
+    if (!s.regular && changements == Etendue::Aucune && irr == Etendue::Cochees && !s.groupe2 &&
+        !s.groupe3)
         return Verbe(s.aller ? "aller" : "envoyer");
     return DesGroupes(s.regular, irr, changements, s);
 }
@@ -57,8 +60,24 @@ bool VerbesExercice::Tous() const {
            speciaux == Etendue::Toutes;
 }
 
+bool VerbesExercice::AdmetListeER() const {
+    if (NommeVerbe()) return false;
+    if (reguliers || speciaux == Etendue::Toutes || irreguliers == Etendue::Toutes) return true;
+    const VerbKinds& s = sortes;
+    return (irreguliers == Etendue::Cochees && (s.aller || s.envoyer)) ||
+           (speciaux == Etendue::Cochees && (s.cer || s.eEr || s.ger || s.eler || s.ayer));
+}
+
 bool VerbesExercice::Admet(const TVerbe& v) const {
     if (NommeVerbe()) return false;
+    switch (v.Groupe) {
+        case GroupeVerbe::Deuxieme:
+            return groupe2;
+        case GroupeVerbe::Troisieme:
+            return groupe3;
+        case GroupeVerbe::Premier:
+            break;
+    }
     if (Tous()) return true;
     const VerbClass classe = v.Classe;
     const std::string_view inf = v.Infinitif;

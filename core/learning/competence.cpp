@@ -3,14 +3,57 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <string>
 #include <tuple>
 
 #include "drill/exercice.h"
 #include "engine/conjengine.h"
 #include "engine/specialverbs.h"
 #include "families/familles.h"
+#include "text/marks.h"
+#include "vocabulary/personnes.h"
+
+namespace {
+
+// The family a model belongs to, when it is a spelling of another model's conjugation.
+std::string_view FamilleDuModele(std::string_view modele) {
+    if (modele == "murir" || modele == "rafraichir") return "finir";
+    return modele;
+}
+
+std::optional<SorteVerbe> SorteDeLaFamille(std::string_view modele) {
+    const std::string_view famille = FamilleDuModele(modele);
+    for (std::size_t i = 0; i < FamillesModeles.size(); ++i)
+        if (FamillesModeles[i] == famille)
+            return static_cast<SorteVerbe>(PremiereFamille + static_cast<int>(i));
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool SorteConnue(int valeur) {
+    return (valeur >= 1 && valeur <= static_cast<int>(ToutesSortes.size())) ||
+           (valeur >= PremiereFamille &&
+            valeur < PremiereFamille + static_cast<int>(FamillesModeles.size()));
+}
+
+std::string_view ModeleDeLaFamille(SorteVerbe sorte) {
+    const int i = static_cast<int>(sorte) - PremiereFamille;
+    if (i < 0 || i >= static_cast<int>(FamillesModeles.size())) return {};
+    return FamillesModeles[static_cast<std::size_t>(i)];
+}
 
 std::string_view NomSorte(SorteVerbe sorte) {
+    if (const std::string_view modele = ModeleDeLaFamille(sorte); !modele.empty()) {
+        // Built once: the names live as long as the program.
+        static const std::vector<std::string> noms = [] {
+            std::vector<std::string> n;
+            for (std::string_view m : FamillesModeles)
+                n.push_back("verbes comme " + std::string(m));
+            return n;
+        }();
+        return noms[static_cast<std::size_t>(static_cast<int>(sorte) - PremiereFamille)];
+    }
     switch (sorte) {
         case SorteVerbe::Reguliers:
             return "verbes réguliers";
@@ -39,6 +82,7 @@ std::string_view NomSorte(SorteVerbe sorte) {
 std::optional<SorteVerbe> SorteDuVerbe(const TVerbe& verbe) {
     const std::string_view inf = verbe.Infinitif;
     if (EstAuxiliaire(verbe)) return inf == "avoir" ? SorteVerbe::Avoir : SorteVerbe::Etre;
+    if (verbe.Groupe != GroupeVerbe::Premier) return SorteDeLaFamille(verbe.Modele);
     if (IsAllerFamily(inf)) return SorteVerbe::Aller;
     if (IsEnvoyerFamily(inf)) return SorteVerbe::Envoyer;
     switch (verbe.Classe) {
@@ -82,6 +126,9 @@ std::map<SorteVerbe, std::vector<TVerbe>> VerbesParSorte(const VerbesExercice& a
     } else {
         for (const TVerbe& v : liste)
             if (admis.Admet(v)) ajouter(v);
+        if (admis.AutresGroupes())
+            for (const TVerbe& v : liste.AutresGroupes())
+                if (admis.Admet(v)) ajouter(v);
     }
     return parSorte;
 }
@@ -167,8 +214,42 @@ bool AIntroduireAvant(const Competence& a, const Competence& b) {
     return rang(a) < rang(b);
 }
 
+namespace {
+
+// Whether the verb has a form in the voice and tense for some person (a defective verb of the
+// 2nd or 3rd group may have none); the -er verbs have them all.
+class FormesExistantes {
+  public:
+    explicit FormesExistantes(FichiersModeles* modeles) : modeles_(modeles) {}
+
+    bool operator()(const TVerbe& v, Voice voix, Tense t) {
+        if (modeles_ == nullptr || v.Modele.empty()) return true;
+        const auto cle = std::tuple(v.Infinitif, static_cast<int>(voix), static_cast<int>(t.simple),
+                                    static_cast<int>(t.kind));
+        if (const auto it = connues_.find(cle); it != connues_.end()) return it->second;
+        ChoisirFichierModele(*modeles_, v, v);
+        bool existe = false;
+        for (const auto& [nombre, personne] : PersonnesDemandees(t.mood(), v.Nature)) {
+            const FormeQuestion f{
+                voix, t, nombre, personne, Gender::Masculine, SentenceForm::Affirmative};
+            existe = Conjuguer(Demande(v, v, f), LecteursDe(*modeles_)) != NonDisponible;
+            if (existe) break;
+        }
+        connues_.emplace(cle, existe);
+        return existe;
+    }
+
+  private:
+    FichiersModeles* modeles_;
+    std::map<std::tuple<std::string, int, int, int>, bool> connues_;
+};
+
+}  // namespace
+
 std::vector<CompetenceTirable> CompetencesDeLaSelection(const SelectionExercice& sel,
-                                                        const TVerbes& liste) {
+                                                        const TVerbes& liste,
+                                                        FichiersModeles* modeles) {
+    FormesExistantes existe(modeles);
     std::vector<CompetenceTirable> competences;
     const auto& s = sel.reglages;
     const std::vector<Tense> temps = TempsChoisis(s);
@@ -180,7 +261,8 @@ std::vector<CompetenceTirable> CompetencesDeLaSelection(const SelectionExercice&
                     if (!s.FormeCochee(forme) || !FormeExiste(forme, t)) continue;
                     CompetenceTirable c{{sorte, voix, t, forme}, {}};
                     for (const TVerbe& v : verbes)
-                        if (VerbeSeConjugue(v, voix, t, s)) c.verbes.push_back(v);
+                        if (VerbeSeConjugue(v, voix, t, s) && existe(v, voix, t))
+                            c.verbes.push_back(v);
                     if (!c.verbes.empty()) competences.push_back(std::move(c));
                 }
         }

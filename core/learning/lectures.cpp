@@ -78,7 +78,7 @@ std::vector<EtatCompetence> Progression::Competences(std::int64_t profil) const 
                   "echeance, reponses, justes FROM competences WHERE profil = ?1");
         r.Lier(1, profil);
         while (r.Ligne()) {
-            if (!Entre(r.Entier(0), 1, static_cast<int>(ToutesSortes.size())) ||
+            if (!Entre(r.Entier(0), 1, 1000) || !SorteConnue(static_cast<int>(r.Entier(0))) ||
                 !CategoriesValides(r, 1, 2, 3, 4))
                 continue;
             EtatCompetence e;

@@ -87,7 +87,7 @@ Revision::Revision(Progression& progression, std::int64_t profil, SelectionExerc
         prevues_ = Borne(static_cast<int>(erreurs_.size()), maximum_);
         return;
     }
-    competences_ = CompetencesDeLaSelection(selection_, donnees_.liste);
+    competences_ = CompetencesDeLaSelection(selection_, donnees_.liste, &donnees_.modeles);
     if (competences_.empty()) {
         const ContexteExercice ctx(donnees_.liste, selection_, donnees_.modele);
         throw SelectionImpossible(VerifierSelection(ctx).value_or(

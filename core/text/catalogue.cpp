@@ -52,6 +52,10 @@ constexpr std::array Entrees = std::to_array<Entree>({
      "voices and genders chosen. Tick other voices (the active voice, for example), the "
      "masculine or other kinds of verbs {}."},
     {"Aucune compétence ne correspond à la sélection.", "No skill matches the selection."},
+    {"Aucun des verbes choisis n'a de forme aux temps choisis. Choisissez d'autres temps ou "
+     "d'autres verbes {}.",
+     "None of the verbs chosen has forms in the tenses chosen. Choose other tenses or other "
+     "verbs {}."},
     // The unknown-verb dialog.
     {"Le verbe {} n'est pas pronominal. Utilisez le pronom \"se\", s'il vous plaît.",
      "The verb {} is not pronominal. Please use the pronoun \"se\"."},

@@ -100,6 +100,16 @@ TEST(CorrigerCli, TheOptionsOfTheDrillChangeTheExpectedAnswer) {
         "correction: ils payent");
 }
 
+TEST(CorrigerCli, BothFormsOfAVerbThatHasTwoAreRight) {
+    for (const std::string reponse : {"je m'assieds", "je m'assois"})
+        EXPECT_EQ(Corriger("s'assoir, indicatif présent, 1ère pers sg", reponse).sortie, "juste\n")
+            << reponse;
+    EXPECT_EQ(Corriger("prendre, indicatif présent, 3e pers pl", "ils prennent").sortie, "juste\n");
+    EXPECT_EQ(
+        Lignes(Corriger("prendre, indicatif présent, 3e pers pl", "ils prendent").sortie).at(0),
+        "faux");
+}
+
 TEST(CorrigerCli, UnreadableQuestionIsStatusTwoWithAFrenchMessage) {
     for (const std::string question :
          {"", "aimer", "zorglubter, indicatif présent, 1ère pers sg",

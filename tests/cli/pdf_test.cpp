@@ -259,3 +259,39 @@ TEST_F(PdfCli, TableauCompletSurUnePage) {
 }
 
 }  // namespace
+
+namespace {
+
+// A worksheet of the 3rd group: the same questions as its text files, the groups named in its
+// selection; and the one-page table of a verb of the 3rd group.
+TEST_F(PdfCli, FeuilleEtTableauDuTroisiemeGroupe) {
+    const Execution r = Executer({"exercices", "25", "--graine", "12", "--verbes", "groupe3",
+                                  "--questions", Chemin("q.txt"), "--reponses", Chemin("r.txt"),
+                                  "--pdf", Chemin("f.pdf"), "--papier", "a4"});
+    ASSERT_EQ(r.statut, 0) << r.erreurs;
+    EXPECT_EQ(r.erreurs, "");
+    const std::vector<std::string> pages = PagesPdf(Chemin("f.pdf"));
+    std::size_t corrige = 0;
+    while (corrige < pages.size() && LignesPdf(pages[corrige]).front() != "Corrigé") ++corrige;
+    ASSERT_LT(corrige, pages.size());
+    EXPECT_NE(TextePdf(Chemin("f.pdf")).find("les verbes du 3e groupe"), std::string::npos);
+    std::vector<std::string> attendues = Numeroter(LignesCRLF(LireFichier(Chemin("q.txt"))));
+    std::vector<std::string> corrigees = Numeroter(LignesCRLF(LireFichier(Chemin("r.txt"))));
+    ASSERT_EQ(attendues.size(), 25u);
+    for (std::string& l : attendues) l = CommePdftotext(l);
+    for (std::string& l : corrigees) l = CommePdftotext(l);
+    EXPECT_EQ(LignesNumerotees(pages, 0, corrige), attendues);
+    EXPECT_EQ(LignesNumerotees(pages, corrige, pages.size()), corrigees);
+    EXPECT_TRUE(Polices(Chemin("f.pdf")).toutesIncluses);
+
+    ASSERT_EQ(
+        Executer({"tableau", "--voix", "pronominal", "--temps", "composés", "--genre", "féminin",
+                  "--sans-separation", "--sans-racine", "s'asseoir", "--pdf", Chemin("t.pdf")})
+            .statut,
+        0);
+    ASSERT_EQ(PagesPdf(Chemin("t.pdf")).size(), 1u);
+    const std::string tableau = TextePdf(Chemin("t.pdf"), 0, 0, true);
+    EXPECT_NE(tableau.find("je me suis assise"), std::string::npos) << tableau;
+}
+
+}  // namespace

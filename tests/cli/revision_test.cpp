@@ -121,6 +121,24 @@ TEST(CliRevision, PipedAnswersAreCheckedRecordedAndShownInTheProgress) {
     EXPECT_EQ(Nombre(m.Lancer({"progres", "--json"}).sortie, "reponses"), 0);
 }
 
+TEST(CliRevision, AReviewOfTheThirdGroupAsksItsFamiliesAndTheProgressNamesThem) {
+    Maison m;
+    const std::vector<std::string> groupe3{"--verbes", "groupe3", "--modes",  "indicatif",
+                                           "--temps",  "simples", "--graine", "3"};
+    const Execution revue =
+        m.Lancer(Avec({"revision", "--profil", "Léa", "--nombre", "1"}, groupe3), "faux\n");
+    ASSERT_EQ(revue.statut, 0) << revue.erreurs;
+    const auto lignes = Lignes(revue.sortie);
+    ASSERT_GE(lignes.size(), 2u) << revue.sortie;
+    EXPECT_NE(lignes[0].find("indicatif présent"), std::string::npos) << lignes[0];
+    EXPECT_EQ(lignes[1].rfind("Faux! La conjugaison correcte est: ", 0), 0u) << lignes[1];
+    const Execution progres = m.Lancer({"progres", "--profil", "Léa"});
+    ASSERT_EQ(progres.statut, 0) << progres.erreurs;
+    EXPECT_TRUE(std::regex_search(progres.sortie,
+                                  std::regex("\n  verbes comme [a-zéèêïîô]+, indicatif présent")))
+        << progres.sortie;
+}
+
 TEST(CliRevision, NewSkillsPerDayAndRetentionAreOptions) {
     Maison m;
     const Execution deux =

@@ -284,6 +284,60 @@ class SelectExTest : public TestProgramme {
                      qPrintable(question));
         }
     }
+
+    // The boxes of the 2nd and 3rd groups: unticked at the start and by the defaults, ticked by
+    // "Sélectionnez tout"; ticked, their verbs are asked and the title names the groups.
+    void groupsSetTypeCodeAndTitle() {
+        QCOMPARE(Case("cbGroupe2")->text(), QString(" Verbes du 2e groupe (finir)"));
+        QCOMPARE(Case("cbGroupe3")->text(), QString(" Verbes du 3e groupe (prendre, venir...)"));
+        struct Cas {
+            QString etat;
+            bool deux, trois;
+            QString code, titre;
+        };
+        const Cas cas[] = {
+            {E("........ x.. xxx xx x... x."), false, true, "groupe3",
+             "Conjugaison: Verbes du 3e groupe"},
+            {E("........ x.. xxx xx x... x."), true, true, "groupe2+groupe3",
+             "Conjugaison: Verbes du 2e et du 3e groupe"},
+            {E("x....... x.. xxx xx x... x."), true, false, "er_allreg+noirr+nospec+groupe2",
+             "Conjugaison: Verbes en -ER et du 2e groupe"},
+            {E("xxxxxxxx x.. xxx xx x... x."), true, true, "er_all+groupe2+groupe3",
+             "Conjugaison: Verbes en -ER, du 2e et du 3e groupe"},
+            // aller with a group is a kind of verbs, not the verb aller alone.
+            {E(".x...... x.. xxx xx x... x."), false, true, "er_noreg+someirr+nospec+groupe3",
+             "Conjugaison: Verbes en -ER et du 3e groupe"},
+        };
+        for (const Cas& c : cas) {
+            AvecDialogue([&c] {
+                Poser(c.etat);
+                Case("cbGroupe2")->setChecked(c.deux);
+                Case("cbGroupe3")->setChecked(c.trois);
+            });
+            QCOMPARE(QString::fromStdString(TexteTypeExercice(fConjER().Selection().verbes)),
+                     c.code);
+            QCOMPARE(Libelle("stTitle")->text(), c.titre);
+            Edit("edQuestions")->setText("15");
+            for (int i = 0; i < 15; ++i) {
+                Cliquer("btQuestion");
+                const TVerbe& v = fConjER().VerbeCourant();
+                if (v.Groupe == GroupeVerbe::Deuxieme) QVERIFY(c.deux);
+                if (v.Groupe == GroupeVerbe::Troisieme) QVERIFY(c.trois);
+                if (v.Groupe == GroupeVerbe::Premier) QVERIFY(c.code.startsWith("er_"));
+            }
+        }
+        RepondreModaux(
+            [] { Declencher("mConjER"); }, {[](QWidget*) {
+                CliquerDans(&fSelectEx(), "btAll");
+                QVERIFY(Case("cbGroupe2")->isChecked() && Case("cbGroupe3")->isChecked());
+                CliquerDans(&fSelectEx(), "btDefaults");
+                QVERIFY(!Case("cbGroupe2")->isChecked() && !Case("cbGroupe3")->isChecked());
+                CliquerDans(&fSelectEx(), "btOK");
+            }});
+        QCOMPARE(QString::fromStdString(TexteTypeExercice(fConjER().Selection().verbes)),
+                 QString("er_all"));
+        QCOMPARE(Libelle("stTitle")->text(), QString("Conjugaison: Verbes en -ER"));
+    }
 };
 
 CONJER_TEST_MAIN(SelectExTest)

@@ -39,6 +39,13 @@ TEST(Feuille, VerbesEnMots) {
         {*LireTypeExercice("er_noreg+allirr+nospec"),
          "Verbes\u00a0: aller, s'en aller, y aller\u00a0; envoyer, "
          "renvoyer"},
+        {*LireTypeExercice("groupe3"), "Verbes\u00a0: les verbes du 3e groupe"},
+        {*LireTypeExercice("groupe2+groupe3"),
+         "Verbes\u00a0: les verbes du 2e groupe\u00a0; les verbes du 3e groupe"},
+        {*LireTypeExercice("er_all+groupe2"),
+         "Verbes\u00a0: tous les verbes en -er\u00a0; les verbes du 2e groupe"},
+        {*LireTypeExercice("er_allreg+noirr+nospec+groupe3"),
+         "Verbes\u00a0: les verbes réguliers\u00a0; les verbes du 3e groupe"},
     };
     const TVerbes liste;
     for (const CasSelection& c : cas) {
