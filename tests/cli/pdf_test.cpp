@@ -156,7 +156,12 @@ TEST_F(PdfCli, FeuilleDesFichiersTexte) {
     arguments.insert(arguments.end(), {"--pdf", Chemin("seule.pdf"), "--papier", "lettre"});
     ASSERT_EQ(Executer(arguments).statut, 0);
     const std::vector<std::string> seule = PagesPdf(Chemin("seule.pdf"));
-    EXPECT_EQ(LignesNumerotees(seule, 0, seule.size()), LignesNumerotees(pages, 0, pages.size()));
+    // The letter page is narrower: a long question may wrap elsewhere, the words are the same.
+    std::size_t corrigeSeule = 0;
+    while (corrigeSeule < seule.size() && LignesPdf(seule[corrigeSeule]).front() != "Corrigé")
+        ++corrigeSeule;
+    EXPECT_TRUE(DansLOrdre(seule, 0, corrigeSeule, attendues));
+    EXPECT_EQ(LignesNumerotees(seule, corrigeSeule, seule.size()), corrigees);
     EXPECT_NE(InfoPdf(Chemin("seule.pdf")).find("(letter)"), std::string::npos);
     EXPECT_NE(InfoPdf(Chemin("f.pdf")).find("(A4)"), std::string::npos);
 }
