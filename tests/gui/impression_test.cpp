@@ -153,6 +153,40 @@ class ImpressionTest : public TestProgramme {
         QCOMPARE(maison.Fichiers(), QStringList({"exo.pdf"}));
     }
 
+    // "Imprimer aussi la feuille": after the text files, the print dialog, with the same draw.
+    void fichiersTexteEtFeuilleImprimee() {
+        Maison maison;
+        const QString sortie = maison.Documents() + "imprimee.pdf";
+        Edit("edQuestions")->setText("3");
+        const auto vus =
+            RepondreModaux([] { Declencher("mConjFile"); },
+                           {[](QWidget* d) {
+                                Enfant<QCheckBox>(d, "cbImprimer")->setChecked(true);
+                                d->findChild<QLineEdit*>("fileNameEdit")->setText("exo.txt");
+                                static_cast<QDialog*>(d)->accept();
+                            },
+                            AppuyerOK(),
+                            [sortie](QWidget* d) {
+                                auto* nom = Enfant<QLineEdit>(d, "filename");
+                                QVERIFY(nom != nullptr);
+                                nom->setText(sortie);
+                                static_cast<QDialog*>(d)->accept();
+                            }});
+        QCOMPARE(vus.size(), 3);
+        QCOMPARE(vus[2].nom, QString("dlgImprimer"));
+        QFile fichier(maison.Documents() + "exo (Questions).txt");
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        const QList<QByteArray> questions = fichier.readAll().split('\n');
+        QCOMPARE(questions.size(), 4);
+        const std::vector<std::string> pages = PagesPdf(sortie.toStdString());
+        QCOMPARE(pages.size(), std::size_t{2});
+        for (int k = 0; k < 3; ++k) {
+            const std::string ligne = CommePdftotext(std::to_string(k + 1) + ". " +
+                                                     questions[k].chopped(1).toStdString());
+            QVERIFY2(pages[0].find(ligne) != std::string::npos, (ligne + "\n" + pages[0]).c_str());
+        }
+    }
+
     // Printed to a file through the system's dialog: the questions, then the key on a new page.
     void feuilleImprimee() {
         Maison maison;
