@@ -22,7 +22,10 @@ struct DemandeExercices {
     DemandeSelection selection;
     std::optional<std::uint64_t> graine;
     std::optional<std::string> questions, reponses;
+    bool numeros = false;
     DemandePdf pdf;
+    std::optional<std::string> titre;
+    bool sansCorrige = false, corrigeSeul = false;
 };
 
 std::vector<OptionLigne> OptionsExercices(OptionsCommunes& communes, DemandeExercices& d) {
@@ -32,7 +35,11 @@ std::vector<OptionLigne> OptionsExercices(OptionsCommunes& communes, DemandeExer
     options.push_back({"graine", true, [&d](std::string_view v) { d.graine = Graine(v); }});
     options.push_back({"questions", true, [&d](std::string_view v) { d.questions = v; }});
     options.push_back({"reponses", true, [&d](std::string_view v) { d.reponses = v; }});
+    options.push_back({"numeros", false, [&d](std::string_view) { d.numeros = true; }});
     AjouterOptionsPdf(options, d.pdf);
+    options.push_back({"titre", true, [&d](std::string_view v) { d.titre = v; }});
+    options.push_back({"sans-corrige", false, [&d](std::string_view) { d.sansCorrige = true; }});
+    options.push_back({"corrige-seul", false, [&d](std::string_view) { d.corrigeSeul = true; }});
     return options;
 }
 
@@ -52,6 +59,13 @@ std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
     if (!d.questions != !d.reponses || (!d.questions && !d.pdf.fichier))
         throw ErreurUsage(
             "exercices : --questions FICHIER et --reponses FICHIER sont requis (ou --pdf FICHIER)");
+    if (!d.pdf.fichier && (d.titre || d.sansCorrige || d.corrigeSeul))
+        throw ErreurUsage(
+            "exercices : --titre, --sans-corrige et --corrige-seul vont avec --pdf FICHIER");
+    if (d.sansCorrige && d.corrigeSeul)
+        throw ErreurUsage("exercices : --sans-corrige et --corrige-seul s'excluent");
+    if (d.numeros && !d.questions)
+        throw ErreurUsage("exercices : --numeros va avec --questions et --reponses");
     if (d.pdf.fichier && nombre > MaxQuestionsFeuille)
         throw ErreurUsage("exercices : " + MessageTropDeQuestions());
     // One file named twice, however it is spelt, is the writer's to refuse.
@@ -72,11 +86,16 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
         std::optional<EcritureFichiersExercice> ecriture;
         if (d.questions) {
             ecriture.emplace(*d.questions, *d.reponses, d.pdf.fichier);
+            if (d.numeros) ecriture->Numeroter();
             ecriture->VerifierPlace(TailleMinimaleQuestions(nombre),
                                     TailleMinimaleReponses(nombre));
         }
         std::optional<FeuilleExercices> feuille;
-        if (d.pdf.fichier) feuille = PreparerFeuille(contexte, *graine, DateDuJour());
+        if (d.pdf.fichier) {
+            feuille = PreparerFeuille(contexte, *graine, DateDuJour(), d.titre.value_or(""));
+            if (d.sansCorrige) feuille->parties = PartiesFeuille::SansCorrige;
+            if (d.corrigeSeul) feuille->parties = PartiesFeuille::CorrigeSeul;
+        }
         Seance seance(contexte, nombre, donnees.Modeles(), alea);
         while (const QuestionTiree* q = seance.QuestionSuivante()) {
             donnees.VerifierModeleDe(q->verbe);
@@ -90,6 +109,11 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
             ecriture->Terminer();
         } else if (feuille) {
             EcrirePdf(*d.pdf.fichier, pdf);
+        }
+        // The seed is printed on the key only: a sheet without it says the seed that makes it.
+        if (d.sansCorrige && !d.graine) {
+            Sortie sortie;
+            sortie.Tampon() = "Graine : " + std::to_string(*graine) + "\n";
         }
     } catch (const ErreurEcriture& e) {
         return SignalerErreurEcriture(e);

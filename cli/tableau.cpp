@@ -154,6 +154,7 @@ struct ChoixTableau {
     Gender genre = Gender::Masculine;
     bool separation = true;
     bool racine = true;
+    bool marques = false;  // in the PDF, which pupils copy, only when asked for
     DemandePdf pdf;
 };
 
@@ -172,6 +173,7 @@ std::vector<OptionLigne> OptionsDuTableau(OptionsCommunes& communes, ChoixTablea
         {"sans-separation", false, [&](std::string_view) { choix.separation = false; }});
     options.push_back({"sans-racine", false, [&](std::string_view) { choix.racine = false; }});
     AjouterOptionsPdf(options, choix.pdf);
+    options.push_back({"marques", false, [&](std::string_view) { choix.marques = true; }});
     return options;
 }
 
@@ -216,6 +218,9 @@ int CommandeTableau(const std::vector<std::string>& arguments) {
     const auto verbes = AnalyserCommande(arguments, OptionsDuTableau(communes, choix), communes);
     if (!verbes) return StatutSucces;
     if (verbes->size() != 1) throw ErreurUsage("tableau : donnez un seul verbe");
+    if (choix.marques && !choix.pdf.fichier)
+        throw ErreurUsage("tableau : --marques va avec --pdf FICHIER");
+    if (choix.pdf.fichier && !choix.marques) choix.separation = false;
     const std::string& saisi = verbes->front();
 
     DonneesConjugaison donnees = OuvrirDonnees(communes);

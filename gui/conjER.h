@@ -27,6 +27,8 @@
 namespace Ui {
 class TfConjER;
 }
+struct ChoixFichierExercices;
+struct FeuilleExercices;
 class Fenetres;
 class GestionProfils;
 class QWindow;
@@ -168,12 +170,19 @@ class TfConjER : public QMainWindow {
     std::optional<Seance> NouvelleSeance(int nombre);
     // Starts `parcours`, whose answers are recorded for the current profile.
     void Commencer(Parcours parcours);
-    // Writes the questions of the séance.
+    // Writes what the "Fichier exercices" dialog chose (the text pair, the sheet's PDF or both,
+    // and the printout), all from the one draw of `graine`, then says where the files went.
     void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
-                                Seance seance);
-    // The worksheet of `nombre` questions of the selection in force, saved as PDF (ChoixPdf) or
-    // printed (ChoixImprimer).
-    void EcrireFeuilleExercices(int choix, int nombre);
+                                const ChoixFichierExercices& choix, std::uint64_t graine);
+    // The worksheet of the dialog's choice, saved as PDF (ChoixPdf) or printed (ChoixImprimer).
+    void EcrireFeuilleExercices(int resultat, const ChoixFichierExercices& choix,
+                                std::uint64_t graine);
+    // Whether a sheet may hold `nombre` questions; if not, says so.
+    bool FeuilleAdmise(int nombre);
+    FeuilleExercices NouvelleFeuille(const QString& titre, std::uint64_t graine) const;
+    void ImprimerFeuille(const FeuilleExercices& feuille);
+    // "Fichiers enregistrés dans le dossier « … » :" and their names.
+    void SignalerFichiersEcrits(const std::vector<std::filesystem::path>& fichiers);
 
     std::unique_ptr<Ui::TfConjER> ui;
     DonneesProgramme& donnees_;

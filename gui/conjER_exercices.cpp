@@ -3,16 +3,22 @@
 #include <QFileDialog>
 #include <QLocale>
 #include <QProgressDialog>
+#include <limits>
 #include <optional>
 
+#include "choixfichierexercices.h"
 #include "choiximpression.h"
 #include "conjER.h"
 #include "diagnosis/diagnostic.h"
+#include "documentpdf.h"
+#include "drill/feuille.h"
 #include "drill/fichiersexercice.h"
 #include "drill/reussite.h"
 #include "drill/teintes.h"
+#include "impression.h"
 #include "langue.h"
 #include "messagedlg.h"
+#include "papier.h"
 #include "profils.h"
 #include "selectex.h"
 #include "teintes.h"
@@ -284,8 +290,8 @@ void TfConjER::mConjFileClick() {
             TypeMessage::Erreur, this);
         return;
     }
-    auto seance = NouvelleSeance(nombre);
-    if (!seance) return;
+    // A selection that admits no question opens no dialog.
+    if (!NouvelleSeance(nombre)) return;
 
     const std::filesystem::path dossier = DossierExercices();
     QFileDialog dlgSave(this, tr("Création fichier exercices"),
@@ -295,21 +301,39 @@ void TfConjER::mConjFileClick() {
     dlgSave.setDefaultSuffix(QStringLiteral("txt"));
     dlgSave.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlgSave.setOption(QFileDialog::DontUseNativeDialog, true);
+    const OptionsFichierExercices options(dlgSave, nombre, MaxQuestionsExercice);
     AjouterChoixImpression(dlgSave);
-    const int choix = dlgSave.exec();
-    if (choix == ChoixPdf || choix == ChoixImprimer)
-        return EcrireFeuilleExercices(choix, seance->NombreQuestions());
-    if (choix != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
-    EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(),
-                           std::move(*seance));
+    const int resultat = dlgSave.exec();
+    const bool fichiers = resultat == QDialog::Accepted && !dlgSave.selectedFiles().isEmpty();
+    if (!fichiers && resultat != ChoixPdf && resultat != ChoixImprimer) return;
+    const ChoixFichierExercices choix = options.Choix();
+    // One draw for everything the dialog writes or prints: the sheet prints its seed, and
+    // conjer-cli --graine draws the same questions again.
+    const auto graine =
+        static_cast<std::uint64_t>(aleatoire_.Random(std::numeric_limits<std::int32_t>::max()));
+    if (!fichiers) return EcrireFeuilleExercices(resultat, choix, graine);
+    EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(), choix,
+                           graine);
 }
 
 void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
-                                      const std::string& choisi, Seance seance) {
+                                      const std::string& choisi, const ChoixFichierExercices& choix,
+                                      std::uint64_t graine) {
+    if ((choix.Pdf() || choix.imprimer) && !FeuilleAdmise(choix.nombre)) return;
     const NomsFichiersExercice noms = NommerFichiersExercice(dossier, choisi);
-    EcritureFichiersExercice ecriture(noms.questions, noms.reponses);
+    const std::filesystem::path pdf = NommerFeuilleExercice(dossier, choisi);
+    std::optional<EcritureFichiersExercice> ecriture;
+    if (choix.Texte()) {
+        ecriture.emplace(noms.questions, noms.reponses,
+                         choix.Pdf() ? std::optional(pdf) : std::nullopt);
+        if (choix.numeros) ecriture->Numeroter();
+    }
+    std::optional<FeuilleExercices> feuille;
+    if (choix.Pdf() || choix.imprimer) feuille = NouvelleFeuille(choix.titre, graine);
 
     // The count is not bounded: a long draw shows its progress and can be cancelled.
+    Aleatoire tirage(graine);
+    Seance seance(Contexte(), choix.nombre, donnees_.Modeles(), tirage);
     QProgressDialog progression(tr("Création des fichiers d'exercices..."), tr("Annuler"), 0,
                                 std::max(seance.NombreQuestions(), 0), this);
     progression.setObjectName(QStringLiteral("progressionFichiers"));
@@ -318,15 +342,29 @@ void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
     progression.setMinimumDuration(DelaiProgressionMs);
     progression.setAutoReset(false);
     while (const QuestionTiree* q = seance.QuestionSuivante()) {
-        ecriture.Ajouter(q->texte, q->reponse);
+        if (ecriture) ecriture->Ajouter(q->texte, q->reponse);
+        if (feuille) feuille->Ajouter(*q);
         verbeCourant_ = q->verbe;
         if (seance.Numero() % QuestionsParEtape != 0) continue;
         progression.setValue(seance.Numero());
         if (progression.wasCanceled()) {
-            ecriture.Abandonner();
+            if (ecriture) ecriture->Abandonner();
             return;
         }
     }
-    ecriture.Terminer();
+    progression.reset();
+    std::vector<std::filesystem::path> ecrits;
+    if (ecriture) ecrits = {noms.questions, noms.reponses};
+    if (choix.Pdf()) {
+        const std::string octets = FeuillePdf(*feuille, PapierDuLieu());
+        if (ecriture)
+            ecriture->EcrireDocument(octets);
+        else
+            EcrirePdf(pdf, octets);
+        ecrits.push_back(pdf);
+    }
+    if (ecriture) ecriture->Terminer();
     SignalerProblemesModeles();
+    SignalerFichiersEcrits(ecrits);
+    if (choix.imprimer) ImprimerFeuille(*feuille);
 }

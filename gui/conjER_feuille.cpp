@@ -1,8 +1,11 @@
-// The main window's worksheet: the drill of the settings in force, saved as PDF or printed.
+// The main window's worksheet: the drill of the settings in force, saved as PDF or printed, and
+// the message that says where the drill files went.
+#include <QDir>
+#include <QFileInfo>
 #include <QPagedPaintDevice>
-#include <limits>
 
 #include "aujourdhui.h"
+#include "choixfichierexercices.h"
 #include "choiximpression.h"
 #include "conjER.h"
 #include "dessinfeuille.h"
@@ -14,36 +17,55 @@
 #include "papier.h"
 #include "text/catalogue.h"
 
-void TfConjER::EcrireFeuilleExercices(int choix, int nombre) {
-    const QString titre = tr("Feuille d'exercices");
-    if (nombre > MaxQuestionsFeuille) {
-        MessageDlg(titre,
-                   QString::fromStdString(Traduire(MessageTropDeQuestions(), LangueCourante())),
-                   TypeMessage::Erreur, this);
-        return;
-    }
+bool TfConjER::FeuilleAdmise(int nombre) {
+    if (nombre <= MaxQuestionsFeuille) return true;
+    MessageDlg(tr("Feuille d'exercices"),
+               QString::fromStdString(Traduire(MessageTropDeQuestions(), LangueCourante())),
+               TypeMessage::Erreur, this);
+    return false;
+}
+
+FeuilleExercices TfConjER::NouvelleFeuille(const QString& titre, std::uint64_t graine) const {
+    return PreparerFeuille(Contexte(), graine, Aujourdhui(), titre.toStdString());
+}
+
+void TfConjER::EcrireFeuilleExercices(int resultat, const ChoixFichierExercices& choix,
+                                      std::uint64_t graine) {
+    if (!FeuilleAdmise(choix.nombre)) return;
     std::optional<std::filesystem::path> fichier;
-    if (choix == ChoixPdf) {
-        fichier = DemanderFichierPdf(this, titre, QStringLiteral("exercices.pdf"));
+    if (resultat == ChoixPdf) {
+        fichier =
+            DemanderFichierPdf(this, tr("Feuille d'exercices"), QStringLiteral("exercices.pdf"));
         if (!fichier) return;
     }
-    const auto remplir = [&] {
-        // The sheet prints its seed: conjer-cli --graine draws the same questions again.
-        const auto graine =
-            static_cast<std::uint64_t>(aleatoire_.Random(std::numeric_limits<std::int32_t>::max()));
-        FeuilleExercices feuille = PreparerFeuille(Contexte(), graine, Aujourdhui());
-        Aleatoire tirage(graine);
-        Seance seance(Contexte(), nombre, donnees_.Modeles(), tirage);
-        while (const QuestionTiree* q = seance.QuestionSuivante()) {
-            feuille.Ajouter(*q);
-            verbeCourant_ = q->verbe;
-        }
-        SignalerProblemesModeles();
-        return feuille;
-    };
-    if (fichier)
-        EcrirePdf(*fichier, FeuillePdf(remplir(), PapierDuLieu()));
-    else
-        Imprimer(this, titre,
-                 [&](QPagedPaintDevice& appareil) { DessinerFeuille(remplir(), appareil); });
+    FeuilleExercices feuille = NouvelleFeuille(choix.titre, graine);
+    Aleatoire tirage(graine);
+    Seance seance(Contexte(), choix.nombre, donnees_.Modeles(), tirage);
+    while (const QuestionTiree* q = seance.QuestionSuivante()) {
+        feuille.Ajouter(*q);
+        verbeCourant_ = q->verbe;
+    }
+    SignalerProblemesModeles();
+    if (fichier) {
+        EcrirePdf(*fichier, FeuillePdf(feuille, PapierDuLieu()));
+        SignalerFichiersEcrits({*fichier});
+    }
+    if (!fichier || choix.imprimer) ImprimerFeuille(feuille);
+}
+
+void TfConjER::ImprimerFeuille(const FeuilleExercices& feuille) {
+    Imprimer(this, tr("Feuille d'exercices"),
+             [&](QPagedPaintDevice& appareil) { DessinerFeuille(feuille, appareil); });
+}
+
+void TfConjER::SignalerFichiersEcrits(const std::vector<std::filesystem::path>& fichiers) {
+    if (fichiers.empty()) return;
+    const QFileInfo premier(QString::fromStdString(fichiers.front().string()));
+    QString texte =
+        (fichiers.size() == 1 ? tr("Fichier enregistré dans le dossier «\u00a0%1\u00a0»\u00a0:")
+                              : tr("Fichiers enregistrés dans le dossier «\u00a0%1\u00a0»\u00a0:"))
+            .arg(QDir::toNativeSeparators(premier.absolutePath()));
+    for (const std::filesystem::path& f : fichiers)
+        texte += QStringLiteral("\n") + QString::fromStdString(f.filename().string());
+    MessageDlg(tr("Création fichier exercices"), texte, TypeMessage::Information, this);
 }

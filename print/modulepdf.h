@@ -9,7 +9,7 @@
 #include "table/tableau.h"
 
 // The version of these entry points: the program refuses a module of another version.
-inline constexpr int VersionModulePdf = 1;
+inline constexpr int VersionModulePdf = 2;
 
 // The paper asked for: the locale's (A4, or US Letter where it measures in inches), A4 or Letter.
 enum class PapierDemande { DuLieu = 0, A4 = 1, Lettre = 2 };

@@ -13,6 +13,41 @@
     </message>
 </context>
 <context>
+    <name>ChoixFichierExercices</name>
+    <message>
+        <source>Questions et réponses (deux fichiers texte)</source>
+        <translation>Questions and answers (two text files)</translation>
+    </message>
+    <message>
+        <source>Feuille d&apos;exercices (PDF)</source>
+        <translation>Exercise sheet (PDF)</translation>
+    </message>
+    <message>
+        <source>Les deux</source>
+        <translation>Both</translation>
+    </message>
+    <message>
+        <source>Numéroter les lignes des fichiers texte</source>
+        <translation>Number the lines of the text files</translation>
+    </message>
+    <message>
+        <source>Imprimer aussi la feuille</source>
+        <translation>Also print the sheet</translation>
+    </message>
+    <message>
+        <source>Nombre de questions :</source>
+        <translation>Number of questions:</translation>
+    </message>
+    <message>
+        <source>Titre de la feuille :</source>
+        <translation>Title of the sheet:</translation>
+    </message>
+    <message>
+        <source>Écrire :</source>
+        <translation>Write:</translation>
+    </message>
+</context>
+<context>
     <name>GestionProfils</name>
     <message>
         <source>non enregistré</source>
@@ -288,6 +323,14 @@
 </context>
 <context>
     <name>TfConjER</name>
+    <message>
+        <source>Fichier enregistré dans le dossier « %1 » :</source>
+        <translation>File saved in the folder &quot;%1&quot;:</translation>
+    </message>
+    <message>
+        <source>Fichiers enregistrés dans le dossier « %1 » :</source>
+        <translation>Files saved in the folder &quot;%1&quot;:</translation>
+    </message>
     <message>
         <source>Conjugaison des verbes en -er</source>
         <translation>Conjugation of French -er verbs</translation>

@@ -24,7 +24,7 @@ std::string Ligne(std::string_view libelle, const std::vector<std::string_view>&
     return Ligne(libelle, Enumerer(elements));
 }
 
-std::string LigneVerbes(const VerbesExercice& v) {
+std::string LigneVerbes(const VerbesExercice& v, bool pourEleves) {
     if (v.NommeVerbe()) return "Verbe\u00a0: " + v.verbe;
     if (v.Tous() && !v.AutresGroupes()) return "Verbes\u00a0: tous les verbes de la liste";
     const VerbKinds& s = v.sortes;
@@ -43,7 +43,7 @@ std::string LigneVerbes(const VerbesExercice& v) {
     if (admis(v.irreguliers, s.envoyer)) sortes.push_back("envoyer, renvoyer");
     const std::array<std::pair<bool, std::string_view>, 5> speciaux{{
         {s.cer, "les verbes en -cer"},
-        {s.eEr, "les verbes en -e*er, -é*er"},
+        {s.eEr, pourEleves ? "les verbes comme lever et céder" : "les verbes en -e*er, -é*er"},
         {s.ger, "les verbes en -ger, -éger"},
         {s.eler, "les verbes en -eler, -eter"},
         {s.ayer, "les verbes en -ayer, -oyer, -uyer"},
@@ -53,6 +53,39 @@ std::string LigneVerbes(const VerbesExercice& v) {
     if (v.groupe2) sortes.push_back("les verbes du 2e groupe");
     if (v.groupe3) sortes.push_back("les verbes du 3e groupe");
     return Ligne("Verbes", Enumerer(sortes, "\u00a0; ", "\u00a0; "));
+}
+
+void Ajouter(std::vector<std::string_view>& liste, std::initializer_list<std::string_view> ajouts) {
+    liste.insert(liste.end(), ajouts);
+}
+
+// The tenses a drill with these settings asks, as a pupil names them.
+std::vector<std::string_view> TempsDemandes(const ReglagesExercice& r) {
+    std::vector<std::string_view> temps;
+    if (r.selInd && r.selTSimp)
+        Ajouter(temps,
+                {"présent", "imparfait", "passé simple", "futur simple", "conditionnel présent"});
+    if (r.selInd && r.selTComp)
+        Ajouter(temps, {"passé composé", "plus-que-parfait", "passé antérieur", "futur antérieur",
+                        "conditionnel passé"});
+    if (r.selSubj && r.selTSimp) Ajouter(temps, {"subjonctif présent", "subjonctif imparfait"});
+    if (r.selSubj && r.selTComp)
+        Ajouter(temps, {"subjonctif passé", "subjonctif plus-que-parfait"});
+    if (r.selMOthers && r.selTSimp)
+        Ajouter(temps,
+                {"infinitif présent", "participe présent", "participe passé", "impératif présent"});
+    if (r.selMOthers && r.selTComp)
+        Ajouter(temps, {"infinitif passé", "participe passé composé", "impératif passé"});
+    return temps;
+}
+
+// The title on one line, without the spaces around it.
+std::string TitreSurUneLigne(std::string_view titre) {
+    std::string ligne;
+    for (const char c : titre) ligne += c == '\n' || c == '\r' || c == '\t' ? ' ' : c;
+    const auto debut = ligne.find_first_not_of(' ');
+    if (debut == std::string::npos) return std::string(TitreFeuilleParDefaut);
+    return ligne.substr(debut, ligne.find_last_not_of(' ') - debut + 1);
 }
 
 }  // namespace
@@ -98,14 +131,42 @@ std::vector<std::string> SelectionEnMots(const ContexteExercice& contexte) {
     si(r.selFNeg, "négative", formes);
     si(r.selFInt, "interrogative", formes);
     si(r.selFIntNeg, "interrogative-négative", formes);
-    return {LigneVerbes(contexte.verbes), Ligne("Voix", voix),     Ligne("Modes", modes),
-            Ligne("Temps", temps),        Ligne("Genres", genres), Ligne("Formes", formes)};
+    return {LigneVerbes(contexte.verbes, false),
+            Ligne("Voix", voix),
+            Ligne("Modes", modes),
+            Ligne("Temps", temps),
+            Ligne("Genres", genres),
+            Ligne("Formes", formes)};
+}
+
+std::vector<std::string> SelectionPourEleves(const ContexteExercice& contexte) {
+    const ReglagesExercice& r = contexte.reglages;
+    std::vector<std::string> lignes{LigneVerbes(contexte.verbes, true),
+                                    Ligne("Temps", TempsDemandes(r))};
+    if (r.selPassif || r.selPron) {
+        std::vector<std::string_view> voix;
+        if (r.selActif) voix.push_back("active");
+        if (r.selPassif) voix.push_back("passive");
+        if (r.selPron) voix.push_back("pronominale");
+        lignes.push_back(Ligne("Voix", voix));
+    }
+    if (r.selFNeg || r.selFInt || r.selFIntNeg) {
+        std::vector<std::string_view> phrases;
+        if (r.selFAff) phrases.push_back("affirmatives");
+        if (r.selFNeg) phrases.push_back("négatives");
+        if (r.selFInt) phrases.push_back("interrogatives");
+        if (r.selFIntNeg) phrases.push_back("interrogatives-négatives");
+        lignes.push_back(Ligne("Phrases", phrases));
+    }
+    return lignes;
 }
 
 FeuilleExercices PreparerFeuille(const ContexteExercice& contexte, std::uint64_t graine,
-                                 std::chrono::year_month_day date) {
+                                 std::chrono::year_month_day date, std::string_view titre) {
     FeuilleExercices feuille;
-    feuille.titre = "Exercices de conjugaison";
+    feuille.titre = TitreSurUneLigne(titre);
+    feuille.eleve = {"Nom", "Classe", "Date"};
+    feuille.consignes = SelectionPourEleves(contexte);
     feuille.date = DateEnLettres(date);
     feuille.selection = SelectionEnMots(contexte);
     feuille.graine = "Graine\u00a0: " + std::to_string(graine);

@@ -1,6 +1,7 @@
-// What a printed worksheet holds: its title, its date, the drill settings in words, the seed that
-// draws it again, and the numbered questions and answers, drawn as the drill files draw them.
-// The layout on the page belongs to the front-ends.
+// What a printed worksheet holds: the pupils' pages (the teacher's title, the line for the pupil's
+// name, class and date, what the questions ask in plain words, the numbered questions) and the
+// key (the date, the drill settings in full, the seed that draws the sheet again, the numbered
+// answers), drawn as the drill files draw them. The layout on the page belongs to the front-ends.
 #pragma once
 
 #include <chrono>
@@ -21,12 +22,21 @@ struct QuestionFeuille {
     std::string reponse;   // the answer alone
 };
 
+// The title of a sheet whose teacher gave none.
+inline constexpr std::string_view TitreFeuilleParDefaut = "Exercices de conjugaison";
+
+// What a sheet is printed with: the questions and their key, the questions alone, the key alone.
+enum class PartiesFeuille { QuestionsEtCorrige, SansCorrige, CorrigeSeul };
+
 struct FeuilleExercices {
     std::string titre;
-    std::string date;
-    std::vector<std::string> selection;  // one line for each setting
-    std::string graine;                  // "Graine : 7"
+    std::vector<std::string> eleve;      // "Nom", "Classe", "Date": what the pupil fills in
+    std::vector<std::string> consignes;  // what the questions ask, in the pupils' words
+    std::string date;                    // on the key
+    std::vector<std::string> selection;  // on the key: one line for each setting
+    std::string graine;                  // on the key: "Graine : 7"
     std::string titreCorrige;
+    PartiesFeuille parties = PartiesFeuille::QuestionsEtCorrige;
     std::vector<QuestionFeuille> questions;
 
     void Ajouter(const QuestionTiree& q) { questions.push_back({q.texte, q.reponse}); }
@@ -39,9 +49,15 @@ std::string DateEnLettres(std::chrono::year_month_day date);
 // and sentence forms.
 std::vector<std::string> SelectionEnMots(const ContexteExercice& contexte);
 
+// The settings in the pupils' words, one line each, no technical term: the verbs, the tenses
+// asked ("Temps : présent, imparfait…"), then the voices and the kinds of sentences only when
+// they are not the active voice and the affirmative alone.
+std::vector<std::string> SelectionPourEleves(const ContexteExercice& contexte);
+
 // The sheet without its questions, which the caller draws with a generator seeded by `graine`.
+// A title empty or made of spaces is the default one; it is kept on one line.
 FeuilleExercices PreparerFeuille(const ContexteExercice& contexte, std::uint64_t graine,
-                                 std::chrono::year_month_day date);
+                                 std::chrono::year_month_day date, std::string_view titre = {});
 
 // The line of question `numero` (from 1) on the sheet, "3. aimer, …"; the key's line adds the
 // answer as the answers file does.

@@ -16,18 +16,36 @@ fs::path DossierExercices(const fs::path& dossierPersonnel) {
 
 fs::path DossierExercices() { return DossierExercices(platform::HomeFolder()); }
 
-NomsFichiersExercice NommerFichiersExercice(const fs::path& dossier,
-                                            std::string_view cheminConfirme) {
+namespace {
+
+struct NomConfirme {
+    std::string base, extension;
+};
+
+// Only the file-name part counts; its extension is from its last dot on, unless that dot is
+// its first character.
+NomConfirme Decomposer(std::string_view cheminConfirme) {
     const auto barre = cheminConfirme.find_last_of('/');
     const std::string nom(barre == std::string_view::npos ? cheminConfirme
                                                           : cheminConfirme.substr(barre + 1));
     const auto point = nom.rfind('.');
     std::string extension;
     if (point != std::string::npos && point > 0) extension = nom.substr(point);
-    const std::string base = nom.substr(0, nom.size() - extension.size());
+    return {nom.substr(0, nom.size() - extension.size()), extension};
+}
+
+}  // namespace
+
+NomsFichiersExercice NommerFichiersExercice(const fs::path& dossier,
+                                            std::string_view cheminConfirme) {
+    auto [base, extension] = Decomposer(cheminConfirme);
     if (extension.empty()) extension = ".txt";
     return {dossier / (base + " (Questions)" + extension),
             dossier / (base + " (Réponses)" + extension)};
+}
+
+fs::path NommerFeuilleExercice(const fs::path& dossier, std::string_view cheminConfirme) {
+    return dossier / (Decomposer(cheminConfirme).base + ".pdf");
 }
 
 namespace {
@@ -126,10 +144,11 @@ void EcritureFichiersExercice::VerifierPlace(std::uint64_t octetsQuestions,
 }
 
 void EcritureFichiersExercice::Ajouter(std::string_view question, std::string_view reponse) {
-    std::string ligne(question);
-    ligne += "\r\n";
+    ++lignes_;
+    const std::string numero = numeros_ ? std::to_string(lignes_) + ". " : std::string();
+    std::string ligne = numero + std::string(question) + "\r\n";
     questions_.Ecrire(ligne);
-    ligne = LigneReponse(question, reponse) + "\r\n";
+    ligne = numero + LigneReponse(question, reponse) + "\r\n";
     reponses_.Ecrire(ligne);
 }
 

@@ -25,6 +25,10 @@ struct NomsFichiersExercice {
 NomsFichiersExercice NommerFichiersExercice(const std::filesystem::path& dossier,
                                             std::string_view cheminConfirme);
 
+// The worksheet's PDF that goes with the pair: base + ".pdf" in `dossier`.
+std::filesystem::path NommerFeuilleExercice(const std::filesystem::path& dossier,
+                                            std::string_view cheminConfirme);
+
 inline std::string LigneReponse(std::string_view question, std::string_view reponse) {
     return std::string(question) + ": " + std::string(reponse);
 }
@@ -76,6 +80,8 @@ class EcritureFichiersExercice {
     // Refuses (std::errc::no_space_on_device) when the folders hold less free space than the
     // given sizes; nothing is known, nothing is refused.
     void VerifierPlace(std::uint64_t octetsQuestions, std::uint64_t octetsReponses) const;
+    // From then on, each line begins with the question's number, "12. ", as on the worksheet.
+    void Numeroter() { numeros_ = true; }
     void Ajouter(std::string_view question, std::string_view reponse);
     // The whole content of the document named at construction.
     void EcrireDocument(std::string_view contenu);
@@ -93,4 +99,6 @@ class EcritureFichiersExercice {
     std::optional<ecriture::Cible> document_;
     std::filesystem::path journal_;
     bool termine_ = false;
+    bool numeros_ = false;
+    std::size_t lignes_ = 0;
 };

@@ -591,9 +591,17 @@ class DrillTest : public TestProgramme {
     void drillFilesGoToDocumentsWithExactLines() {
         Maison maison;
         QTemporaryDir ailleurs;
-        const auto vus = FichierExercices("3", {Enregistrer(ailleurs.path(), "exo1.txt")});
-        QCOMPARE(vus.size(), 1);
+        const auto vus =
+            FichierExercices("3", {Enregistrer(ailleurs.path(), "exo1.txt"), AppuyerOK()});
+        QCOMPARE(vus.size(), 2);
         QCOMPARE(vus[0].titre, QString("Création fichier exercices"));
+        // Where the files went.
+        QCOMPARE(vus[1].nom, QString("MessageDlg"));
+        QCOMPARE(vus[1].icone, QMessageBox::Information);
+        QCOMPARE(vus[1].texte,
+                 QString("Fichiers enregistrés dans le dossier «\u00a0%1\u00a0»\u00a0:\n"
+                         "exo1 (Questions).txt\nexo1 (Réponses).txt")
+                     .arg(QDir(maison.Documents()).absolutePath()));
         const QByteArray questions = Lire(maison.Documents() + "exo1 (Questions).txt");
         const QByteArray reponses = Lire(maison.Documents() + "exo1 (Réponses).txt");
         QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files).size(), 0);
@@ -620,7 +628,7 @@ class DrillTest : public TestProgramme {
         QTemporaryDir travail;
         const QString avant = QDir::currentPath();
         QDir::setCurrent(travail.path());
-        FichierExercices("2", {Enregistrer(maison.Chemin(), "liste")});
+        FichierExercices("2", {Enregistrer(maison.Chemin(), "liste"), AppuyerOK()});
         QDir::setCurrent(avant);
         QCOMPARE(Lire(travail.path() + "/liste (Questions).txt").count("\r\n"), 2);
         QCOMPARE(Lire(travail.path() + "/liste (Réponses).txt").count("\r\n"), 2);

@@ -1,10 +1,13 @@
 // Worksheets and tables printed or saved as PDF from the windows.
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "conj.h"
@@ -59,10 +62,14 @@ class ImpressionTest : public TestProgramme {
         const QString pdf = maison.Documents() + "feuille.pdf";
         Edit("edQuestions")->setText("6");
         const auto vus = RepondreModaux([] { Declencher("mConjFile"); },
-                                        {Appuyer("btPdf"), ChoisirFichier(pdf)});
-        QCOMPARE(vus.size(), 2);
+                                        {Appuyer("btPdf"), ChoisirFichier(pdf), AppuyerOK()});
+        QCOMPARE(vus.size(), 3);
         QCOMPARE(vus[0].nom, QString("dlgSave"));
         QCOMPARE(vus[1].nom, QString("dlgPdf"));
+        QCOMPARE(vus[2].texte,
+                 QString("Fichier enregistré dans le dossier «\u00a0%1\u00a0»\u00a0:\n"
+                         "feuille.pdf")
+                     .arg(QDir(maison.Documents()).absolutePath()));
         QCOMPARE(maison.Fichiers(), QStringList({"feuille.pdf"}));
 
         const std::vector<std::string> lignes = Lignes(pdf);
@@ -84,6 +91,100 @@ class ImpressionTest : public TestProgramme {
         });
         QVERIFY(derniere != lignes.end());
         QVERIFY(derniere->find(fConjER().VerbeCourant().Infinitif) != std::string::npos);
+    }
+
+    // The dialog's own rows: the count, the title and what to write. Both the text pair and
+    // the sheet come from one draw, and the message names the three files.
+    void dialogueChoisitNombreTitreEtContenu() {
+        Maison maison;
+        Edit("edQuestions")->setText("20");
+        const auto choisir = [](int contenu, bool numeros) {
+            return [contenu, numeros](QWidget* d) {
+                auto* nombre = Enfant<QSpinBox>(d, "sbNombre");
+                QVERIFY(nombre != nullptr);
+                QCOMPARE(nombre->value(), 20);
+                nombre->setValue(5);
+                Enfant<QLineEdit>(d, "edTitre")->setText("Interrogation du lundi");
+                Enfant<QComboBox>(d, "cbContenu")->setCurrentIndex(contenu);
+                Enfant<QCheckBox>(d, "cbNumeros")->setChecked(numeros);
+                d->findChild<QLineEdit*>("fileNameEdit")->setText("exo.txt");
+                static_cast<QDialog*>(d)->accept();
+            };
+        };
+        auto vus = RepondreModaux([] { Declencher("mConjFile"); }, {choisir(2, true), AppuyerOK()});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(vus[1].texte,
+                 QString("Fichiers enregistrés dans le dossier «\u00a0%1\u00a0»\u00a0:\n"
+                         "exo (Questions).txt\nexo (Réponses).txt\nexo.pdf")
+                     .arg(QDir(maison.Documents()).absolutePath()));
+        QCOMPARE(maison.Fichiers(),
+                 QStringList({"exo (Questions).txt", "exo (Réponses).txt", "exo.pdf"}));
+        QFile fichier(maison.Documents() + "exo (Questions).txt");
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        const QList<QByteArray> questions = fichier.readAll().split('\n');
+        QCOMPARE(questions.size(), 6);
+        const std::vector<std::string> pages =
+            PagesPdf((maison.Documents() + "exo.pdf").toStdString());
+        QCOMPARE(pages.size(), std::size_t{2});
+        QCOMPARE(QString::fromStdString(LignesPdf(pages[0]).front()),
+                 QString("Interrogation du lundi"));
+        QVERIFY(pages[0].find("Nom :") != std::string::npos);
+        QVERIFY(pages[0].find("Graine") == std::string::npos);
+        QVERIFY(pages[1].find("Graine : ") != std::string::npos);
+        std::string texte(" ");
+        for (const std::string& l : LignesPdf(pages[0])) {
+            texte += l;
+            texte += ' ';
+        }
+        for (int k = 0; k < 5; ++k) {
+            // "1. aimer, ..." in the file: the same question under the same number on the sheet.
+            const std::string ligne = questions[k].chopped(1).toStdString();
+            QVERIFY2(ligne.starts_with(std::to_string(k + 1) + ". "), ligne.c_str());
+            QVERIFY2(texte.find(std::string(" ").append(CommePdftotext(ligne)).append(" ")) !=
+                         std::string::npos,
+                     (ligne + "\n" + texte).c_str());
+        }
+
+        // The sheet alone.
+        QDir(maison.Documents()).removeRecursively();
+        QDir().mkpath(maison.Documents());
+        vus = RepondreModaux([] { Declencher("mConjFile"); }, {choisir(1, false), AppuyerOK()});
+        QCOMPARE(vus.size(), 2);
+        QCOMPARE(maison.Fichiers(), QStringList({"exo.pdf"}));
+    }
+
+    // "Imprimer aussi la feuille": after the text files, the print dialog, with the same draw.
+    void fichiersTexteEtFeuilleImprimee() {
+        Maison maison;
+        const QString sortie = maison.Documents() + "imprimee.pdf";
+        Edit("edQuestions")->setText("3");
+        const auto vus =
+            RepondreModaux([] { Declencher("mConjFile"); },
+                           {[](QWidget* d) {
+                                Enfant<QCheckBox>(d, "cbImprimer")->setChecked(true);
+                                d->findChild<QLineEdit*>("fileNameEdit")->setText("exo.txt");
+                                static_cast<QDialog*>(d)->accept();
+                            },
+                            AppuyerOK(),
+                            [sortie](QWidget* d) {
+                                auto* nom = Enfant<QLineEdit>(d, "filename");
+                                QVERIFY(nom != nullptr);
+                                nom->setText(sortie);
+                                static_cast<QDialog*>(d)->accept();
+                            }});
+        QCOMPARE(vus.size(), 3);
+        QCOMPARE(vus[2].nom, QString("dlgImprimer"));
+        QFile fichier(maison.Documents() + "exo (Questions).txt");
+        QVERIFY(fichier.open(QIODevice::ReadOnly));
+        const QList<QByteArray> questions = fichier.readAll().split('\n');
+        QCOMPARE(questions.size(), 4);
+        const std::vector<std::string> pages = PagesPdf(sortie.toStdString());
+        QCOMPARE(pages.size(), std::size_t{2});
+        for (int k = 0; k < 3; ++k) {
+            const std::string ligne = CommePdftotext(std::to_string(k + 1) + ". " +
+                                                     questions[k].chopped(1).toStdString());
+            QVERIFY2(pages[0].find(ligne) != std::string::npos, (ligne + "\n" + pages[0]).c_str());
+        }
     }
 
     // Printed to a file through the system's dialog: the questions, then the key on a new page.

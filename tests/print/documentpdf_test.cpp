@@ -57,39 +57,77 @@ std::size_t Chercher(const std::vector<std::string>& lignes, const std::string& 
     return std::string::npos;
 }
 
+// The pages' lines joined by spaces, as a reader follows a question set on two lines.
+std::string Suivi(const std::vector<std::string>& lignes) {
+    std::string texte(" ");
+    for (const std::string& l : lignes) {
+        texte += l;
+        texte += ' ';
+    }
+    return texte;
+}
+
+// Forty questions on the first page, with the title and the pupil's line and without the seed;
+// the key from the next page, with the date and the seed.
 TEST(FeuillePdf, QuestionsPuisCorrigeSurUnePageNouvelle) {
     const DossierTemporaire dossier;
     const FeuilleExercices f = Feuille(40);
     const fs::path pdf = dossier.Ecrire("feuille.pdf", FeuillePdf(f, Papier::A4));
     const std::vector<std::string> pages = PagesPdf(pdf);
-    ASSERT_GE(pages.size(), 3u);
+    ASSERT_GE(pages.size(), 2u);
     const std::vector<std::string> premiere = LignesPdf(pages.front());
     EXPECT_EQ(premiere.at(0), "Exercices de conjugaison");
-    EXPECT_NE(Chercher(premiere, "1er mars 2026", 0), std::string::npos);
-    EXPECT_NE(Chercher(premiere, "Graine\u00a0: 99", 0), std::string::npos) << pages.front();
+    for (const char* champ : {"Nom :", "Classe :", "Date :"})
+        EXPECT_NE(Chercher(premiere, champ, 0), std::string::npos) << champ;
+    EXPECT_EQ(pages.front().find("Graine"), std::string::npos) << pages.front();
+    EXPECT_EQ(pages.front().find("1er mars 2026"), std::string::npos) << pages.front();
 
-    // Each question is one line, in order, on the pages before the key; the key starts a page.
     std::size_t pageCorrige = 0;
     while (pageCorrige < pages.size() && LignesPdf(pages[pageCorrige]).at(0) != "Corrigé")
         ++pageCorrige;
-    ASSERT_LT(pageCorrige, pages.size());
-    std::vector<std::string> questions, corrige;
+    ASSERT_EQ(pageCorrige, 1u);
+    const std::vector<std::string> entete = LignesPdf(pages[1]);
+    EXPECT_NE(Chercher(entete, "1er mars 2026", 0), std::string::npos) << pages[1];
+    EXPECT_NE(Chercher(entete, "Graine\u00a0: 99", 0), std::string::npos) << pages[1];
+    std::vector<std::string> corrige;
     for (std::size_t p = 0; p < pages.size(); ++p) {
         const std::vector<std::string> l = LignesPdf(pages[p]);
         EXPECT_NE(
             Chercher(l, "Page " + std::to_string(p + 1) + " / " + std::to_string(pages.size()), 0),
             std::string::npos)
             << p;
-        (p < pageCorrige ? questions : corrige)
-            .insert((p < pageCorrige ? questions : corrige).end(), l.begin(), l.end());
+        if (p >= pageCorrige) corrige.insert(corrige.end(), l.begin(), l.end());
     }
+    // The questions in order on the first page, the longest on two lines; the key's lines whole.
+    const std::string questions = Suivi(premiere);
     std::size_t iq = 0, ic = 0;
     for (std::size_t k = 0; k < f.questions.size(); ++k) {
-        iq = Chercher(questions, LigneQuestionFeuille(k + 1, f.questions[k]), iq);
+        iq = questions.find(Suivi({CommePdftotext(LigneQuestionFeuille(k + 1, f.questions[k]))}),
+                            iq);
         ic = Chercher(corrige, LigneCorrigeFeuille(k + 1, f.questions[k]), ic);
-        ASSERT_NE(iq, std::string::npos) << k + 1;
+        ASSERT_NE(iq, std::string::npos) << k + 1 << questions;
         ASSERT_NE(ic, std::string::npos) << k + 1;
     }
+}
+
+// The sheet without its key, and the key alone.
+TEST(FeuillePdf, SansCorrigeOuCorrigeSeul) {
+    const DossierTemporaire dossier;
+    FeuilleExercices f = Feuille(41);
+    f.parties = PartiesFeuille::SansCorrige;
+    std::vector<std::string> pages = PagesPdf(dossier.Ecrire("a.pdf", FeuillePdf(f, Papier::A4)));
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_NE(pages[1].find("41. "), std::string::npos);
+    for (const std::string& page : pages) {
+        EXPECT_EQ(page.find("Corrigé"), std::string::npos);
+        EXPECT_EQ(page.find("Graine"), std::string::npos);
+    }
+    f.parties = PartiesFeuille::CorrigeSeul;
+    pages = PagesPdf(dossier.Ecrire("b.pdf", FeuillePdf(f, Papier::A4)));
+    ASSERT_GE(pages.size(), 1u);
+    EXPECT_EQ(LignesPdf(pages[0]).at(0), "Corrigé");
+    EXPECT_EQ(pages[0].find("Nom"), std::string::npos);
+    EXPECT_NE(pages[0].find("Graine"), std::string::npos);
 }
 
 TEST(FeuillePdf, PolicesInclusesEtPapier) {

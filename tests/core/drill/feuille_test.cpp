@@ -75,6 +75,84 @@ TEST(Feuille, CategoriesEnMots) {
     EXPECT_EQ(SelectionEnMots(contexte), attendu);
 }
 
+// What the pupils read: the tenses by name, the voices and the kinds of sentences only when
+// there is more than the active affirmative, no genders, no moods, no seed.
+TEST(Feuille, SelectionPourEleves) {
+    struct Cas {
+        ReglagesExercice reglages;
+        std::vector<std::string> lignes;
+    };
+    ReglagesExercice defaut;
+    ReglagesExercice subjonctifCompose;
+    subjonctifCompose.selInd = false;
+    subjonctifCompose.selMOthers = false;
+    subjonctifCompose.selTSimp = false;
+    subjonctifCompose.selPron = true;
+    subjonctifCompose.selFNeg = true;
+    ReglagesExercice indicatifSimple;
+    indicatifSimple.selSubj = false;
+    indicatifSimple.selMOthers = false;
+    indicatifSimple.selTComp = false;
+    indicatifSimple.selActif = false;
+    indicatifSimple.selPassif = true;
+    indicatifSimple.selFAff = false;
+    indicatifSimple.selFInt = true;
+    indicatifSimple.selFIntNeg = true;
+    const std::vector<Cas> cas{
+        {defaut,
+         {"Verbes\u00a0: tous les verbes de la liste",
+          "Temps\u00a0: présent, imparfait, passé simple, futur simple, conditionnel présent, "
+          "passé composé, plus-que-parfait, passé antérieur, futur antérieur, conditionnel "
+          "passé, subjonctif présent, subjonctif imparfait, subjonctif passé, subjonctif "
+          "plus-que-parfait, infinitif présent, participe présent, participe passé, impératif "
+          "présent, infinitif passé, participe passé composé et impératif passé"}},
+        {subjonctifCompose,
+         {"Verbes\u00a0: tous les verbes de la liste",
+          "Temps\u00a0: subjonctif passé et subjonctif plus-que-parfait",
+          "Voix\u00a0: active et pronominale", "Phrases\u00a0: affirmatives et négatives"}},
+        {indicatifSimple,
+         {"Verbes\u00a0: tous les verbes de la liste",
+          "Temps\u00a0: présent, imparfait, passé simple, futur simple et conditionnel présent",
+          "Voix\u00a0: passive", "Phrases\u00a0: interrogatives et interrogatives-négatives"}},
+    };
+    const TVerbes liste;
+    for (const Cas& c : cas)
+        EXPECT_EQ(
+            SelectionPourEleves(ContexteExercice(liste, VerbesExercice(), TVerbe{}, c.reglages)),
+            c.lignes);
+    VerbKinds kinds;
+    kinds.regular = false;
+    kinds.aller = false;
+    kinds.envoyer = false;
+    kinds.cer = false;
+    kinds.ger = false;
+    kinds.eler = false;
+    kinds.ayer = false;
+    EXPECT_EQ(
+        SelectionPourEleves(ContexteExercice(liste, VerbesExercice::DesSortes(kinds), TVerbe{}))
+            .front(),
+        "Verbes\u00a0: les verbes comme lever et céder");
+}
+
+TEST(Feuille, TitreDuProfesseur) {
+    const TVerbes liste;
+    const ContexteExercice contexte(liste, VerbesExercice(), TVerbe{});
+    const auto date = 2026y / December / 15d;
+    const std::vector<std::pair<std::string, std::string>> cas{
+        {"", "Exercices de conjugaison"},
+        {"   ", "Exercices de conjugaison"},
+        {"  Contrôle n° 3 : l'imparfait ", "Contrôle n° 3 : l'imparfait"},
+        {"Deux\nlignes", "Deux lignes"},
+    };
+    for (const auto& [donne, titre] : cas)
+        EXPECT_EQ(PreparerFeuille(contexte, 1, date, donne).titre, titre) << donne;
+    const FeuilleExercices f = PreparerFeuille(contexte, 1, date);
+    EXPECT_EQ(f.eleve, (std::vector<std::string>{"Nom", "Classe", "Date"}));
+    EXPECT_EQ(f.consignes, SelectionPourEleves(contexte));
+    EXPECT_EQ(f.selection, SelectionEnMots(contexte));
+    EXPECT_EQ(f.parties, PartiesFeuille::QuestionsEtCorrige);
+}
+
 TEST(Feuille, EnTeteEtLignesNumerotees) {
     const TVerbes liste;
     const ContexteExercice contexte(liste, VerbesExercice(), TVerbe{});

@@ -80,6 +80,34 @@ TEST(FichiersExercice, ExactBytes) {
               (std::vector<std::string>{"exo (Questions).txt", "exo (Réponses).txt"}));
 }
 
+TEST(FichiersExercice, NumberedLinesWhenAsked) {
+    DossierTemporaire d;
+    const auto noms = NommerFichiersExercice(d.chemin, "exo.txt");
+    {
+        EcritureFichiersExercice e(noms.questions, noms.reponses);
+        e.Numeroter();
+        for (int k = 0; k < 10; ++k) e.Ajouter("aimer, indicatif présent, 1ère pers sg", "j'aime");
+        e.Terminer();
+    }
+    const std::string questions = Lire(noms.questions), reponses = Lire(noms.reponses);
+    EXPECT_TRUE(questions.starts_with("1. aimer, indicatif présent, 1ère pers sg\r\n2. aimer"));
+    EXPECT_TRUE(questions.ends_with("\r\n10. aimer, indicatif présent, 1ère pers sg\r\n"));
+    EXPECT_TRUE(reponses.starts_with("1. aimer, indicatif présent, 1ère pers sg: j'aime\r\n"));
+    EXPECT_TRUE(reponses.ends_with("\r\n10. aimer, indicatif présent, 1ère pers sg: j'aime\r\n"));
+}
+
+TEST(FichiersExercice, SheetNamedLikeThePair) {
+    const std::pair<std::string, std::string> cas[] = {
+        {"exo1.txt", "exo1.pdf"}, {"/ailleurs/exo1.txt", "exo1.pdf"},
+        {"liste", "liste.pdf"},   {"exo.doc", "exo.pdf"},
+        {".txt", ".txt.pdf"},     {"a.b.txt", "a.b.pdf"},
+    };
+    for (const auto& [confirme, attendu] : cas)
+        EXPECT_EQ(NommerFeuilleExercice("/maison/Documents/", confirme),
+                  fs::path("/maison/Documents") / attendu)
+            << confirme;
+}
+
 TEST(FichiersExercice, NoQuestionGivesTwoEmptyFilesAndReplacesOldOnes) {
     DossierTemporaire d;
     const auto noms = NommerFichiersExercice(d.chemin, "exo.txt");
