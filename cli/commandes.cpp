@@ -169,7 +169,7 @@ constexpr Bilingue AideCorriger{
     "  Écrit « juste » ou « faux » ; si la réponse est fausse, une ligne « correction: »\n"
     "  avec la réponse attendue, une ligne « diagnostic: » avec les règles enfreintes\n"
     "  (accents, orthographe, terminaison, auxiliaire, accord, elision, pronom, negation,\n"
-    "  inversion, espaces, majuscules, autre) et une phrase d'explication par règle.\n"
+    "  inversion, espaces, majuscules, temps, autre) et une phrase d'explication par règle.\n"
     "  Statut 0, que la réponse soit juste ou fausse ; 2 si la question est illisible.\n",
 
     "  --question QUESTION   a question as the exercises write it (\"aimer, indicatif\n"
@@ -179,7 +179,7 @@ constexpr Bilingue AideCorriger{
     "  Writes \"juste\" (right) or \"faux\" (wrong); if the answer is wrong, a \"correction:\"\n"
     "  line with the expected answer, a \"diagnostic:\" line with the rules broken (accents,\n"
     "  orthographe, terminaison, auxiliaire, accord, elision, pronom, negation, inversion,\n"
-    "  espaces, majuscules, autre) and one sentence of explanation per rule.\n"
+    "  espaces, majuscules, temps, autre) and one sentence of explanation per rule.\n"
     "  Status 0 whether the answer is right or wrong; 2 if the question cannot be read.\n"};
 
 constexpr Bilingue AideDire{

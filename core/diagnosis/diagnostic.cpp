@@ -14,9 +14,9 @@ namespace {
 
 using namespace diagnostic;
 
-constexpr std::array<std::string_view, 12> NomsCodes{
-    "accents", "orthographe", "terminaison", "auxiliaire", "accord",     "elision",
-    "pronom",  "negation",    "inversion",   "espaces",    "majuscules", "autre"};
+constexpr std::array<std::string_view, 13> NomsCodes{
+    "accents",  "orthographe", "terminaison", "auxiliaire", "accord", "elision", "pronom",
+    "negation", "inversion",   "espaces",     "majuscules", "temps",  "autre"};
 
 // The question mark the check of an answer lets the learner type or leave out.
 std::string_view SansPointInterrogation(std::string_view texte) {
@@ -112,7 +112,7 @@ std::vector<Fait> FaitsDeSurface(unsigned ensemble) {
 }
 
 std::size_t NombreCodes(const std::vector<Fait>& faits) {
-    std::bitset<12> codes;
+    std::bitset<NomsCodes.size()> codes;
     for (const Fait& f : faits) codes.set(static_cast<std::size_t>(f.code));
     return codes.count();
 }
