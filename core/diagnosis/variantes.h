@@ -18,7 +18,7 @@ enum class Sorte : std::uint8_t {
     Aucune,
     Manque,      // the answer lacks it (an elision, ne, pas, a pronoun)
     DeTrop,      // the answer has it where it should not
-    Place,       // misplaced (pas)
+    Place,       // misplaced (pas, the pronoun of a negative imperative)
     AutreForme,  // the answer is in another sentence form
     T,           // the -t- of the interrogative
     Trait,       // the hyphens of the interrogative
