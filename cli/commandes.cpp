@@ -195,7 +195,7 @@ constexpr Bilingue AideCorriger{
     "  Écrit « juste » ou « faux » ; si la réponse est fausse, une ligne « correction: »\n"
     "  avec la réponse attendue, une ligne « diagnostic: » avec les règles enfreintes\n"
     "  (accents, orthographe, terminaison, irregulier, auxiliaire, accord, elision, pronom,\n"
-    "  negation, inversion, espaces, majuscules, autre, et homophone quand la réponse se\n"
+    "  negation, inversion, espaces, majuscules, temps, autre, et homophone quand la réponse se\n"
     "  prononce comme la forme attendue, si espeak-ng est installé) et une phrase\n"
     "  d'explication par règle.\n"
     "  Statut 0, que la réponse soit juste ou fausse ; 2 si la question est illisible.\n",
@@ -207,7 +207,7 @@ constexpr Bilingue AideCorriger{
     "  Writes \"juste\" (right) or \"faux\" (wrong); if the answer is wrong, a \"correction:\"\n"
     "  line with the expected answer, a \"diagnostic:\" line with the rules broken (accents,\n"
     "  orthographe, terminaison, irregulier, auxiliaire, accord, elision, pronom, negation,\n"
-    "  inversion, espaces, majuscules, autre, and homophone when the answer sounds like the\n"
+    "  inversion, espaces, majuscules, temps, autre, and homophone when the answer sounds like the\n"
     "  expected form, if espeak-ng is installed) and one sentence of explanation per rule.\n"
     "  Status 0 whether the answer is right or wrong; 2 if the question cannot be read.\n"};
 

@@ -29,6 +29,7 @@ enum class CodeDiagnostic : std::uint8_t {
     Inversion,    // the order, hyphens or -t- of the interrogative
     Espaces,      // only blanks differ
     Majuscules,   // only capitals differ
+    Temps,        // the form of another tense or mood, same person
     Autre,        // nothing above explains the answer
     Homophone,    // the answer sounds like the expected one: only the spelling differs
 };

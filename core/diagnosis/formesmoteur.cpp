@@ -80,7 +80,7 @@ void AjouterAutresTemps(std::vector<Variante>& formes, const FormRequest& d,
         FormRequest autre = d;
         autre.tense = TenseOf(d.tense.mood(), rang, autreSorte);
         if (IsUnnamed(autre.tense) || !VoixExiste(d.voice, autre.tense)) continue;
-        AjouterForme(formes, FormeSansMarques(autre, lecteurs), {{CodeDiagnostic::Terminaison}});
+        AjouterForme(formes, FormeSansMarques(autre, lecteurs), {FaitTemps(autre.tense)});
     }
 }
 
@@ -122,8 +122,34 @@ void AjouterSansOrthographe(std::vector<Variante>& formes, const FormRequest& d,
     sansOrthographe.Classe = VerbClass::Regular;
     FormRequest autre{sansOrthographe, d.model,  d.voice,  d.tense,  d.form,
                       d.number,        d.person, d.gender, d.options};
-    AjouterForme(formes, FormeSansMarques(autre, lecteurs),
-                 {{CodeDiagnostic::Orthographe, Sorte::Aucune, ""}});
+    const std::string forme = FormeSansMarques(autre, lecteurs);
+    const Jetons attendus = Decouper(FormeSansMarques(d, lecteurs));
+    const Jetons donnes = Decouper(forme);
+    Fait fait{CodeDiagnostic::Orthographe, Sorte::Aucune, ""};
+    for (std::size_t k = 0; k < attendus.size() && k < donnes.size(); ++k) {
+        if (attendus[k].mot == donnes[k].mot) continue;
+        fait = FaitOrthographe(attendus[k].mot, donnes[k].mot);
+        break;
+    }
+    AjouterForme(formes, forme, {std::move(fait)});
+}
+
+// A negative imperative with the pronouns after the verb, as the affirmative places them
+// (ne lève-toi pas).
+void AjouterPronomsApresImperatifNegatif(std::vector<Variante>& formes, const FormRequest& d,
+                                         const ModelReaders& lecteurs) {
+    if (d.tense.mood() != Mood::Imperative || d.form != SentenceForm::Negative) return;
+    FormRequest affirmative = d;
+    affirmative.form = SentenceForm::Affirmative;
+    const std::string forme = FormeSansMarques(affirmative, lecteurs);
+    if (forme.empty() || forme.find(NonDisponible) != std::string::npos ||
+        forme.find('-') == std::string::npos)
+        return;
+    Variante v{Decouper(forme), {{CodeDiagnostic::Pronom, Sorte::Place, ""}}};
+    Inserer(v.jetons, 0, "ne");
+    Inserer(v.jetons, v.jetons.size(), "pas");
+    Reelider(v.jetons, lecteurs.HAspires.Contient(d.verb.Infinitif));
+    formes.push_back(std::move(v));
 }
 
 }  // namespace
@@ -136,6 +162,7 @@ std::vector<Variante> FormesMoteur(const FormRequest& d, const ModelReaders& lec
     AjouterAutreAuxiliaire(formes, d, lecteurs);
     AjouterYDeTrop(formes, d, lecteurs);
     AjouterSansOrthographe(formes, d, lecteurs);
+    AjouterPronomsApresImperatifNegatif(formes, d, lecteurs);
     return formes;
 }
 

@@ -1,5 +1,6 @@
 #include "diagnosis/phrases.h"
 
+#include "diagnosis/radical.h"
 #include "engine/pronoms.h"
 #include "vocabulary/conversions.h"
 
@@ -39,6 +40,26 @@ std::string AuTemps(Tense t) {
                                                               : au(temps);
         case Mood::Subjunctive:
             return au(temps) + " du subjonctif";
+    }
+    return temps;
+}
+
+// "le passé simple", "l'imparfait", "le présent de l'indicatif", "le subjonctif passé"...
+std::string LeTemps(Tense t) {
+    const std::string temps(Label(t));
+    const auto le = [](const std::string& nom) { return (Voyelle(nom) ? "l'" : "le ") + nom; };
+    switch (t.mood()) {
+        case Mood::Infinitive:
+            return "l'infinitif " + temps;
+        case Mood::Participle:
+            return "le participe " + temps;
+        case Mood::Imperative:
+            return "l'impératif " + temps;
+        case Mood::Indicative:
+            return t == Tense{SimpleTense::IndicativePresent} ? "le présent de l'indicatif"
+                                                              : le(temps);
+        case Mood::Subjunctive:
+            return "le subjonctif " + temps;
     }
     return temps;
 }
@@ -166,6 +187,7 @@ std::string PhrasePronom(const Fait& f, std::string_view v, const FormRequest& d
     const std::string verbe(v);
     if (f.sorte == Sorte::Trait)
         return "Le pronom qui suit l'impératif s'y lie par un trait d'union";
+    if (f.sorte == Sorte::Place) return "À l'impératif négatif, le pronom se place devant le verbe";
     if (f.sorte == Sorte::DeTrop && f.mot == "y")
         return "Au futur et au conditionnel, " + verbe + " ne prend pas de y devant ir-";
     if (!f.mot.empty()) return verbe + " demande ici le pronom " + f.mot;
@@ -235,7 +257,10 @@ std::string Phrase(const Fait& f, const FormRequest& d, bool hAspire, std::strin
             phrase = "Attention aux accents " + De(v, hAspire);
             break;
         case CodeDiagnostic::Orthographe:
-            phrase = PhraseOrthographe(v, d.verb.Infinitif, d, e);
+            if (auto radical = f.donne.empty() ? std::nullopt : PhraseRadical(v, d, f.mot, f.donne))
+                phrase = std::move(*radical);
+            else
+                phrase = PhraseOrthographe(v, d.verb.Infinitif, d, e);
             break;
         case CodeDiagnostic::Irregulier:
             phrase = PhraseGroupes(f, v, d, hAspire);
@@ -274,6 +299,11 @@ std::string Phrase(const Fait& f, const FormRequest& d, bool hAspire, std::strin
         case CodeDiagnostic::Majuscules:
             phrase = "Les majuscules ne sont pas celles de la forme attendue";
             break;
+        case CodeDiagnostic::Temps:
+            if (!f.temps) break;
+            phrase = "C'est " + LeTemps(*f.temps) + " ; " + v + " " + AuTemps(d.tense) +
+                     Personne(d) + " donne";
+            return phrase + " " + Exemple(e);
         case CodeDiagnostic::Autre:
             phrase = "Comparez lettre à lettre avec la forme attendue " + De(v, hAspire);
             break;

@@ -6,6 +6,7 @@
 
 #include "diagnosis/fautesgroupes.h"
 #include "diagnosis/formesmoteur.h"
+#include "diagnosis/radical.h"
 #include "engine/pronoms.h"
 #include "engine/specialverbs.h"
 #include "text/marks.h"
@@ -23,16 +24,20 @@ std::string MotSeul(const std::string& brut) {
     return {};
 }
 
+// `autreTemps`: the tense of the word when it is the number and person of the first word in
+// another tense.
 void AjouterMot(std::vector<MotConnu>& lexique, std::string mot, int lexeme, bool orthographe,
-                bool memeForme) {
+                bool memeForme, std::optional<SimpleTense> autreTemps) {
     if (mot.empty() || mot == NonDisponible) return;
     for (MotConnu& m : lexique) {
         if (m.mot == mot && m.lexeme == lexeme && m.orthographe == orthographe) {
             m.memeFormeQue1 = m.memeFormeQue1 || memeForme;
+            if (autreTemps) m.autresTemps.push_back(*autreTemps);
             return;
         }
     }
-    lexique.push_back({std::move(mot), lexeme, orthographe, memeForme});
+    lexique.push_back({std::move(mot), lexeme, orthographe, memeForme, {}});
+    if (autreTemps) lexique.back().autresTemps.push_back(*autreTemps);
 }
 
 int LexemePremier(const FormRequest& d) {
@@ -62,20 +67,25 @@ std::vector<MotConnu> Lexique(const FormRequest& d, const ModelReaders& lecteurs
         ConjugationOptions{d.options.reforme1990, !d.options.garderY}};
     for (SimpleTense t : AllSimpleTenses) {
         for (const auto& np : PersonnesDemandees(MoodOf(t), VerbNature::Ordinary)) {
-            const bool meme = t == d.tense.simple && np.first == d.number && np.second == d.person;
+            const bool personne = np.first == d.number && np.second == d.person;
+            const bool meme = t == d.tense.simple && personne;
+            // An imperative has no subject: a word of it is not read as a tense given.
+            const std::optional<SimpleTense> autre =
+                personne && !meme && MoodOf(t) != Mood::Imperative ? std::optional<SimpleTense>(t)
+                                                                   : std::nullopt;
             const auto mot = [&](const TVerbe& v, const TVerbe& modele, ConjugationOptions o) {
                 return MotSeul(FormeVerbale(WordRequest{v, modele, t, np.first, np.second,
                                                         Gender::Masculine, Agreement::None, o},
                                             lecteurs));
             };
-            AjouterMot(lexique, mot(d.verb, d.model, d.options), 0, false, meme);
+            AjouterMot(lexique, mot(d.verb, d.model, d.options), 0, false, meme, autre);
             if (avecOrthographe) {
-                AjouterMot(lexique, mot(sansOrthographe, d.model, d.options), 0, true, meme);
+                AjouterMot(lexique, mot(sansOrthographe, d.model, d.options), 0, true, meme, autre);
                 for (const ConjugationOptions& o : autresOptions)
-                    AjouterMot(lexique, mot(d.verb, d.model, o), 0, true, meme);
+                    AjouterMot(lexique, mot(d.verb, d.model, o), 0, true, meme, autre);
             }
-            AjouterMot(lexique, mot(VerbeAvoir, VerbeAvoir, {}), 1, false, meme);
-            AjouterMot(lexique, mot(VerbeEtre, VerbeEtre, {}), 2, false, meme);
+            AjouterMot(lexique, mot(VerbeAvoir, VerbeAvoir, {}), 1, false, meme, autre);
+            AjouterMot(lexique, mot(VerbeEtre, VerbeEtre, {}), 2, false, meme, autre);
         }
     }
     // A word written alike with and without the change is no fault of spelling.
@@ -98,6 +108,24 @@ Variante Avec(const Variante& base, Fait fait) {
     Variante v = base;
     v.faits.push_back(std::move(fait));
     return v;
+}
+
+// The tense a word of the lexicon stands for in place of the first word, when it is not the one
+// asked for but has its number and person: of the mood asked for first, then of the indicative.
+std::optional<Tense> TempsDonne(const FormRequest& d, const MotConnu& m) {
+    if (m.memeFormeQue1 || m.autresTemps.empty()) return std::nullopt;
+    const auto premier = [&](auto condition) -> std::optional<SimpleTense> {
+        for (SimpleTense t : m.autresTemps)
+            if (condition(t)) return t;
+        return std::nullopt;
+    };
+    std::optional<SimpleTense> t =
+        premier([&](SimpleTense s) { return MoodOf(s) == d.tense.mood(); });
+    if (!t) t = premier([](SimpleTense s) { return MoodOf(s) == Mood::Indicative; });
+    if (!t) t = m.autresTemps.front();
+    const Tense temps{*t, d.tense.kind};
+    if (IsUnnamed(temps)) return std::nullopt;
+    return temps;
 }
 
 // --- The transformations -------------------------------------------------------------------------
@@ -133,8 +161,12 @@ void PremierMot(const Contexte& c, const Variante& base, std::vector<Variante>& 
         const bool auxiliaires = c.lexemePremier != 0 && m.lexeme != 0;
         if (m.lexeme != c.lexemePremier && !auxiliaires) continue;
         if (m.lexeme != c.lexemePremier) faits.push_back({CodeDiagnostic::Auxiliaire});
-        if (!m.memeFormeQue1) faits.push_back({CodeDiagnostic::Terminaison});
-        if (m.orthographe) faits.push_back({CodeDiagnostic::Orthographe});
+        const std::optional<Tense> temps = TempsDonne(c.demande, m);
+        if (temps)
+            faits.push_back(FaitTemps(*temps));
+        else if (!m.memeFormeQue1)
+            faits.push_back({CodeDiagnostic::Terminaison});
+        if (m.orthographe) faits.push_back(FaitOrthographe(base.jetons[i].mot, m.mot));
         if (faits.empty()) continue;
         Variante v = base;
         v.jetons[i].mot = m.mot;
@@ -320,6 +352,7 @@ std::vector<Variante> Transformer(const Contexte& c, const Variante& base) {
     NegationFausse(c, base, sortie);
     InversionFausse(c, base, sortie);
     ImperatifFaux(c, base, sortie);
+    RadicauxFaux(c, base, sortie);
     return sortie;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ enum class Sorte : std::uint8_t {
     Aucune,
     Manque,       // the answer lacks it (an elision, ne, pas, a pronoun)
     DeTrop,       // the answer has it where it should not
-    Place,        // misplaced (pas)
+    Place,        // misplaced (pas, the pronoun of a negative imperative)
     AutreForme,   // the answer is in another sentence form
     T,            // the -t- of the interrogative
     Trait,        // the hyphens of the interrogative
@@ -37,8 +38,23 @@ struct Fait {
         : code(c), sorte(s), mot(std::move(m)) {}
     CodeDiagnostic code;
     Sorte sorte = Sorte::Aucune;
-    std::string mot;  // the word concerned, as the expected answer has it
+    std::string mot;             // the word concerned, as the expected answer has it
+    std::string donne;           // for a spelling fault: the word as the answer writes it
+    std::optional<Tense> temps;  // for a fault of tense: the tense the answer is in
 };
+
+inline Fait FaitTemps(Tense temps) {
+    Fait fait{CodeDiagnostic::Temps};
+    fait.temps = temps;
+    return fait;
+}
+
+// A spelling fault of the verb word `attendu`, written `donne`.
+inline Fait FaitOrthographe(std::string attendu, std::string donne) {
+    Fait fait{CodeDiagnostic::Orthographe, Sorte::Aucune, std::move(attendu)};
+    fait.donne = std::move(donne);
+    return fait;
+}
 
 struct Variante {
     Jetons jetons;
@@ -51,6 +67,8 @@ struct MotConnu {
     int lexeme;          // 0: the verb, 1: avoir, 2: être
     bool orthographe;    // written without the verb's spelling change, or with other options
     bool memeFormeQue1;  // one of its forms is the tense, number and person of the first word
+    // The other simple tenses in which it is the number and person of the first word.
+    std::vector<SimpleTense> autresTemps;
 };
 
 struct MotFautif {

@@ -84,14 +84,14 @@ INSTANTIATE_TEST_SUITE_P(
         // terminaison: the ending of another person, number or tense
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P2, M, "tu aime", "terminaison"},
         Cas{"aimer", "actif", Aff, Ind, "futur simple", Pl, P3, M, "ils aimerons", "terminaison"},
-        Cas{"aimer", "actif", Aff, Ind, "imparfait", Sg, P1, M, "j'aimai", "terminaison"},
-        Cas{"aimer", "actif", Aff, Ind, "futur simple", Sg, P1, M, "j'aimerais", "terminaison"},
+        Cas{"aimer", "actif", Aff, Ind, "imparfait", Sg, P1, M, "j'aimai", "temps"},
+        Cas{"aimer", "actif", Aff, Ind, "futur simple", Sg, P1, M, "j'aimerais", "temps"},
         Cas{"aimer", "actif", Aff, Ind, "passé composé", Sg, P1, M, "j'ai aimer", "terminaison"},
         Cas{"aller", "actif", Aff, Ind, "présent", Sg, P1, M, "je va", "terminaison"},
         Cas{"avoir", "actif", Aff, Ind, "présent", Sg, P3, M, "il as", "terminaison"},
         Cas{"aimer", "actif", Aff, Ind, "présent", Pl, P1, M, "nous aimont", "terminaison"},
-        Cas{"avoir", "actif", Aff, Sub, "présent", Sg, P3, M, "qu'il ait eu", "terminaison"},
-        Cas{"aimer", "actif", Aff, Ind, "passé composé", Sg, P1, M, "j'aimai", "terminaison"},
+        Cas{"avoir", "actif", Aff, Sub, "présent", Sg, P3, M, "qu'il ait eu", "temps"},
+        Cas{"aimer", "actif", Aff, Ind, "passé composé", Sg, P1, M, "j'aimai", "temps"},
         Cas{"relever", "actif", Aff, Sub, "présent", Sg, P1, M, "Que je relèv",
             "terminaison,majuscules"},
         // auxiliaire
@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         Cas{"appeler", "actif", Aff, Ind, "présent", Pl, P3, M, "ils appele",
             "orthographe,terminaison"},
         // autre; a typographic apostrophe is no fault of its own
-        Cas{"aimer", "actif", Aff, Ind, "imparfait", Sg, P1, M, "j’aimai", "terminaison"},
+        Cas{"aimer", "actif", Aff, Ind, "imparfait", Sg, P1, M, "j’aimai", "temps"},
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "je chante", "autre"},
         Cas{"aimer", "actif", Aff, Ind, "présent", Sg, P1, M, "", "autre"}));
 
@@ -230,6 +230,160 @@ TEST(Phrases, FollowTheIndirectReflexivesAndTheAvoirOption) {
               "avoir aux temps composés : ils ont monté.");
 }
 
+// The rule named and its sentence follow what the answer actually is: the form of another tense,
+// the change of the stem it misses or adds, under the spelling and auxiliary options.
+TEST(Phrases, NameTheTenseGivenAndTheChangeOfTheStemMissed) {
+    constexpr ConjugationOptions Trad{.reforme1990 = false};
+    constexpr ConjugationOptions R1990{.reforme1990 = true};
+    constexpr ConjugationOptions Avoir{.avoirDeuxAuxiliaires = true};
+    const struct {
+        Cas cas;
+        ConjugationOptions options;
+        std::string_view phrase;
+    } exemples[] = {
+        // temps: another tense or mood, same person
+        {{"aimer", "actif", Aff, Sub, "plus-que-parfait", Sg, P3, M, "qu'il ait aimé", "temps"},
+         Trad,
+         "C'est le subjonctif passé ; aimer au plus-que-parfait du subjonctif, 3e personne du "
+         "singulier, donne qu'il eût aimé."},
+        {{"chanter", "actif", Aff, Ind, "imparfait", Sg, P3, M, "il chanta", "temps"},
+         Trad,
+         "C'est le passé simple ; chanter à l'imparfait, 3e personne du singulier, donne il "
+         "chantait."},
+        {{"chanter", "actif", Aff, Ind, "imparfait", Pl, P1, M, "nous chantons", "temps"},
+         Trad,
+         "C'est le présent de l'indicatif ; chanter à l'imparfait, 1ère personne du pluriel, "
+         "donne nous chantions."},
+        {{"aimer", "actif", Aff, Sub, "imparfait", Sg, P1, M, "que j'aime", "temps"},
+         Trad,
+         "C'est le subjonctif présent ; aimer à l'imparfait du subjonctif, 1ère personne du "
+         "singulier, donne que j'aimasse."},
+        {{"aller", "actif", Aff, Ind, "passé composé", Sg, P3, M, "il était allé", "temps"},
+         Trad,
+         "C'est le plus-que-parfait ; aller au passé composé, 3e personne du singulier, donne il "
+         "est allé."},
+        {{"aimer", "actif", Aff, Ind, "futur simple", Pl, P3, M, "ils aimerons", "terminaison"},
+         Trad,
+         "Cette terminaison est celle d'une autre forme : aimer au futur simple, 3e personne du "
+         "pluriel, donne ils aimeront."},
+        {{"aimer", "actif", Aff, Ind, "présent", Sg, P2, M, "tu aime", "terminaison"},
+         Trad,
+         "Cette terminaison est celle d'une autre forme : aimer au présent de l'indicatif, 2e "
+         "personne du singulier, donne tu aimes."},
+        // orthographe: the stem's change, missed or added where it has no place
+        {{"jeter", "actif", Aff, Ind, "présent", Pl, P1, M, "nous jettons", "orthographe"},
+         Trad,
+         "jeter ne double le t que devant un e muet : nous jetons."},
+        {{"jeter", "actif", Aff, Ind, "présent", Pl, P1, M, "nous jettons", "orthographe"},
+         R1990,
+         "jeter ne double le t que devant un e muet : nous jetons."},
+        {{"appeler", "actif", Aff, Ind, "imparfait", Pl, P2, M, "vous appelliez", "orthographe"},
+         Trad,
+         "appeler ne double le l que devant un e muet : vous appeliez."},
+        {{"appeler", "actif", Aff, Ind, "présent", Pl, P1, M, "nous appellons", "orthographe"},
+         Trad,
+         "appeler ne double le l que devant un e muet : nous appelons."},
+        {{"jeter", "actif", Aff, Ind, "futur simple", Sg, P1, M, "je jeterai", "orthographe"},
+         R1990,
+         "jeter double le t devant un e muet : je jetterai."},
+        {{"geler", "actif", Aff, Ind, "présent", Sg, P3, M, "il gelle", "orthographe"},
+         Trad,
+         "geler change le e en è devant une syllabe muette, sans doubler le l : il gèle."},
+        {{"geler", "actif", Aff, Ind, "présent", Pl, P1, M, "nous gellons", "orthographe"},
+         R1990,
+         "geler ne double jamais le l : nous gelons."},
+        {{"acheter", "actif", Aff, Ind, "présent", Sg, P1, M, "j'achette", "orthographe"},
+         Trad,
+         "acheter change le e en è devant une syllabe muette, sans doubler le t : j'achète."},
+        {{"acheter", "actif", Aff, Ind, "présent", Pl, P1, M, "nous achètons", "orthographe"},
+         Trad,
+         "acheter ne change le e en è que devant une syllabe muette : nous achetons."},
+        {{"ficeler", "actif", Aff, Ind, "présent", Sg, P3, M, "il ficèle", "orthographe"},
+         Trad,
+         "En orthographe traditionnelle, ficeler double le l devant un e muet : il ficelle."},
+        {{"ficeler", "actif", Aff, Ind, "présent", Sg, P3, M, "il ficelle", "orthographe"},
+         R1990,
+         "En orthographe de 1990, ficeler change le e en è devant une syllabe muette, sans "
+         "doubler le l : il ficèle."},
+        {{"protéger", "actif", Aff, Ind, "présent", Pl, P1, M, "nous protégons", "orthographe"},
+         Trad,
+         "protéger garde un e après le g devant a et o : nous protégeons."},
+        {{"protéger", "actif", Aff, Ind, "présent", Sg, P1, M, "je protége", "orthographe"},
+         Trad,
+         "protéger change le é en è devant une syllabe muette : je protège."},
+        {{"protéger", "actif", Aff, Ind, "présent", Pl, P1, M, "nous protègeons", "orthographe"},
+         R1990,
+         "protéger ne change le é en è que devant une syllabe muette : nous protégeons."},
+        {{"piéger", "actif", Aff, Ind, "imparfait", Sg, P3, M, "il piégait", "orthographe"},
+         Trad,
+         "piéger garde un e après le g devant a et o : il piégeait."},
+        {{"siéger", "actif", Aff, Ind, "présent", Pl, P3, M, "ils siégent", "orthographe"},
+         Trad,
+         "siéger change le é en è devant une syllabe muette : ils siègent."},
+        {{"abréger", "actif", Aff, Ind, "présent", Sg, P3, M, "il abrége", "orthographe"},
+         Trad,
+         "abréger change le é en è devant une syllabe muette : il abrège."},
+        {{"rapiécer", "actif", Aff, Ind, "présent", Pl, P1, M, "nous rapiécons", "orthographe"},
+         Trad,
+         "rapiécer prend une cédille sous le c devant a et o : nous rapiéçons."},
+        {{"rapiécer", "actif", Aff, Ind, "présent", Sg, P1, M, "je rapiéce", "orthographe"},
+         Trad,
+         "rapiécer change le é en è devant une syllabe muette : je rapièce."},
+        {{"dépecer", "actif", Aff, Ind, "imparfait", Sg, P1, M, "je dépecais", "orthographe"},
+         Trad,
+         "dépecer prend une cédille sous le c devant a et o : je dépeçais."},
+        {{"dépecer", "actif", Aff, Ind, "présent", Sg, P1, M, "je dépece", "orthographe"},
+         Trad,
+         "dépecer change le e en è devant une syllabe muette : je dépèce."},
+        {{"dépecer", "actif", Aff, Ind, "imparfait", Pl, P1, M, "nous dépeçions", "orthographe"},
+         Trad,
+         "dépecer ne prend une cédille sous le c que devant a et o : nous dépecions."},
+        {{"céder", "actif", Aff, Ind, "présent", Pl, P1, M, "nous cèdons", "orthographe"},
+         R1990,
+         "céder ne change le é en è que devant une syllabe muette : nous cédons."},
+        {{"céder", "actif", Aff, Ind, "futur simple", Sg, P1, M, "je cèderai", "orthographe"},
+         Trad,
+         "céder garde son é au futur et au conditionnel en orthographe traditionnelle : je "
+         "céderai."},
+        {{"céder", "actif", Aff, Ind, "futur simple", Sg, P1, M, "je céderai", "orthographe"},
+         R1990,
+         "En orthographe de 1990, céder change le é en è devant une syllabe muette, au futur et "
+         "au conditionnel aussi : je cèderai."},
+        // accord under the avoir option; the pronoun's place in the negative imperative
+        {{"monter", "actif", Aff, Ind, "passé composé", Pl, P3, F, "elles ont montées", "accord"},
+         Avoir,
+         "Avec avoir, le participe passé de monter ne s'accorde pas avec le sujet : elles ont "
+         "monté."},
+        {{"lever", "pronominal", Neg, Imp, "présent", Sg, P2, M, "ne lève-toi pas", "pronom"},
+         Trad,
+         "À l'impératif négatif, le pronom se place devant le verbe : ne te lève pas."},
+        {{"lever", "pronominal", Neg, Imp, "présent", Pl, P1, M, "ne levons-nous pas", "pronom"},
+         R1990,
+         "À l'impératif négatif, le pronom se place devant le verbe : ne nous levons pas."},
+    };
+    DonneesDiagnostic& donnees = DonneesDiagnostic::Toutes();
+    for (const auto& e : exemples) {
+        const Cas& c = e.cas;
+        const TVerbe verbe = donnees.Verbe(c.verbe);
+        const FormRequest demande{.verb = verbe,
+                                  .model = donnees.Modele(),
+                                  .voice = VoixDe(c.voix),
+                                  .tense = TempsDe(c.mode, c.temps),
+                                  .form = Lu(FormFromLabel(c.forme), c.forme),
+                                  .number = NombreDe(c.nombre),
+                                  .person = PersonneDe(c.personne),
+                                  .gender = GenreDe(c.genre),
+                                  .options = e.options};
+        const Diagnostic d = Diagnostiquer(demande, donnees.Lecteurs(verbe), c.reponse);
+        SCOPED_TRACE(testing::PrintToString(c));
+        EXPECT_FALSE(d.juste);
+        EXPECT_EQ(Codes(d), c.codes);
+        ASSERT_FALSE(d.constats.empty());
+        EXPECT_EQ(d.constats.front().phrase, e.phrase);
+    }
+}
+
+// Right answers, and the question mark the check lets the learner leave out.
 // Right answers, with the question mark the check lets the learner leave out and the
 // typographic apostrophe it reads as the straight one.
 TEST(Diagnostic, NeverFaultsARightAnswer) {

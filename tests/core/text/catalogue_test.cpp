@@ -87,6 +87,28 @@ TEST(Catalogue, TranslatesWholeMessagesAndTheirVaryingParts) {
          "plural, gives qu'ils chantassent."},
         {"La terminaison ne convient pas : chanter au participe présent donne chantant.",
          "The ending does not fit: chanter in the present participle gives chantant."},
+        {"C'est le passé simple ; chanter à l'imparfait, 3e personne du singulier, donne il "
+         "chantait.",
+         "That is the simple past; chanter in the imperfect, 3rd person singular, gives il "
+         "chantait."},
+        {"C'est le subjonctif passé ; aimer au plus-que-parfait du subjonctif, 3e personne du "
+         "singulier, donne qu'il eût aimé.",
+         "That is the past subjunctive; aimer in the pluperfect subjunctive, 3rd person "
+         "singular, gives qu'il eût aimé."},
+        {"jeter ne double le t que devant un e muet : nous jetons.",
+         "jeter doubles the t only before a mute e: nous jetons."},
+        {"geler change le e en è devant une syllabe muette, sans doubler le l : il gèle.",
+         "geler changes the e to è before a mute syllable, without doubling the l: il gèle."},
+        {"En orthographe de 1990, ficeler change le e en è devant une syllabe muette, sans "
+         "doubler le l : il ficèle.",
+         "In the 1990 spelling, ficeler changes the e to è before a mute syllable, without "
+         "doubling the l: il ficèle."},
+        {"En orthographe traditionnelle, ficeler double le l devant un e muet : il ficelle.",
+         "In the traditional spelling, ficeler doubles the l before a mute e: il ficelle."},
+        {"dépecer ne prend une cédille sous le c que devant a et o : nous dépecions.",
+         "dépecer takes a cedilla under the c only before a and o: nous dépecions."},
+        {"À l'impératif négatif, le pronom se place devant le verbe : ne te lève pas.",
+         "In the negative imperative, the pronoun comes before the verb: ne te lève pas."},
         {"Score : 3 / 4 (75%)", "Score: 3 / 4 (75%)"},
         {"Rien à revoir pour l'instant.", "Nothing to review for now."},
         {"Impossible d'ouvrir le fichier \"/tmp/a b.txt\".",
