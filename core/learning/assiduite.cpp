@@ -8,8 +8,8 @@ int SerieDeJours(std::vector<std::chrono::sys_days> jours, std::chrono::sys_days
     jours.erase(std::unique(jours.begin(), jours.end()), jours.end());
     jours.erase(std::upper_bound(jours.begin(), jours.end(), aujourdhui), jours.end());
     if (jours.empty()) return 0;
-    std::chrono::sys_days attendu = jours.back() == aujourdhui ? aujourdhui
-                                                              : aujourdhui - std::chrono::days{1};
+    std::chrono::sys_days attendu =
+        jours.back() == aujourdhui ? aujourdhui : aujourdhui - std::chrono::days{1};
     int serie = 0;
     for (auto j = jours.rbegin(); j != jours.rend() && *j == attendu; ++j) {
         ++serie;

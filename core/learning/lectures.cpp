@@ -150,8 +150,9 @@ std::vector<QuestionManquee> Progression::ErreursARevoir(std::int64_t profil, In
 
 Progression::Totaux Progression::TotalReponses(std::int64_t profil) const {
     try {
-        Requete r(*db_, "SELECT COUNT(*), COALESCE(SUM(juste AND NOT indice), 0) FROM reponses "
-                        "WHERE profil = ?1");
+        Requete r(*db_,
+                  "SELECT COUNT(*), COALESCE(SUM(juste AND NOT indice), 0) FROM reponses "
+                  "WHERE profil = ?1");
         r.Lier(1, profil);
         if (!r.Ligne()) return {};
         return {static_cast<int>(r.Entier(0)), static_cast<int>(r.Entier(1))};

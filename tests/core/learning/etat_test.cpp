@@ -1,5 +1,7 @@
 // The state of a skill after sequences of answers, the streak of days with answers, and the
 // last answer of each skill kept by an older file brought to the current schema.
+#include "learning/etat.h"
+
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -8,7 +10,6 @@
 
 #include "dossier_temporaire.h"
 #include "learning/assiduite.h"
-#include "learning/etat.h"
 #include "learning/grille.h"
 #include "learning/progression.h"
 
@@ -172,16 +173,17 @@ TEST_P(Serie, CountsTheDaysInARow) {
     EXPECT_EQ(SerieDeJours(jours, aujourdhui), GetParam().attendu);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jours, Serie,
-    testing::Values(CasSerie{"aucun", {}, 0}, CasSerie{"aujourdhui_seul", {0}, 1},
-                    CasSerie{"trois_jours", {-2, -1, 0}, 3},
-                    CasSerie{"pas_encore_aujourdhui", {-3, -2, -1}, 3},
-                    CasSerie{"un_jour_manque", {-5, -4, -2, -1, 0}, 3},
-                    CasSerie{"hier_manque", {-3, -2}, 0}, CasSerie{"desordre", {0, -2, -1, 0}, 3},
-                    CasSerie{"horloge_en_avance", {-1, 0, 3}, 2},
-                    CasSerie{"par_dela_le_mois", {-20, -19, -18}, 0}),
-    [](const auto& info) { return std::string(info.param.nom); });
+INSTANTIATE_TEST_SUITE_P(Jours, Serie,
+                         testing::Values(CasSerie{"aucun", {}, 0},
+                                         CasSerie{"aujourdhui_seul", {0}, 1},
+                                         CasSerie{"trois_jours", {-2, -1, 0}, 3},
+                                         CasSerie{"pas_encore_aujourdhui", {-3, -2, -1}, 3},
+                                         CasSerie{"un_jour_manque", {-5, -4, -2, -1, 0}, 3},
+                                         CasSerie{"hier_manque", {-3, -2}, 0},
+                                         CasSerie{"desordre", {0, -2, -1, 0}, 3},
+                                         CasSerie{"horloge_en_avance", {-1, 0, 3}, 2},
+                                         CasSerie{"par_dela_le_mois", {-20, -19, -18}, 0}),
+                         [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(JourDeLaDate, ReadsOnlyRealDates) {
     EXPECT_EQ(JourDeLaDate("2024-02-29"), sys_days{2024y / February / 29});
