@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QAbstractButton>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -785,8 +787,16 @@ class DemarrageTest : public QObject {
             RepondreModaux([&] { Declencher(commande); }, {}, 0);
             RepondreModaux([] { Cliquer("btQuestion"); }, {}, 0);
         }
-        RepondreModaux([] { Declencher("mConjER"); }, {[](QWidget* d) { CliquerDans(d, "btOK"); }},
-                       2000);
+        // A drill under way (when the file missing is not one it needs) is left first.
+        QList<Reponse> reponses;
+        if (fConjER().CoursEnCours())
+            reponses << [](QWidget* d) {
+                QCOMPARE(d->objectName(), QString("dlgAbandon"));
+                for (QAbstractButton* b : qobject_cast<QMessageBox*>(d)->buttons())
+                    if (b->text() == "Oui") b->click();
+            };
+        reponses << [](QWidget* d) { CliquerDans(d, "btOK"); };
+        RepondreModaux([] { Declencher("mConjER"); }, reponses, 2000);
         RepondreModaux([] { Cliquer("btQuestion"); }, {}, 0);
         QVERIFY(fConjER().isVisible());
     }
