@@ -74,7 +74,7 @@ TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
     laAssiduite_ = new QLabel(this);
     laAssiduite_->setObjectName(QStringLiteral("laAssiduite"));
     ui->layoutMain->insertWidget(1, laAssiduite_);
-    auto* objectif = new QAction(tr("Objectif du jour..."), ui->mOptions);
+    auto* objectif = new QAction(tr("&Objectif du jour..."), ui->mOptions);
     objectif->setObjectName(QStringLiteral("mOptionsObjectif"));
     ui->mOptions->addAction(objectif);
     connecterProtege(objectif, &QAction::triggered, this, &TfConjER::mOptionsObjectifClick);
@@ -210,6 +210,9 @@ void TfConjER::Retraduire() {
     if (typeChoisi_) ui->stTitle->setText(TitreExercice());
     if (parcours_.Numero() > 0 && !parcours_.Terminee())
         ui->laExercice->setText(TexteNumeroExercice());
+    if (auto* objectif = findChild<QAction*>(QStringLiteral("mOptionsObjectif")))
+        objectif->setText(tr("&Objectif du jour..."));
+    if (laAssiduite_) AfficherAssiduite();
 }
 
 void TfConjER::FormActivate() { ReinitialiserExercice(); }

@@ -651,8 +651,8 @@ Version %1 (December 2026)</translation>
         <translation>Progress</translation>
     </message>
     <message>
-        <source>Objectif du jour...</source>
-        <translation>Daily goal...</translation>
+        <source>&amp;Objectif du jour...</source>
+        <translation>Daily &amp;goal...</translation>
     </message>
     <message>
         <source>Exercice en cours</source>

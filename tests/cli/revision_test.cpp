@@ -344,12 +344,12 @@ TEST(CliProfils, AreChangedByNameAndNeverCreatedByAccident) {
         << dernier.erreurs;
     EXPECT_EQ(m.Lancer({"profils"}).sortie, "Zoé\n");
 
-    auto anglais = m.Environnement();
-    for (const char* v : {"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"})
-        anglais.push_back(v);
-    const Execution enAnglais = ExecuterDans(anglais, false, {"progres", "--profil", "Lea"}, "");
+    // In English, on a record of its own.
+    const Execution enAnglais =
+        ExecuterDans({"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"}, false,
+                     {"progres", "--profil", "Lea"}, "", "");
     EXPECT_EQ(enAnglais.statut, 2);
-    EXPECT_NE(enAnglais.erreurs.find("the profile \"Lea\" does not exist (profiles: Zoé); "
+    EXPECT_NE(enAnglais.erreurs.find("the profile \"Lea\" does not exist (profiles: Élève); "
                                      "\"conjer-cli profils --creer Lea\" creates it"),
               std::string::npos)
         << enAnglais.erreurs;

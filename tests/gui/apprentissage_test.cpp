@@ -1,9 +1,9 @@
 // The learner's record in the main window: every answer recorded when given, the review of
 // skills, the review of mistakes, and the progress window.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QScreen>
 #include <QTableWidget>

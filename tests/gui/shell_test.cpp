@@ -1,5 +1,6 @@
 // The application shell: start-up, main window, menus and options, letter buttons, help,
 // About and the error report.
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -7,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QAbstractButton>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -304,7 +304,7 @@ class ShellTest : public TestProgramme {
         QVERIFY(profil[4]->isSeparator());
         QCOMPARE(noms(Controle<QMenu>("mOptions")->actions()),
                  QStringList({"mOptionsDisplay", "mOptionsConj", "mOptionsAux2", "mOptionsLangue",
-                              "mOptionsParole"}));
+                              "mOptionsParole", "mOptionsObjectif"}));
         QCOMPARE(titre("mOptionsParole"), QString("Débit de la parole"));
         QCOMPARE(noms(Controle<QMenu>("mOptionsParole")->actions()),
                  QStringList({"mOptionsParoleNormal", "mOptionsParoleLent"}));
