@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -209,6 +210,32 @@ class ProfilsTest : public QObject {
         QCOMPARE(fConjER().windowTitle(), Programme_ + "Élève");
         QCOMPARE(Choix(), (QStringList{"Élève*", "Paul"}));
         QCOMPARE(Edit("edCorrect")->text(), QString("1"));
+    }
+
+    // The goal of the day is set in the Options menu and kept; the main window shows it with the
+    // streak, counting each answer.
+    void objectifDuJour() {
+        DemarrerProgramme();
+        QCOMPARE(Libelle("laAssiduite")->text(),
+                 QString("Série : 0 jour de suite — aujourd'hui : 0 / 20 réponses"));
+        const auto vus = RepondreModaux([] { Declencher("mOptionsObjectif"); }, {[](QWidget* w) {
+                                            auto* d = qobject_cast<QInputDialog*>(w);
+                                            QVERIFY(d != nullptr);
+                                            QCOMPARE(d->objectName(), QString("dlgObjectif"));
+                                            QCOMPARE(d->intValue(), 20);
+                                            d->setIntValue(5);
+                                            d->accept();
+                                        }});
+        QCOMPARE(vus.size(), 1);
+        Activer(&fConjER());
+        Cliquer("btQuestion");
+        Saisir(Edit("edAnswer"),
+               QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse));
+        Cliquer("btAnswer");
+        const QString attendu("Série : 1 jour de suite — aujourd'hui : 1 / 5 réponses");
+        QCOMPARE(Libelle("laAssiduite")->text(), attendu);
+        DemarrerProgramme();
+        QCOMPARE(Libelle("laAssiduite")->text(), attendu);
     }
 
     void nomsRefuses_data() {
