@@ -137,27 +137,45 @@ constexpr Bilingue AideExercices{
     "  pipe without a reader is refused after two seconds.\n"};
 
 constexpr Bilingue AideProfils{
-    "  Un nom par ligne. Les progrès sont dans $XDG_DATA_HOME/conjer/progres.sqlite\n"
-    "  (~/.local/share/conjer/progres.sqlite si la variable n'est pas définie).\n",
+    "  Sans option, un nom par ligne. Les progrès sont dans\n"
+    "  $XDG_DATA_HOME/conjer/progres.sqlite (~/.local/share/conjer/progres.sqlite si la\n"
+    "  variable n'est pas définie).\n"
+    "  --creer NOM        crée le profil NOM\n"
+    "  --renommer ANCIEN NOUVEAU   renomme le profil ANCIEN en NOUVEAU\n"
+    "  --supprimer NOM    supprime le profil NOM avec ses réponses\n"
+    "  Statut 2 si le profil n'existe pas, si le nom est déjà pris ou s'il s'agit du\n"
+    "  dernier profil.\n",
 
-    "  One name per line. The progress is kept in $XDG_DATA_HOME/conjer/progres.sqlite\n"
-    "  (~/.local/share/conjer/progres.sqlite if the variable is not set).\n"};
+    "  Without an option, one name per line. The progress is kept in\n"
+    "  $XDG_DATA_HOME/conjer/progres.sqlite (~/.local/share/conjer/progres.sqlite if the\n"
+    "  variable is not set).\n"
+    "  --creer NAME       creates the profile NAME\n"
+    "  --renommer OLD NEW renames the profile OLD to NEW\n"
+    "  --supprimer NAME   deletes the profile NAME with its answers\n"
+    "  Status 2 if the profile does not exist, if the name is taken or if it is the last\n"
+    "  profile.\n"};
 
 constexpr Bilingue AideProgres{
-    "  --profil NOM       profil de l'élève (« Élève » par défaut), créé au premier usage\n"
-    "  --json             en JSON : profil, reponses, justes, competences (verbes, voix,\n"
-    "                     mode, temps, forme, reponses, justes, stabilite, difficulte,\n"
-    "                     derniere, echeance), jours (date, reponses, justes) et erreurs\n"
-    "  Statut 1 si la base des progrès ne peut pas être lue.\n",
+    "  --profil NOM       profil de l'élève (« Élève » par défaut), qui doit exister\n"
+    "  --objectif N       réponses par jour visées (20 par défaut)\n"
+    "  --json             en JSON : profil, reponses, justes, serie, aujourdhui, objectif,\n"
+    "                     competences (verbes, voix, mode, temps, forme, reponses, justes,\n"
+    "                     stabilite, difficulte, derniere, echeance, etat : nouvelle,\n"
+    "                     a_revoir, en_cours ou acquise), jours (date, reponses, justes)\n"
+    "                     et erreurs ; une réponse juste après un indice compte fausse\n"
+    "  Statut 1 si la base des progrès ne peut pas être lue, 2 si le profil n'existe pas.\n",
 
-    "  --profil NAME      the learner's profile (\"Élève\" by default), created on first use\n"
-    "  --json             as JSON: profil, reponses, justes, competences (verbes, voix,\n"
-    "                     mode, temps, forme, reponses, justes, stabilite, difficulte,\n"
-    "                     derniere, echeance), jours (date, reponses, justes) and erreurs\n"
-    "  Status 1 if the progress database cannot be read.\n"};
+    "  --profil NAME      the learner's profile (\"Élève\" by default), which must exist\n"
+    "  --objectif N       the answers aimed at each day (20 by default)\n"
+    "  --json             as JSON: profil, reponses, justes, serie, aujourdhui, objectif,\n"
+    "                     competences (verbes, voix, mode, temps, forme, reponses, justes,\n"
+    "                     stabilite, difficulte, derniere, echeance, etat: nouvelle,\n"
+    "                     a_revoir, en_cours or acquise), jours (date, reponses, justes)\n"
+    "                     and erreurs; a right answer after a hint counts as wrong\n"
+    "  Status 1 if the progress database cannot be read, 2 if the profile does not exist.\n"};
 
 constexpr Bilingue AideRevision{
-    "  --profil NOM       profil de l'élève (« Élève » par défaut), créé au premier usage\n"
+    "  --profil NOM       profil de l'élève (« Élève » par défaut), qui doit exister\n"
     "  --nombre N         au plus N questions\n"
     "  --erreurs          reposer les questions manquées ces 30 derniers jours, jusqu'à ce\n"
     "                     que chacune ait reçu une bonne réponse\n"
@@ -170,9 +188,10 @@ constexpr Bilingue AideRevision{
     "  Une question par ligne, une réponse lue par ligne ; chaque réponse est enregistrée\n"
     "  dès qu'elle est donnée. Les compétences dues passent d'abord, puis les\n"
     "  nouvelles. La fin de l'entrée termine la révision. Statut 1 si la base des\n"
-    "  progrès ne peut pas être utilisée, 2 si la sélection ne permet aucune question.\n",
+    "  progrès ne peut pas être utilisée, 2 si la sélection ne permet aucune question\n"
+    "  ou si le profil n'existe pas.\n",
 
-    "  --profil NAME      the learner's profile (\"Élève\" by default), created on first use\n"
+    "  --profil NAME      the learner's profile (\"Élève\" by default), which must exist\n"
     "  --nombre N         at most N questions\n"
     "  --erreurs          ask again the questions missed in the last 30 days, until each\n"
     "                     has been answered correctly\n"
@@ -185,7 +204,7 @@ constexpr Bilingue AideRevision{
     "  One question per line, one answer read per line; each answer is recorded as soon as\n"
     "  it is given. The skills due come first, then the new ones. The end of the input ends\n"
     "  the review. Status 1 if the progress database cannot be used, 2 if the selection\n"
-    "  allows no question.\n"};
+    "  allows no question or the profile does not exist.\n"};
 
 constexpr Bilingue AideCorriger{
     "  --question QUESTION   une question telle que les exercices l'écrivent (« aimer,\n"
@@ -248,12 +267,14 @@ constexpr std::array ListeCommandes{
              AideExercices,
              CommandeExercices},
     Commande{"profils",
-             {"", ""},
-             {"liste les profils des élèves", "lists the learners' profiles"},
+             {"[--creer NOM | --renommer ANCIEN NOUVEAU | --supprimer NOM]",
+              "[--creer NAME | --renommer OLD NEW | --supprimer NAME]"},
+             {"liste, crée, renomme ou supprime les profils des élèves",
+              "lists, creates, renames or deletes the learners' profiles"},
              AideProfils,
              CommandeProfils},
     Commande{"progres",
-             {"[--profil NOM] [--json]", "[--profil NAME] [--json]"},
+             {"[--profil NOM] [--objectif N] [--json]", "[--profil NAME] [--objectif N] [--json]"},
              {"montre les progrès d'un élève : réponses par jour, compétences, erreurs",
               "shows a learner's progress: answers per day, skills, errors"},
              AideProgres,

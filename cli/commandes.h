@@ -12,6 +12,7 @@
 inline constexpr int StatutSucces = 0;
 inline constexpr int StatutErreurDonnees = 1;  // a data file or the progress database is unusable
 inline constexpr int StatutVerbeRefuse = 2;    // at least one verb could not be conjugated
+inline constexpr int StatutProfil = 2;         // a profile that does not exist, or a change refused
 inline constexpr int StatutUsage = 64;         // the command line is wrong
 
 using FonctionCommande = int (*)(const std::vector<std::string>& arguments);

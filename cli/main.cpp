@@ -7,6 +7,7 @@
 #include "commandes.h"
 #include "donnees.h"
 #include "platform/system.h"
+#include "profil.h"
 #include "sortie.h"
 
 namespace {
@@ -31,6 +32,9 @@ int Executer(const std::vector<std::string>& arguments) {
             SignalerErreur(e.what());
             SignalerErreur("« conjer-cli --help » donne l'aide");
             return StatutUsage;
+        } catch (const ErreurProfil& e) {
+            SignalerErreur(e.what());
+            return StatutProfil;
         } catch (const ErreurDonnees& e) {
             SignalerErreur(e.what());
             return StatutErreurDonnees;

@@ -1,11 +1,13 @@
 // conjer-cli progres: the learner's answers by day, the state of each skill practised and the
 // mistakes made most often, as text or as JSON.
+#include <charconv>
 #include <chrono>
 
 #include "commandes.h"
 #include "drill/exercice.h"
 #include "drill/reussite.h"
 #include "json.h"
+#include "learning/etat.h"
 #include "options.h"
 #include "profil.h"
 #include "sortie.h"
@@ -30,11 +32,15 @@ std::string Pourcentage(int reponses, int justes) {
     return " (" + TexteReussite(TauxReussite(reponses, justes), ",") + ")";
 }
 
-std::string Json(const Profil& profil, const Progression& p, Instant maintenant) {
+std::string Json(const Profil& profil, const Progression& p, Instant maintenant, int objectif) {
     const auto totaux = p.TotalReponses(profil.id);
+    const Assiduite assiduite = p.AssiduiteDe(profil.id, maintenant);
     std::string j = "{\"profil\": " + ChaineJson(Echapper(profil.nom)) +
                     ", \"reponses\": " + std::to_string(totaux.reponses) +
-                    ", \"justes\": " + std::to_string(totaux.justes) + ", \"competences\": [";
+                    ", \"justes\": " + std::to_string(totaux.justes) +
+                    ", \"serie\": " + std::to_string(assiduite.serie) +
+                    ", \"aujourdhui\": " + std::to_string(assiduite.aujourdhui) +
+                    ", \"objectif\": " + std::to_string(objectif) + ", \"competences\": [";
     bool premier = true;
     for (const EtatCompetence& e : p.Competences(profil.id)) {
         const Competence& c = e.competence;
@@ -50,7 +56,8 @@ std::string Json(const Profil& profil, const Progression& p, Instant maintenant)
              ", \"stabilite\": " + NombreJson(e.memoire.stabilite) +
              ", \"difficulte\": " + NombreJson(e.memoire.difficulte) +
              ", \"derniere\": " + ChaineJson(TexteIso(e.derniere)) +
-             ", \"echeance\": " + ChaineJson(TexteIso(e.echeance)) + "}";
+             ", \"echeance\": " + ChaineJson(TexteIso(e.echeance)) +
+             ", \"etat\": " + ChaineJson(IdentifiantEtat(EtatDe(e, maintenant))) + "}";
     }
     j += "],\n \"jours\": [";
     premier = true;
@@ -73,12 +80,16 @@ std::string Json(const Profil& profil, const Progression& p, Instant maintenant)
     return j + "]}\n";
 }
 
-std::string Texte(const Profil& profil, const Progression& p, Instant maintenant) {
+std::string Texte(const Profil& profil, const Progression& p, Instant maintenant, int objectif) {
     const auto totaux = p.TotalReponses(profil.id);
+    const Assiduite assiduite = p.AssiduiteDe(profil.id, maintenant);
     std::string t = "Profil : " + Echapper(profil.nom) + "\n";
     t += "Réponses : " + std::to_string(totaux.reponses) +
          ", justes : " + std::to_string(totaux.justes) +
          Pourcentage(totaux.reponses, totaux.justes) + "\n";
+    t += "Série : " + Compte(assiduite.serie, "jour") +
+         " de suite ; aujourd'hui : " + std::to_string(assiduite.aujourdhui) + " / " +
+         std::to_string(objectif) + "\n";
     t += "\nLes " + std::to_string(JoursDuMois) + " derniers jours :\n";
     for (const JourProgres& j : p.Jours(profil.id, maintenant, JoursDuMois))
         t += "  " + j.date + " : " + Compte(j.reponses, "réponse") + ", " +
@@ -89,7 +100,8 @@ std::string Texte(const Profil& profil, const Progression& p, Instant maintenant
         t += "  " + std::string(NomSorte(c.sorte)) + ", " + std::string(Label(c.temps.mood())) +
              " " + std::string(Label(c.temps)) + ", " + std::string(Label(c.voix)) + ", " +
              std::string(Label(c.forme)) + " : " + Compte(e.reponses, "réponse") + ", " +
-             Compte(e.justes, "juste") + ", prochaine révision le " + Date(e.echeance) + "\n";
+             Compte(e.justes, "juste") + ", " + std::string(NomEtat(EtatDe(e, maintenant))) +
+             ", prochaine révision le " + Date(e.echeance) + "\n";
     }
     t += "\nErreurs les plus fréquentes :\n";
     for (const QuestionManquee& q : p.ErreursFrequentes(profil.id, ErreursMontrees))
@@ -108,13 +120,23 @@ int CommandeProgres(const std::vector<std::string>& arguments) {
     AjouterOptionsCommunes(options, communes);
     AjouterOptionProfil(options, nom);
     options.push_back({"json", false, [&json](std::string_view) { json = true; }});
+    int objectif = ObjectifParDefaut;
+    options.push_back({"objectif", true, [&objectif](std::string_view v) {
+                           int n = 0;
+                           const auto r = std::from_chars(v.data(), v.data() + v.size(), n);
+                           if (r.ec != std::errc() || r.ptr != v.data() + v.size() || n < 1 ||
+                               n > ObjectifMaximal)
+                               throw ErreurUsage("--objectif demande un nombre de 1 à " +
+                                                 std::to_string(ObjectifMaximal));
+                           objectif = n;
+                       }});
     const auto positionnels = AnalyserCommande(arguments, options, communes);
     if (!positionnels) return StatutSucces;
     if (!positionnels->empty()) throw ErreurUsage("progres : aucun argument n'est attendu");
     const auto progression = OuvrirProgression({}, AccesProgres::Lecture);
     const Profil profil = ProfilDemande(*progression, nom);
     const Instant maintenant = std::chrono::system_clock::now();
-    EcrireFlux(stdout, json ? Json(profil, *progression, maintenant)
-                            : Texte(profil, *progression, maintenant));
+    EcrireFlux(stdout, json ? Json(profil, *progression, maintenant, objectif)
+                            : Texte(profil, *progression, maintenant, objectif));
     return StatutSucces;
 }

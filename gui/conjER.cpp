@@ -3,8 +3,12 @@
 #include <QActionGroup>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -21,6 +25,7 @@
 #include "messagedlg.h"
 #include "parole.h"
 #include "profils.h"
+#include "progres.h"
 #include "startup.h"
 #include "teintes.h"
 #include "text/catalogue.h"
@@ -61,7 +66,19 @@ TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
 
     profils_ = new GestionProfils(
         this, {ui->mProfilChoisir, ui->mProfilCreer, ui->mProfilRenommer, ui->mProfilSupprimer});
-    connect(profils_, &GestionProfils::Change, this, Protege([this] { AfficherTitre(); }));
+    connect(profils_, &GestionProfils::Change, this, Protege([this] {
+                AfficherTitre();
+                AfficherAssiduite();
+            }));
+    profils_->AvantChangement([this] { return ConfirmerAbandon(); });
+    laAssiduite_ = new QLabel(this);
+    laAssiduite_->setObjectName(QStringLiteral("laAssiduite"));
+    ui->layoutMain->insertWidget(1, laAssiduite_);
+    auto* objectif = new QAction(tr("&Objectif du jour..."), ui->mOptions);
+    objectif->setObjectName(QStringLiteral("mOptionsObjectif"));
+    ui->mOptions->addAction(objectif);
+    connecterProtege(objectif, &QAction::triggered, this, &TfConjER::mOptionsObjectifClick);
+    AfficherAssiduite();
     // A course belongs to the profile it started with: another profile ends it.
     connect(profils_, &GestionProfils::ProfilChoisi, this,
             Protege([this] { ReinitialiserExercice(); }));
@@ -193,6 +210,9 @@ void TfConjER::Retraduire() {
     if (typeChoisi_) ui->stTitle->setText(TitreExercice());
     if (parcours_.Numero() > 0 && !parcours_.Terminee())
         ui->laExercice->setText(TexteNumeroExercice());
+    if (auto* objectif = findChild<QAction*>(QStringLiteral("mOptionsObjectif")))
+        objectif->setText(tr("&Objectif du jour..."));
+    if (laAssiduite_) AfficherAssiduite();
 }
 
 void TfConjER::FormActivate() { ReinitialiserExercice(); }
@@ -244,8 +264,55 @@ bool TfConjER::eventFilter(QObject* objet, QEvent* evenement) {
 void TfConjER::mConjExitClick() { close(); }
 
 void TfConjER::closeEvent(QCloseEvent* evenement) {
+    if (!fermetureConfirmee_ && !ConfirmerAbandon()) {
+        evenement->ignore();
+        return;
+    }
+    fermetureConfirmee_ = true;
     evenement->accept();
     emit Fermee();
+}
+
+bool TfConjER::CoursEnCours() const { return parcours_.Numero() > 0 && !parcours_.Terminee(); }
+
+bool TfConjER::ConfirmerAbandon() {
+    if (!CoursEnCours()) return true;
+    QMessageBox boite(QMessageBox::Question, tr("Exercice en cours"),
+                      tr("Un exercice ou une révision est en cours. Voulez-vous l'abandonner ?"),
+                      QMessageBox::Yes | QMessageBox::No, this);
+    boite.setObjectName(QStringLiteral("dlgAbandon"));
+    boite.button(QMessageBox::Yes)->setText(tr("Oui"));
+    boite.button(QMessageBox::No)->setText(tr("Non"));
+    boite.setDefaultButton(QMessageBox::No);
+    return boite.exec() == QMessageBox::Yes;
+}
+
+void TfConjER::AfficherAssiduite() {
+    Progression* progression = profils_->Progres();
+    laAssiduite_->setVisible(progression != nullptr);
+    if (!progression) return;
+    try {
+        laAssiduite_->setText(TexteAssiduite(
+            progression->AssiduiteDe(profils_->Courant().id, std::chrono::system_clock::now()),
+            profils_->Objectif()));
+    } catch (const ErreurProgres&) {
+        laAssiduite_->clear();
+    }
+}
+
+void TfConjER::mOptionsObjectifClick() {
+    QInputDialog dialogue(this);
+    dialogue.setObjectName(QStringLiteral("dlgObjectif"));
+    dialogue.setWindowTitle(tr("Objectif du jour"));
+    dialogue.setLabelText(tr("Réponses à donner chaque jour :"));
+    dialogue.setInputMode(QInputDialog::IntInput);
+    dialogue.setIntRange(1, ObjectifMaximal);
+    dialogue.setIntValue(profils_->Objectif());
+    dialogue.setOkButtonText(tr("OK"));
+    dialogue.setCancelButtonText(tr("Annuler"));
+    if (dialogue.exec() != QDialog::Accepted) return;
+    profils_->FixerObjectif(dialogue.intValue());
+    AfficherAssiduite();
 }
 
 void TfConjER::changeEvent(QEvent* evenement) {

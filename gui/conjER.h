@@ -31,6 +31,7 @@ struct ChoixFichierExercices;
 struct FeuilleExercices;
 class Fenetres;
 class GestionProfils;
+class QLabel;
 class QWindow;
 class TfConj;
 class TfHelp;
@@ -66,6 +67,8 @@ class TfConjER : public QMainWindow {
     // The drill or review under way (no question of a drill is asked before the first click on
     // "Question"), and the séance of its round.
     const Parcours& ParcoursEnCours() const { return parcours_; }
+    // A drill or a review is under way: a question was asked and the course has not ended.
+    bool CoursEnCours() const;
     const Seance& SeanceEnCours() const { return parcours_.SeanceDuTour(); }
     const SelectionExercice& Selection() const { return selection_; }
     const ReglagesExercice& Reglages() const { return selection_.reglages; }
@@ -122,6 +125,13 @@ class TfConjER : public QMainWindow {
     void ChoisirLangue(ChoixLangue choix);
     // Follows the activation among the program's windows (nullptr: another application).
     void FenetreActiveChangee(QWindow* fenetre);
+
+    // Before what would end the drill or review under way: asks the learner (object name
+    // "dlgAbandon"); true when nothing is under way or the learner answers "Oui".
+    bool ConfirmerAbandon();
+    // The streak and the answers of the day against the goal, in the small label.
+    void AfficherAssiduite();
+    void mOptionsObjectifClick();
 
     void mConjAvoirClick();
     void mConjEtreClick();
@@ -208,4 +218,6 @@ class TfConjER : public QMainWindow {
     SuiviActivation suiviActivation_{this};
     // The learner's record: the database, the current profile, the "Profil" menu (a child).
     GestionProfils* profils_ = nullptr;
+    QLabel* laAssiduite_ = nullptr;
+    bool fermetureConfirmee_ = false;
 };

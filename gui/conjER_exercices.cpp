@@ -55,6 +55,7 @@ void TfConjER::Commencer(Parcours parcours) {
     ReinitialiserExercice();
     parcours_ = std::move(parcours);
     parcours_.SurReponse([this](const ReponseEvaluee& r) {
+        AfficherAssiduite();
         if (observateurReponses_) observateurReponses_(r);
     });
     ui->edQuestions->setEnabled(false);
@@ -91,6 +92,7 @@ QString TfConjER::TexteNumeroExercice() const {
 }
 
 void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe) {
+    if (!ConfirmerAbandon()) return;
     selection_.verbes = VerbesExercice::Verbe(verbe);
     selection_.reglages.selActif = true;
     selection_.reglages.selPassif = false;
@@ -105,6 +107,7 @@ void TfConjER::mConjAvoirClick() { DemarrerExerciceAuxiliaire("avoir"); }
 void TfConjER::mConjEtreClick() { DemarrerExerciceAuxiliaire("être"); }
 
 void TfConjER::mConjERClick() {
+    if (!ConfirmerAbandon()) return;
     TfSelectEx& dialogue = fenetres_.selectionExercice;
     dialogue.exec();  // OK or Cancel: the selection that leaves the dialog is valid
     selection_ = dialogue.SelectionCochee(selection_.reglages);
@@ -282,6 +285,7 @@ void TfConjER::FinExercice() {
 }
 
 void TfConjER::mConjFileClick() {
+    if (!ConfirmerAbandon()) return;
     const int nombre = StrToInt(ui->edQuestions->text().toStdString());
     if (nombre < 1 || nombre > MaxQuestionsExercice) {
         MessageDlg(

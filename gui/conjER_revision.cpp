@@ -19,6 +19,7 @@ void TfConjER::mConjErreursClick() { DemarrerRevision(true); }
 void TfConjER::DemarrerRevision(bool erreurs) {
     const QString titre = erreurs ? tr("Revoir mes erreurs") : tr("Révision");
     if (!profils_->Disponible(titre)) return;
+    if (!ConfirmerAbandon()) return;
     std::unique_ptr<Revision> revision;
     try {
         // A review of skills asks at most the drill's number of questions; a review of mistakes
@@ -52,6 +53,6 @@ void TfConjER::DemarrerRevision(bool erreurs) {
 void TfConjER::mProgresClick() {
     if (!profils_->Disponible(tr("Progrès"))) return;
     TfProgres fenetre(*profils_->Progres(), profils_->Courant(), selection_, donnees_.Verbes(),
-                      std::chrono::system_clock::now(), this);
+                      std::chrono::system_clock::now(), profils_->Objectif(), this);
     fenetre.exec();
 }

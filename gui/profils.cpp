@@ -39,6 +39,7 @@ std::unique_ptr<QSettings> Reglages() {
 }
 
 const QString CleProfil = QStringLiteral("profil/courant");
+const QString CleObjectif = QStringLiteral("progres/objectif");
 
 }  // namespace
 
@@ -64,6 +65,17 @@ GestionProfils::GestionProfils(QWidget* fenetre, Menu menu)
 }
 
 GestionProfils::~GestionProfils() = default;
+
+int GestionProfils::Objectif() const {
+    const auto reglages = Reglages();
+    const int objectif =
+        reglages ? reglages->value(CleObjectif, ObjectifParDefaut).toInt() : ObjectifParDefaut;
+    return objectif >= 1 && objectif <= ObjectifMaximal ? objectif : ObjectifParDefaut;
+}
+
+void GestionProfils::FixerObjectif(int objectif) {
+    if (const auto reglages = Reglages()) reglages->setValue(CleObjectif, objectif);
+}
 
 QString GestionProfils::TexteTitre() const {
     return progression_ ? Texte(courant_.nom) : tr("non enregistré");
@@ -136,6 +148,10 @@ void GestionProfils::MemoriserCourant() const {
 
 void GestionProfils::Choisir(std::int64_t id) {
     if (!progression_) return;
+    if (id != courant_.id && confirmer_ && !confirmer_()) {
+        RemplirChoix();  // the current profile checked again
+        return;
+    }
     for (const Profil& p : progression_->Profils())
         if (p.id == id) courant_ = p;
     MemoriserCourant();

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -54,6 +55,11 @@ class GestionProfils : public QObject {
     void SignalerRefus();
     // Whether the record can be used by `action` ("Révision"...); otherwise says why in a box.
     bool Disponible(const QString& action);
+    // Asked before another profile is chosen; false keeps the current one.
+    void AvantChangement(std::function<bool()> confirmer) { confirmer_ = std::move(confirmer); }
+    // The answers a day the learner aims at, kept in the settings.
+    int Objectif() const;
+    void FixerObjectif(int objectif);
 
   signals:
     // The current profile changed, or the recording stopped: the title is to be updated.
@@ -80,4 +86,5 @@ class GestionProfils : public QObject {
     std::unique_ptr<Progression> progression_;
     Profil courant_;
     std::string refus_;  // why answers are not recorded, in French
+    std::function<bool()> confirmer_;
 };

@@ -69,30 +69,51 @@ QVector<GraphiqueJours::Jour> JoursDeLaPeriode(const std::vector<JourProgres>& r
     QT_TRANSLATE_NOOP("TfProgres", "subjonctif"),
 };
 
+// The state of a cell, in the language of the window.
+QString NomDEtat(EtatApprentissage etat) {
+    switch (etat) {
+        case EtatApprentissage::Nouvelle:
+            return TfProgres::tr("nouvelle");
+        case EtatApprentissage::ARevoir:
+            return TfProgres::tr("à revoir");
+        case EtatApprentissage::EnCours:
+            return TfProgres::tr("en cours");
+        case EtatApprentissage::Acquise:
+            return TfProgres::tr("acquise");
+    }
+    return {};
+}
+
 // Fits the screen of a common laptop (1366 x 768) with the desktop's panels.
 const QSize TailleDesign(1240, 700);
 
 }  // namespace
 
-QColor CouleurMaitrise(Maitrise maitrise) {
-    switch (maitrise) {
-        case Maitrise::Jamais:
+QColor CouleurEtat(EtatApprentissage etat) {
+    switch (etat) {
+        case EtatApprentissage::Nouvelle:
             return {230, 230, 230};
-        case Maitrise::Faible:
+        case EtatApprentissage::ARevoir:
             return {244, 170, 160};
-        case Maitrise::Moyenne:
+        case EtatApprentissage::EnCours:
             return {255, 214, 120};
-        case Maitrise::Bonne:
-            return {200, 230, 150};
-        case Maitrise::Solide:
+        case EtatApprentissage::Acquise:
             return {120, 200, 120};
     }
     return Qt::white;
 }
 
+QString TexteAssiduite(const Assiduite& assiduite, int objectif) {
+    const QString serie = assiduite.serie >= 2 ? TfProgres::tr("Série : %1 jours de suite")
+                                               : TfProgres::tr("Série : %1 jour de suite");
+    return serie.arg(assiduite.serie) + TfProgres::tr(" — aujourd'hui : %1 / %2 réponses")
+                                            .arg(assiduite.aujourdhui)
+                                            .arg(objectif);
+}
+
 TfProgres::TfProgres(const Progression& progression, const Profil& profil,
                      const SelectionExercice& selection, const TVerbes& liste, Instant maintenant,
-                     QWidget* parent)
+                     int objectif, QWidget* parent)
     : QDialog(parent), ui(std::make_unique<Ui::TfProgres>()) {
     ui->setupUi(this);
     setWindowTitle(tr("Progrès — %1").arg(Texte(profil.nom)));
@@ -108,6 +129,8 @@ TfProgres::TfProgres(const Progression& progression, const Profil& profil,
                   .arg(Texte(profil.nom), locale.toString(totaux.reponses),
                        locale.toString(totaux.justes))
                   .arg(Pourcentage(static_cast<double>(totaux.justes) / totaux.reponses)));
+    ui->laAssiduite->setText(
+        TexteAssiduite(progression.AssiduiteDe(profil.id, maintenant), objectif));
     AfficherJours(progression, profil.id, maintenant);
     AfficherCompetences(Grille(
         BilanDeLaSelection(selection, liste, progression.Competences(profil.id), maintenant)));
@@ -149,14 +172,17 @@ void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
             item->setTextAlignment(Qt::AlignCenter);
             item->setForeground(Qt::black);
             if (cellule.competences > 0) {
-                item->setBackground(CouleurMaitrise(cellule.maitrise));
-                item->setText(cellule.retention ? Pourcentage(*cellule.retention)
-                                                : QStringLiteral("—"));
-                item->setToolTip(tr("%1 compétences, %2 pratiquées ; %3 réponses, %4 justes")
-                                     .arg(cellule.competences)
-                                     .arg(cellule.pratiquees)
-                                     .arg(cellule.reponses)
-                                     .arg(cellule.justes));
+                item->setBackground(CouleurEtat(cellule.etat));
+                item->setText(NomDEtat(cellule.etat));
+                QString bulle = tr("%1 compétences, %2 pratiquées ; %3 réponses, %4 justes")
+                                    .arg(cellule.competences)
+                                    .arg(cellule.pratiquees)
+                                    .arg(cellule.reponses)
+                                    .arg(cellule.justes);
+                if (cellule.retention)
+                    bulle += "\n" + tr("Chance de s'en souvenir aujourd'hui : %1")
+                                        .arg(Pourcentage(*cellule.retention));
+                item->setToolTip(bulle);
             }
             grille->setItem(static_cast<int>(l), static_cast<int>(c), item);
         }
@@ -164,16 +190,16 @@ void TfProgres::AfficherCompetences(const GrilleCompetences& bilan) {
     grille->resizeRowsToContents();
 
     QString legende;
-    const std::pair<Maitrise, QString> niveaux[] = {{Maitrise::Jamais, tr("— jamais pratiquées")},
-                                                    {Maitrise::Faible, tr("moins de 50 %")},
-                                                    {Maitrise::Moyenne, tr("50 à 80 %")},
-                                                    {Maitrise::Bonne, tr("80 à 90 %")},
-                                                    {Maitrise::Solide, tr("90 % et plus")}};
-    for (const auto& [maitrise, texte] : niveaux)
+    const std::pair<EtatApprentissage, QString> etats[] = {
+        {EtatApprentissage::Nouvelle, tr("nouvelle : jamais pratiquée")},
+        {EtatApprentissage::ARevoir, tr("à revoir : à réviser, ou dernière réponse fausse")},
+        {EtatApprentissage::EnCours, tr("en cours : retenue moins de 3 semaines")},
+        {EtatApprentissage::Acquise, tr("acquise : retenue 3 semaines ou plus")}};
+    for (const auto& [etat, texte] : etats)
         legende += QStringLiteral(
                        "<span style=\"background-color:%1; color:black\">&nbsp;%2&nbsp;"
                        "</span>&nbsp;&nbsp;")
-                       .arg(CouleurMaitrise(maitrise).name(), texte.toHtmlEscaped());
+                       .arg(CouleurEtat(etat).name(), texte.toHtmlEscaped());
     ui->laLegende->setText(legende);
 }
 

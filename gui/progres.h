@@ -1,6 +1,7 @@
 // The progress window (fProgres): the answers and the share right by day over the last 30 days
-// and the last year, the skills of the drill selection coloured by how well they are known now,
-// and the mistakes made most often. Every number comes from the learner's record.
+// and the last year, the streak and the goal of the day, the skills of the drill selection
+// coloured by their state (the chance of remembering them in a tooltip), and the mistakes made
+// most often. Every number comes from the learner's record.
 #pragma once
 
 #include <QColor>
@@ -16,18 +17,23 @@ namespace Ui {
 class TfProgres;
 }
 
-// The background of a cell of the skills grid; black text on it has a contrast of at least
-// 4.5:1.
-QColor CouleurMaitrise(Maitrise maitrise);
+// The background of a cell of the skills grid, by the state it shows; black text on it has a
+// contrast of at least 4.5:1.
+QColor CouleurEtat(EtatApprentissage etat);
+
+// "Série : 3 jours de suite — aujourd'hui : 12 / 20 réponses": the streak and the goal of the
+// day, as the progress window and the main window show them.
+QString TexteAssiduite(const Assiduite& assiduite, int objectif);
 
 class TfProgres : public QDialog {
     Q_OBJECT
 
   public:
-    // The progress of `profil` at the instant `maintenant`, for the skills of `selection`.
+    // The progress of `profil` at the instant `maintenant`, for the skills of `selection`, with
+    // the answers of the day against `objectif`.
     TfProgres(const Progression& progression, const Profil& profil,
               const SelectionExercice& selection, const TVerbes& liste, Instant maintenant,
-              QWidget* parent);
+              int objectif, QWidget* parent);
     ~TfProgres() override;
 
   private:

@@ -717,6 +717,38 @@ Version %1 (December 2026)</translation>
         <source>Progrès</source>
         <translation>Progress</translation>
     </message>
+    <message>
+        <source>&amp;Objectif du jour...</source>
+        <translation>Daily &amp;goal...</translation>
+    </message>
+    <message>
+        <source>Exercice en cours</source>
+        <translation>Exercise under way</translation>
+    </message>
+    <message>
+        <source>Un exercice ou une révision est en cours. Voulez-vous l&apos;abandonner ?</source>
+        <translation>An exercise or a review is under way. Do you want to abandon it?</translation>
+    </message>
+    <message>
+        <source>Oui</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Non</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Objectif du jour</source>
+        <translation>Daily goal</translation>
+    </message>
+    <message>
+        <source>Réponses à donner chaque jour :</source>
+        <translation>Answers to give each day:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>TfHelp</name>
@@ -780,26 +812,6 @@ Version %1 (December 2026)</translation>
         <translation>%1 skills, %2 practised; %3 answers, %4 right</translation>
     </message>
     <message>
-        <source>— jamais pratiquées</source>
-        <translation>— never practised</translation>
-    </message>
-    <message>
-        <source>moins de 50 %</source>
-        <translation>under 50%</translation>
-    </message>
-    <message>
-        <source>50 à 80 %</source>
-        <translation>50 to 80%</translation>
-    </message>
-    <message>
-        <source>80 à 90 %</source>
-        <translation>80 to 90%</translation>
-    </message>
-    <message>
-        <source>90 % et plus</source>
-        <translation>90% and over</translation>
-    </message>
-    <message>
         <source>Aucune erreur enregistrée.</source>
         <translation>No mistakes recorded.</translation>
     </message>
@@ -854,6 +866,54 @@ Version %1 (December 2026)</translation>
     <message>
         <source>subjonctif</source>
         <translation>subjunctive</translation>
+    </message>
+    <message>
+        <source>nouvelle</source>
+        <translation>new</translation>
+    </message>
+    <message>
+        <source>à revoir</source>
+        <translation>to review</translation>
+    </message>
+    <message>
+        <source>en cours</source>
+        <translation>learning</translation>
+    </message>
+    <message>
+        <source>acquise</source>
+        <translation>learned</translation>
+    </message>
+    <message>
+        <source>Série : %1 jours de suite</source>
+        <translation>Streak: %1 days in a row</translation>
+    </message>
+    <message>
+        <source>Série : %1 jour de suite</source>
+        <translation>Streak: %1 day in a row</translation>
+    </message>
+    <message>
+        <source> — aujourd&apos;hui : %1 / %2 réponses</source>
+        <translation> — today: %1 / %2 answers</translation>
+    </message>
+    <message>
+        <source>Chance de s&apos;en souvenir aujourd&apos;hui : %1</source>
+        <translation>Chance of remembering it today: %1</translation>
+    </message>
+    <message>
+        <source>nouvelle : jamais pratiquée</source>
+        <translation>new: never practised</translation>
+    </message>
+    <message>
+        <source>à revoir : à réviser, ou dernière réponse fausse</source>
+        <translation>to review: due, or last answer wrong</translation>
+    </message>
+    <message>
+        <source>en cours : retenue moins de 3 semaines</source>
+        <translation>learning: kept under 3 weeks</translation>
+    </message>
+    <message>
+        <source>acquise : retenue 3 semaines ou plus</source>
+        <translation>learned: kept 3 weeks or more</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 
 #include "drill/selection.h"
 #include "learning/competence.h"
+#include "learning/etat.h"
 #include "learning/progression.h"
 
 struct CompetenceConnue {
@@ -14,6 +15,7 @@ struct CompetenceConnue {
     // The probability that it is remembered now (0 when never practised).
     double retention = 0;
     bool due = false;  // practised and due again
+    EtatApprentissage etatApprentissage = EtatApprentissage::Nouvelle;
 };
 
 // Every skill of the selection (in the order of CompetencesDeLaSelection) with its state among

@@ -72,17 +72,17 @@ void Progression::MettreAJourCompetence(std::int64_t profil, const ReponseDonnee
                   reglages_.retentionVoulue);
     Requete ecrire(*db_,
                    "INSERT INTO competences(profil, sorte, voix, temps, compose, forme, "
-                   "stabilite, difficulte, premiere, derniere, echeance, reponses, justes) "
-                   "VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, 1, ?12) "
-                   "ON CONFLICT DO UPDATE SET stabilite=?7, difficulte=?8, derniere=?10, "
-                   "echeance=?11, reponses=reponses+1, justes=justes+?12");
+                   "stabilite, difficulte, premiere, derniere, echeance, reponses, justes, "
+                   "derniere_juste) VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11, 1, ?12, "
+                   "?12) ON CONFLICT DO UPDATE SET stabilite=?7, difficulte=?8, derniere=?10, "
+                   "echeance=?11, reponses=reponses+1, justes=justes+?12, derniere_juste=?12");
     LierCompetence(ecrire, profil, rep)
         .Lier(7, apres.memoire.stabilite)
         .Lier(8, apres.memoire.difficulte)
         .Lier(9, Secondes(apres.premiere))
         .Lier(10, Secondes(apres.derniere))
         .Lier(11, Secondes(apres.echeance))
-        .Lier(12, rep.juste ? 1 : 0)
+        .Lier(12, rep.juste && !rep.indice ? 1 : 0)
         .Executer();
 }
 

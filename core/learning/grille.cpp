@@ -28,6 +28,16 @@ Maitrise MaitriseDe(std::optional<double> retention) {
     return Maitrise::Solide;
 }
 
+EtatApprentissage EtatDeLaCase(const std::array<int, 4>& parEtat) {
+    const auto nombre = [&](EtatApprentissage e) { return parEtat[static_cast<std::size_t>(e)]; };
+    const int total = nombre(EtatApprentissage::Nouvelle) + nombre(EtatApprentissage::ARevoir) +
+                      nombre(EtatApprentissage::EnCours) + nombre(EtatApprentissage::Acquise);
+    if (nombre(EtatApprentissage::ARevoir) > 0) return EtatApprentissage::ARevoir;
+    if (nombre(EtatApprentissage::Nouvelle) == total) return EtatApprentissage::Nouvelle;
+    if (nombre(EtatApprentissage::Acquise) == total) return EtatApprentissage::Acquise;
+    return EtatApprentissage::EnCours;
+}
+
 GrilleCompetences Grille(const std::vector<CompetenceConnue>& bilan) {
     GrilleCompetences grille;
     for (const CompetenceConnue& c : bilan) {
@@ -47,6 +57,7 @@ GrilleCompetences Grille(const std::vector<CompetenceConnue>& bilan) {
                               Indice(grille.temps, c.competence.temps);
         CaseGrille& cellule = grille.cases[i];
         ++cellule.competences;
+        ++cellule.parEtat[static_cast<std::size_t>(c.etatApprentissage)];
         if (!c.etat || c.etat->reponses == 0) continue;
         ++cellule.pratiquees;
         cellule.reponses += c.etat->reponses;
@@ -57,6 +68,7 @@ GrilleCompetences Grille(const std::vector<CompetenceConnue>& bilan) {
         CaseGrille& cellule = grille.cases[i];
         if (cellule.pratiquees > 0) cellule.retention = sommes[i] / cellule.pratiquees;
         cellule.maitrise = MaitriseDe(cellule.retention);
+        cellule.etat = EtatDeLaCase(cellule.parEtat);
     }
     return grille;
 }

@@ -2,6 +2,7 @@
 // of verbs and tense, with how well its skills are known now.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -25,7 +26,14 @@ struct CaseGrille {
     int justes = 0;
     std::optional<double> retention;  // mean chance of recall now of the practised ones
     Maitrise maitrise = Maitrise::Jamais;
+    // Its skills by state, and the state the cell shows (EtatDeLaCase).
+    std::array<int, 4> parEtat{};
+    EtatApprentissage etat = EtatApprentissage::Nouvelle;
 };
+
+// The state of a cell from its skills by state: to review when one is, new when none was
+// practised, learned when all are, being learned otherwise.
+EtatApprentissage EtatDeLaCase(const std::array<int, 4>& parEtat);
 
 struct GrilleCompetences {
     std::vector<SorteVerbe> sortes;  // the rows, in the order of SorteVerbe

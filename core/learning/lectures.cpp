@@ -75,7 +75,7 @@ std::vector<EtatCompetence> Progression::Competences(std::int64_t profil) const 
         std::vector<EtatCompetence> etats;
         Requete r(*db_,
                   "SELECT sorte, voix, temps, compose, forme, stabilite, difficulte, derniere, "
-                  "echeance, reponses, justes FROM competences WHERE profil = ?1");
+                  "echeance, reponses, justes, derniere_juste FROM competences WHERE profil = ?1");
         r.Lier(1, profil);
         while (r.Ligne()) {
             if (!Entre(r.Entier(0), 1, 1000) || !SorteConnue(static_cast<int>(r.Entier(0))) ||
@@ -91,6 +91,7 @@ std::vector<EtatCompetence> Progression::Competences(std::int64_t profil) const 
             e.echeance = DeSecondes(r.Entier(8));
             e.reponses = static_cast<int>(r.Entier(9));
             e.justes = static_cast<int>(r.Entier(10));
+            if (!r.Nul(11)) e.derniereJuste = r.Entier(11) != 0;
             etats.push_back(e);
         }
         std::sort(etats.begin(), etats.end(),
@@ -149,7 +150,9 @@ std::vector<QuestionManquee> Progression::ErreursARevoir(std::int64_t profil, In
 
 Progression::Totaux Progression::TotalReponses(std::int64_t profil) const {
     try {
-        Requete r(*db_, "SELECT COUNT(*), COALESCE(SUM(juste), 0) FROM reponses WHERE profil = ?1");
+        Requete r(*db_,
+                  "SELECT COUNT(*), COALESCE(SUM(juste AND NOT indice), 0) FROM reponses "
+                  "WHERE profil = ?1");
         r.Lier(1, profil);
         if (!r.Ligne()) return {};
         return {static_cast<int>(r.Entier(0)), static_cast<int>(r.Entier(1))};
@@ -162,7 +165,8 @@ std::vector<JourProgres> Progression::Jours(std::int64_t profil, Instant mainten
                                             int jours) const {
     try {
         Requete r(*db_,
-                  "SELECT date(moment, 'unixepoch', 'localtime') AS jour, COUNT(*), SUM(juste) "
+                  "SELECT date(moment, 'unixepoch', 'localtime') AS jour, COUNT(*), "
+                  "SUM(juste AND NOT indice) "
                   "FROM reponses WHERE profil = ?1 AND moment > ?2 AND moment <= ?3 "
                   "GROUP BY jour ORDER BY jour");
         const std::int64_t fin = Secondes(maintenant);
@@ -181,7 +185,8 @@ std::vector<QuestionManquee> Progression::ErreursFrequentes(std::int64_t profil,
     try {
         Requete r(*db_,
                   "SELECT verbe, voix, temps, compose, nombre, personne, genre, forme, "
-                  "MAX(attendue), COUNT(*) AS fois FROM reponses WHERE profil = ?1 AND juste = 0 "
+                  "MAX(attendue), COUNT(*) AS fois FROM reponses "
+                  "WHERE profil = ?1 AND (juste = 0 OR indice = 1) "
                   "GROUP BY verbe, voix, temps, compose, nombre, personne, genre, forme "
                   "ORDER BY fois DESC, MAX(id) DESC LIMIT ?2");
         r.Lier(1, profil).Lier(2, nombre);
@@ -190,6 +195,31 @@ std::vector<QuestionManquee> Progression::ErreursFrequentes(std::int64_t profil,
             if (const auto forme = FormeDeLaLigne(r, 1))
                 resultat.push_back({r.Texte(0), *forme, r.Texte(8), static_cast<int>(r.Entier(9))});
         return resultat;
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
+    }
+}
+
+Assiduite Progression::AssiduiteDe(std::int64_t profil, Instant maintenant) const {
+    try {
+        const std::int64_t fin = Secondes(maintenant);
+        Requete jour(*db_, "SELECT date(?1, 'unixepoch', 'localtime')");
+        jour.Lier(1, fin);
+        const auto aujourdhui = jour.Ligne() ? JourDeLaDate(jour.Texte(0)) : std::nullopt;
+        if (!aujourdhui) return {};
+        Requete r(*db_,
+                  "SELECT date(moment, 'unixepoch', 'localtime') AS jour, COUNT(*) FROM reponses "
+                  "WHERE profil = ?1 AND moment <= ?2 GROUP BY jour");
+        r.Lier(1, profil).Lier(2, fin);
+        std::vector<std::chrono::sys_days> jours;
+        Assiduite assiduite;
+        while (r.Ligne())
+            if (const auto j = JourDeLaDate(r.Texte(0))) {
+                jours.push_back(*j);
+                if (*j == *aujourdhui) assiduite.aujourdhui = static_cast<int>(r.Entier(1));
+            }
+        assiduite.serie = SerieDeJours(std::move(jours), *aujourdhui);
+        return assiduite;
     } catch (const ErreurSqlite& e) {
         Echec("ne peut pas être lue", e);
     }

@@ -17,7 +17,7 @@ constexpr std::int64_t IdApplication = 0x436A6572;
 constexpr int AttenteVerrouMs = 5000;
 
 // The migrations, in order: migration k brings the schema from version k to version k + 1.
-constexpr std::array<std::string_view, 1> Migrations{
+constexpr std::array<std::string_view, 2> Migrations{
     R"sql(
 CREATE TABLE profils(
     id INTEGER PRIMARY KEY,
@@ -56,6 +56,17 @@ CREATE TABLE competences(
     reponses INTEGER NOT NULL,
     justes INTEGER NOT NULL,
     PRIMARY KEY(profil, sorte, voix, temps, compose, forme)) WITHOUT ROWID;
+)sql",
+    // Whether the last answer of a skill was right without a hint; for the skills of an older
+    // file, taken from the answer recorded at the skill's last instant (none when not found).
+    R"sql(
+ALTER TABLE competences ADD COLUMN derniere_juste INTEGER;
+UPDATE competences SET derniere_juste = (
+    SELECT r.juste AND NOT r.indice FROM reponses r
+    WHERE r.profil = competences.profil AND r.moment = competences.derniere
+      AND r.voix = competences.voix AND r.temps = competences.temps
+      AND r.compose = competences.compose AND r.forme = competences.forme
+    ORDER BY r.id DESC LIMIT 1);
 )sql",
 };
 

@@ -36,6 +36,7 @@
 #include <vector>
 
 #include "drill/exercice.h"
+#include "learning/assiduite.h"
 #include "learning/competence.h"
 #include "learning/instants.h"
 #include "learning/memoire.h"
@@ -90,7 +91,9 @@ struct EtatCompetence {
     Instant derniere;  // the last answer
     Instant echeance;  // when it is due again
     int reponses = 0;
-    int justes = 0;
+    int justes = 0;  // right without a hint
+    // Whether the last answer was right without a hint; none when an older file did not keep it.
+    std::optional<bool> derniereJuste;
     // Due at `maintenant`: its due date is reached, or its last answer is later than
     // `maintenant` (given while the clock was ahead, whose plan cannot be trusted).
     bool Due(Instant maintenant) const { return echeance <= maintenant || derniere > maintenant; }
@@ -99,7 +102,7 @@ struct EtatCompetence {
 struct JourProgres {
     std::string date;  // local date, YYYY-MM-DD
     int reponses = 0;
-    int justes = 0;
+    int justes = 0;  // right without a hint
 };
 
 // A question answered wrong, in every category of its form.
@@ -178,6 +181,8 @@ class Progression {
                                                 int jours = 30) const;
 
     // --- Progress -------------------------------------------------------------------------------
+    // A right answer given after a hint is not counted right in what follows: it counts among
+    // the mistakes.
     struct Totaux {
         int reponses = 0;
         int justes = 0;
@@ -188,6 +193,9 @@ class Progression {
     std::vector<JourProgres> Jours(std::int64_t profil, Instant maintenant, int jours) const;
     // The questions answered wrong most often, the most frequent first.
     std::vector<QuestionManquee> ErreursFrequentes(std::int64_t profil, int nombre) const;
+    // The learner's days in a row with answers up to `maintenant`, and the answers of its local
+    // day (learning/assiduite.h).
+    Assiduite AssiduiteDe(std::int64_t profil, Instant maintenant) const;
 
   private:
     [[noreturn]] void Echec(std::string_view action, const std::exception& e) const;

@@ -384,6 +384,15 @@ constexpr std::array Entrees = std::to_array<Entree>({
      "the system clock gives a date outside the years 1970 to 9999, which cannot be the "
      "answer's"},
     {"Le profil « {} » existe déjà.", "The profile \"{}\" already exists."},
+    {"le profil « {} » n'existe pas (profils : {}) ; « conjer-cli profils --creer {} » le crée",
+     "the profile \"{}\" does not exist (profiles: {}); \"conjer-cli profils --creer {}\" "
+     "creates it"},
+    {"profils : --creer, --renommer et --supprimer ne vont pas ensemble",
+     "profils: --creer, --renommer and --supprimer do not go together"},
+    {"profils : --renommer demande l'ancien nom et le nouveau",
+     "profils: --renommer takes the old name and the new one"},
+    {"profils : {}", "profils: {}"},
+    {"--objectif demande un nombre de 1 à {}", "--objectif takes a number from 1 to {}"},
     {"Le dernier profil ne peut pas être supprimé.", "The last profile cannot be deleted."},
     {"La base des progrès n'a pas de place : ni XDG_DATA_HOME ni HOME ne sont définis, et les "
      "progrès ne peuvent pas être enregistrés.",

@@ -77,6 +77,8 @@ TEST(CliRevision, PipedAnswersAreCheckedRecordedAndShownInTheProgress) {
     ASSERT_EQ(::stat(m.Base().c_str(), &s), 0);
     EXPECT_EQ(s.st_mode & 0777, 0600u);
 
+    ASSERT_EQ(m.Lancer({"profils", "--creer", "Léa"}).statut, 0);
+
     // The first review asks one question per skill: answer the first one wrong, then stop.
     const Execution premiere =
         m.Lancer(Avec({"revision", "--profil", "Léa", "--nombre", "2"}, Selection), "faux\n");
@@ -108,6 +110,11 @@ TEST(CliRevision, PipedAnswersAreCheckedRecordedAndShownInTheProgress) {
     EXPECT_NE(j.find("\"profil\": \"Léa\""), std::string::npos) << j;
     EXPECT_EQ(Nombre(j, "reponses"), 2);
     EXPECT_EQ(Nombre(j, "justes"), 1);
+    EXPECT_EQ(Nombre(j, "serie"), 1);
+    EXPECT_EQ(Nombre(j, "aujourdhui"), 2);
+    EXPECT_EQ(Nombre(j, "objectif"), 20);
+    // The one skill answered: its last answer was right, so it is being learned.
+    EXPECT_NE(j.find("\"etat\": \"en_cours\""), std::string::npos) << j;
     for (const char* champ :
          {"\"verbes\": ", "\"voix\": ", "\"mode\": ", "\"temps\": ", "\"forme\": ",
           "\"stabilite\": ", "\"difficulte\": ", "\"derniere\": ", "\"echeance\": ", "\"date\": "})
@@ -322,5 +329,48 @@ INSTANTIATE_TEST_SUITE_P(CliRevision, BaseRefusee,
                                                  "n'est pas une base de données SQLite"},
                                          CasBase{"lecture_seule", "est en lecture seule"}),
                          [](const auto& info) { return std::string(info.param.nom); });
+
+// Profiles are created, renamed and deleted by name; a name that does not exist is refused
+// (status 2) with the profiles and how to create one, and never created behind the learner.
+TEST(CliProfils, AreChangedByNameAndNeverCreatedByAccident) {
+    Maison m;
+    const Execution inconnu = m.Lancer({"revision", "--profil", "Lea", "--nombre", "1"}, "x\n");
+    EXPECT_EQ(inconnu.statut, 2);
+    EXPECT_NE(inconnu.erreurs.find("le profil « Lea » n'existe pas (profils : Élève) ; "
+                                   "« conjer-cli profils --creer Lea » le crée"),
+              std::string::npos)
+        << inconnu.erreurs;
+    EXPECT_EQ(m.Lancer({"progres", "--profil", "Lea"}).statut, 2);
+    EXPECT_EQ(m.Lancer({"profils"}).sortie, "Élève\n");
+
+    EXPECT_EQ(m.Lancer({"profils", "--creer", "Léa"}).statut, 0);
+    EXPECT_EQ(m.Lancer({"profils", "--creer", "Léa"}).statut, 2);
+    EXPECT_EQ(m.Lancer({"profils", "--renommer", "Léa", "Élève"}).statut, 2);
+    EXPECT_EQ(m.Lancer({"profils", "--renommer", "Lou", "Zoé"}).statut, 2);
+    EXPECT_EQ(m.Lancer({"profils", "--renommer", "Léa"}).statut, 64);
+    EXPECT_EQ(m.Lancer({"profils", "--creer", "A", "--supprimer", "B"}).statut, 64);
+    EXPECT_EQ(m.Lancer({"profils", "--creer", "a\x1B[2J"}).statut, 64);
+    const Execution renomme = m.Lancer({"profils", "--renommer", "Léa", "Zoé"});
+    EXPECT_EQ(renomme.statut, 0) << renomme.erreurs;
+    EXPECT_EQ(m.Lancer({"profils"}).sortie, "Élève\nZoé\n");
+    EXPECT_EQ(m.Lancer({"progres", "--profil", "Zoé"}).statut, 0);
+    EXPECT_EQ(m.Lancer({"profils", "--supprimer", "Élève"}).statut, 0);
+    const Execution dernier = m.Lancer({"profils", "--supprimer", "Zoé"});
+    EXPECT_EQ(dernier.statut, 2);
+    EXPECT_NE(dernier.erreurs.find("Le dernier profil ne peut pas être supprimé."),
+              std::string::npos)
+        << dernier.erreurs;
+    EXPECT_EQ(m.Lancer({"profils"}).sortie, "Zoé\n");
+
+    // In English, on a record of its own.
+    const Execution enAnglais =
+        ExecuterDans({"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"}, false,
+                     {"progres", "--profil", "Lea"}, "", "");
+    EXPECT_EQ(enAnglais.statut, 2);
+    EXPECT_NE(enAnglais.erreurs.find("the profile \"Lea\" does not exist (profiles: Élève); "
+                                     "\"conjer-cli profils --creer Lea\" creates it"),
+              std::string::npos)
+        << enAnglais.erreurs;
+}
 
 }  // namespace

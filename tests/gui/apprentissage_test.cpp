@@ -1,8 +1,10 @@
 // The learner's record in the main window: every answer recorded when given, the review of
 // skills, the review of mistakes, and the progress window.
+#include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QScreen>
 #include <QTableWidget>
 #include <chrono>
@@ -136,7 +138,13 @@ class ApprentissageTest : public TestProgramme {
             manquees << Edit("edExercise")->text();
             Repondre(false);
         }
-        Declencher("mConjErreurs");
+        // The drill under way is left for the review, once the learner agrees.
+        vus = RepondreModaux([] { Declencher("mConjErreurs"); }, {[](QWidget* d) {
+                                 QCOMPARE(d->objectName(), QString("dlgAbandon"));
+                                 for (QAbstractButton* b : qobject_cast<QMessageBox*>(d)->buttons())
+                                     if (b->text() == "Oui") b->click();
+                             }});
+        QCOMPARE(vus.size(), 1);
         QVERIFY(fConjER().ParcoursEnCours().RevisionEnCours() != nullptr);
         QCOMPARE(fConjER().SeanceEnCours().NombreQuestions(), 2);
         QStringList posees{Edit("edExercise")->text()};
@@ -214,8 +222,17 @@ class ApprentissageTest : public TestProgramme {
                 QVERIFY(grille->rowCount() > 1);
                 QCOMPARE(grille->verticalHeaderItem(0)->text(), QString("verbes réguliers"));
                 QCOMPARE(grille->horizontalHeaderItem(0)->text(), QString("indicatif\nprésent"));
-                QVERIFY(grille->item(0, 0)->text().endsWith(" %"));
-                QCOMPARE(grille->item(0, 1)->text(), QString("—"));
+                // The skill practised was answered right last: being learned; the chance of
+                // remembering it in the tooltip. The other cells were never practised.
+                QCOMPARE(grille->item(0, 0)->text(), QString("en cours"));
+                QVERIFY2(grille->item(0, 0)->toolTip().contains(
+                             "Chance de s'en souvenir aujourd'hui : "),
+                         qPrintable(grille->item(0, 0)->toolTip()));
+                QCOMPARE(grille->item(0, 0)->background().color(),
+                         CouleurEtat(EtatApprentissage::EnCours));
+                QCOMPARE(grille->item(0, 1)->text(), QString("nouvelle"));
+                QCOMPARE(Enfant<QLabel>(d, "laAssiduite")->text(),
+                         QString("Série : 2 jours de suite — aujourd'hui : 3 / 20 réponses"));
                 auto* erreurs = Enfant<QListWidget>(d, "lbErreurs");
                 QCOMPARE(erreurs->count(), 1);
                 QVERIFY2(erreurs->item(0)->text().startsWith("j'aime — aimer, indicatif présent"),
@@ -243,17 +260,19 @@ class ApprentissageTest : public TestProgramme {
                 for (int l = 0; l < grille->rowCount(); ++l)
                     for (int c = 0; c < grille->columnCount(); ++c)
                         QVERIFY(grille->item(l, c)->text().isEmpty() ||
-                                grille->item(l, c)->text() == "—");
+                                grille->item(l, c)->text() == "nouvelle");
+                QCOMPARE(Enfant<QLabel>(d, "laAssiduite")->text(),
+                         QString("Série : 0 jour de suite — aujourd'hui : 0 / 20 réponses"));
                 CliquerDans(d, "btClose");
             }});
         QCOMPARE(vus.size(), 1);
     }
 
     void couleursLisibles() {
-        for (Maitrise m : {Maitrise::Jamais, Maitrise::Faible, Maitrise::Moyenne, Maitrise::Bonne,
-                           Maitrise::Solide})
-            QVERIFY2(Contraste(CouleurMaitrise(m), Qt::black) >= 4.5,
-                     qPrintable(CouleurMaitrise(m).name()));
+        for (EtatApprentissage e : {EtatApprentissage::Nouvelle, EtatApprentissage::ARevoir,
+                                    EtatApprentissage::EnCours, EtatApprentissage::Acquise})
+            QVERIFY2(Contraste(CouleurEtat(e), Qt::black) >= 4.5,
+                     qPrintable(CouleurEtat(e).name()));
     }
 };
 

@@ -139,7 +139,7 @@ class Captures : public QObject {
         const Profil profil = progression.CreerProfil("Camille");
         RemplirHistorique(progression, profil.id);
         TfProgres fenetre(progression, profil, fConjER().Selection(), fConjER().ListeVerbes(),
-                          JourCaptures, &fConjER());
+                          JourCaptures, ObjectifParDefaut, &fConjER());
         fenetre.show();
         QVERIFY(QTest::qWaitForWindowExposed(&fenetre));
         Enregistrer(&fenetre, "progres.png");

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -145,10 +146,96 @@ class ProfilsTest : public QObject {
         Activer(&fConjER());
         Declencher("mConjRevision");
         QVERIFY(fConjER().ParcoursEnCours().RevisionEnCours() != nullptr);
-        ActionProfil("Paul")->trigger();
+        const auto vus =
+            RepondreModaux([] { ActionProfil("Paul")->trigger(); }, {Confirmer("Oui")});
+        QCOMPARE(vus.size(), 1);
         QVERIFY(fConjER().ParcoursEnCours().RevisionEnCours() == nullptr);
         QVERIFY(!Bouton("btAnswer")->isEnabled());
         QCOMPARE(fConjER().windowTitle(), Programme_ + "Paul");
+    }
+
+    // What would end a drill under way asks first; "Non" leaves the drill as it was: its
+    // question, its score, its profile, the window open.
+    void nonGardeLExercice_data() {
+        QTest::addColumn<QString>("action");
+        for (const char* action : {"mConjER", "mConjAvoir", "mConjEtre", "mConjRevision",
+                                   "mConjErreurs", "mConjFile", "profil", "fermer", "mConjExit"})
+            QTest::newRow(action) << QString(action);
+    }
+
+    void nonGardeLExercice() {
+        QFETCH(QString, action);
+        DemarrerProgramme();
+        RepondreModaux([] { Declencher("mProfilCreer"); }, {Nommer("Paul")});
+        ActionProfil("Élève")->trigger();
+        Activer(&fConjER());
+        Cliquer("btQuestion");
+        Saisir(Edit("edAnswer"),
+               QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse));
+        Cliquer("btAnswer");
+        Cliquer("btQuestion");
+        const QuestionTiree* question = fConjER().SeanceEnCours().Question();
+        QVERIFY(question != nullptr);
+        const std::string attendue = question->reponse;
+        const auto vus = RepondreModaux(
+            [&] {
+                if (action == "profil")
+                    ActionProfil("Paul")->trigger();
+                else if (action == "fermer")
+                    fConjER().close();
+                else
+                    Declencher(action);
+            },
+            {[](QWidget* w) {
+                auto* boite = qobject_cast<QMessageBox*>(w);
+                QVERIFY(boite != nullptr);
+                QCOMPARE(boite->objectName(), QString("dlgAbandon"));
+                QCOMPARE(boite->parentWidget(), &fConjER());
+                QStringList textes;
+                for (QAbstractButton* b : boite->buttons()) textes << b->text();
+                textes.sort();
+                QCOMPARE(textes, (QStringList{"Non", "Oui"}));
+                for (QAbstractButton* b : boite->buttons())
+                    if (b->text() == "Non") b->click();
+            }});
+        QCOMPARE(vus.size(), 1);
+        QCOMPARE(vus[0].titre, QString("Exercice en cours"));
+        QVERIFY(fConjER().isVisible());
+        QVERIFY(fConjER().CoursEnCours());
+        QCOMPARE(fConjER().ParcoursEnCours().Numero(), 2);
+        QCOMPARE(fConjER().ParcoursEnCours().Justes(), 1);
+        QCOMPARE(fConjER().SeanceEnCours().Question()->reponse, attendue);
+        QVERIFY(fConjER().ParcoursEnCours().AttendReponse());
+        QVERIFY(Bouton("btAnswer")->isEnabled());
+        QCOMPARE(fConjER().windowTitle(), Programme_ + "Élève");
+        QCOMPARE(Choix(), (QStringList{"Élève*", "Paul"}));
+        QCOMPARE(Edit("edCorrect")->text(), QString("1"));
+    }
+
+    // The goal of the day is set in the Options menu and kept; the main window shows it with the
+    // streak, counting each answer.
+    void objectifDuJour() {
+        DemarrerProgramme();
+        QCOMPARE(Libelle("laAssiduite")->text(),
+                 QString("Série : 0 jour de suite — aujourd'hui : 0 / 20 réponses"));
+        const auto vus = RepondreModaux([] { Declencher("mOptionsObjectif"); }, {[](QWidget* w) {
+                                            auto* d = qobject_cast<QInputDialog*>(w);
+                                            QVERIFY(d != nullptr);
+                                            QCOMPARE(d->objectName(), QString("dlgObjectif"));
+                                            QCOMPARE(d->intValue(), 20);
+                                            d->setIntValue(5);
+                                            d->accept();
+                                        }});
+        QCOMPARE(vus.size(), 1);
+        Activer(&fConjER());
+        Cliquer("btQuestion");
+        Saisir(Edit("edAnswer"),
+               QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse));
+        Cliquer("btAnswer");
+        const QString attendu("Série : 1 jour de suite — aujourd'hui : 1 / 5 réponses");
+        QCOMPARE(Libelle("laAssiduite")->text(), attendu);
+        DemarrerProgramme();
+        QCOMPARE(Libelle("laAssiduite")->text(), attendu);
     }
 
     void nomsRefuses_data() {

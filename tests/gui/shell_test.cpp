@@ -1,5 +1,6 @@
 // The application shell: start-up, main window, menus and options, letter buttons, help,
 // About and the error report.
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -7,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -302,7 +304,7 @@ class ShellTest : public TestProgramme {
         QVERIFY(profil[4]->isSeparator());
         QCOMPARE(noms(Controle<QMenu>("mOptions")->actions()),
                  QStringList({"mOptionsDisplay", "mOptionsConj", "mOptionsAux2", "mOptionsLangue",
-                              "mOptionsParole"}));
+                              "mOptionsParole", "mOptionsObjectif"}));
         QCOMPARE(titre("mOptionsParole"), QString("Débit de la parole"));
         QCOMPARE(noms(Controle<QMenu>("mOptionsParole")->actions()),
                  QStringList({"mOptionsParoleNormal", "mOptionsParoleLent"}));
@@ -785,8 +787,16 @@ class DemarrageTest : public QObject {
             RepondreModaux([&] { Declencher(commande); }, {}, 0);
             RepondreModaux([] { Cliquer("btQuestion"); }, {}, 0);
         }
-        RepondreModaux([] { Declencher("mConjER"); }, {[](QWidget* d) { CliquerDans(d, "btOK"); }},
-                       2000);
+        // A drill under way (when the file missing is not one it needs) is left first.
+        QList<Reponse> reponses;
+        if (fConjER().CoursEnCours())
+            reponses << [](QWidget* d) {
+                QCOMPARE(d->objectName(), QString("dlgAbandon"));
+                for (QAbstractButton* b : qobject_cast<QMessageBox*>(d)->buttons())
+                    if (b->text() == "Oui") b->click();
+            };
+        reponses << [](QWidget* d) { CliquerDans(d, "btOK"); };
+        RepondreModaux([] { Declencher("mConjER"); }, reponses, 2000);
         RepondreModaux([] { Cliquer("btQuestion"); }, {}, 0);
         QVERIFY(fConjER().isVisible());
     }

@@ -75,8 +75,8 @@ TEST(Parcours, ADrillAndAReviewRecordThroughTheSameRecorder) {
     const int posees = Repondre(revue, [](int n) { return n != 0; });
     EXPECT_GT(posees, 0);
     EXPECT_EQ(b.progression.TotalReponses(b.profil).reponses, 3 + posees);
-    // The record keeps the answer given after the hint as right (and Hard for its skill).
-    EXPECT_EQ(b.progression.TotalReponses(b.profil).justes, 3 + posees - 1);
+    // The record keeps the answer given after the hint (Hard for its skill), not counted right.
+    EXPECT_EQ(b.progression.TotalReponses(b.profil).justes, 2 + posees - 1);
     EXPECT_EQ(echecs, 0);
 }
 

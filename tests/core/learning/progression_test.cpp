@@ -230,7 +230,7 @@ INSTANTIATE_TEST_SUITE_P(
             CasRefuse{"version_moins_un", "-1", -3, "est endommagée"},
             CasRefuse{"version_moins_mille", "-1000", -3, "est endommagée"},
             CasRefuse{"version_minimale", "-2147483648", -3, "est endommagée"},
-            CasRefuse{"version_suivante", "2", -3, "vient d'une version plus récente"},
+            CasRefuse{"version_suivante", "3", -3, "vient d'une version plus récente"},
             CasRefuse{"version_maximale", "2147483647", -3, "vient d'une version plus récente"},
             CasRefuse{"lien_mort", "", -4, "est un lien vers"}),
         testing::Values(AccesProgres::Ecriture, AccesProgres::Lecture)),

@@ -214,7 +214,7 @@ TEST(Revision, RowsChangedByAnotherProgramAreLeftAside) {
         "(1, " +
         debut +
         ", 'appeler', 1, 4, 4, 0, 1, 1, 1, 1, 'j''appelle', 'j''apelle', 0, 0);"
-        "INSERT INTO competences VALUES(1, 42, 1, 4, 0, 1, 1, 5, 0, 0, 0, 1, 0);";
+        "INSERT INTO competences VALUES(1, 42, 1, 4, 0, 1, 1, 5, 0, 0, 0, 1, 0, 1);";
     ASSERT_EQ(sqlite3_exec(db, lignes.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 
