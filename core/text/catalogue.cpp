@@ -261,8 +261,6 @@ constexpr std::array Entrees = std::to_array<Entree>({
     {"{} ne double jamais le t : {}", "{} never doubles the t: {}"},
     {"{} change le é en è devant une syllabe muette, au futur et au conditionnel aussi : {}",
      "{} changes the é to è before a mute syllable, in the future and the conditional too: {}"},
-    {"{} garde son é au futur et au conditionnel en orthographe traditionnelle : {}",
-     "{} keeps its é in the future and the conditional in the traditional spelling: {}"},
     {"{} ne change le é en è que devant une syllabe muette : {}",
      "{} changes the é to è only before a mute syllable: {}"},
     {"{} ne change le e en è que devant une syllabe muette : {}",
