@@ -30,6 +30,14 @@ NomsFichiersExercice NommerFichiersExercice(const fs::path& dossier,
             dossier / (base + " (Réponses)" + extension)};
 }
 
+fs::path NomFichierDictee(const NomsFichiersExercice& noms) {
+    const std::string nom = noms.questions.filename().string();
+    const std::size_t fin = nom.rfind(" (Questions)");
+    const std::string base =
+        fin == std::string::npos ? noms.questions.stem().string() : nom.substr(0, fin);
+    return noms.questions.parent_path() / (base + " (Dictée).wav");
+}
+
 namespace {
 
 std::string NomAffiche(const fs::path& chemin) { return Echapper(chemin.string()); }
