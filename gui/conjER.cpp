@@ -99,6 +99,7 @@ void TfConjER::ConnecterMenus() {
                                {{ui->mConjAvoir, &TfConjER::mConjAvoirClick},
                                 {ui->mConjEtre, &TfConjER::mConjEtreClick},
                                 {ui->mConjER, &TfConjER::mConjERClick},
+                                {ui->mConjDictee, &TfConjER::mConjDicteeClick},
                                 {ui->mConjFile, &TfConjER::mConjFileClick},
                                 {ui->mConjRevision, &TfConjER::mConjRevisionClick},
                                 {ui->mConjErreurs, &TfConjER::mConjErreursClick},
@@ -128,6 +129,10 @@ void TfConjER::ConnecterGestionnaires() {
     connecterProtege(ui->btQuestion, &QPushButton::clicked, this, &TfConjER::PoserQuestionSuivante);
     connecterProtege(ui->btAnswer, &QPushButton::clicked, this, &TfConjER::VerifierReponse);
     connecterProtege(ui->btIndice, &QPushButton::clicked, this, &TfConjER::DonnerIndice);
+    connecterProtege(ui->btEcouterQuestion, &QPushButton::clicked, this,
+                     &TfConjER::btEcouterQuestionClick);
+    connecterProtege(ui->btEcouterReponse, &QPushButton::clicked, this,
+                     &TfConjER::btEcouterReponseClick);
     connecterProtege(ui->edAnswer, &QLineEdit::returnPressed, this,
                      &TfConjER::edAnswerReturnPressed);
     const std::array lettres = {ui->btLetter1, ui->btLetter2,  ui->btLetter3, ui->btLetter4,
@@ -193,13 +198,17 @@ void TfConjER::Retraduire() {
     if (typeChoisi_) ui->stTitle->setText(TitreExercice());
     if (parcours_.Numero() > 0 && !parcours_.Terminee())
         ui->laExercice->setText(TexteNumeroExercice());
+    else if (modeQuestions_ == ModeQuestions::Entendues)
+        ui->laExercice->setText(tr("Dictée"));
+    MettreAJourParole();
 }
 
 void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
 void TfConjER::ReinitialiserExercice() {
     parcours_ = Parcours{};
-    ui->laExercice->setText(tr("Exercice"));
+    ui->laExercice->setText(modeQuestions_ == ModeQuestions::Entendues ? tr("Dictée")
+                                                                       : tr("Exercice"));
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
@@ -214,6 +223,7 @@ void TfConjER::ReinitialiserExercice() {
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
     ui->btIndice->setEnabled(false);
+    MettreAJourParole();
 }
 
 void TfConjER::AjouterLettre(int n) {

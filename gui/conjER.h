@@ -128,6 +128,8 @@ class TfConjER : public QMainWindow {
     QString TitreExercice() const;
     QString TexteNumeroExercice() const;
     void mConjERClick();
+    // Starts a dictation of the selection in force: each form heard, not read.
+    void mConjDicteeClick();
     void mConjFileClick();
     void mConjRevisionClick();
     void mConjErreursClick();
@@ -158,6 +160,11 @@ class TfConjER : public QMainWindow {
     void AjouterLettre(int n);
     void AfficherComptes();
     void FinExercice();
+    // The listening buttons: each enabled when it has something to say and speech is
+    // available, its tooltip saying why otherwise; "Réécouter" shown in a dictation only.
+    void MettreAJourParole();
+    void btEcouterQuestionClick();
+    void btEcouterReponseClick();
     // Colours the evaluation and the score box in the shades of the window's palette.
     void AppliquerTeintes();
 
@@ -168,9 +175,9 @@ class TfConjER : public QMainWindow {
     std::optional<Seance> NouvelleSeance(int nombre);
     // Starts `parcours`, whose answers are recorded for the current profile.
     void Commencer(Parcours parcours);
-    // Writes the questions of the séance.
+    // Writes the questions of the séance, and with `dictee` their audio dictation beside them.
     void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
-                                Seance seance);
+                                Seance seance, bool dictee);
     // The worksheet of `nombre` questions of the selection in force, saved as PDF (ChoixPdf) or
     // printed (ChoixImprimer).
     void EcrireFeuilleExercices(int choix, int nombre);
@@ -186,6 +193,8 @@ class TfConjER : public QMainWindow {
     Parcours parcours_;
     std::function<void(const ReponseEvaluee&)> observateurReponses_;
     TVerbe verbeCourant_;
+    // How the next drills put their questions: read, or heard in a dictation.
+    ModeQuestions modeQuestions_ = ModeQuestions::Lues;
     // Whether a menu chose the drill's verbs (before that, the title is the form's own).
     bool typeChoisi_ = false;
     // What the evaluation and the score box show in colour (none: the palette's own).

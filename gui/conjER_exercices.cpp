@@ -1,4 +1,5 @@
 // Drill handlers of the main window: starting a drill, questions, answers, score, drill files.
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
@@ -13,8 +14,10 @@
 #include "drill/teintes.h"
 #include "langue.h"
 #include "messagedlg.h"
+#include "parole.h"
 #include "profils.h"
 #include "selectex.h"
+#include "speech/dictee.h"
 #include "teintes.h"
 #include "text/catalogue.h"
 #include "text/conversion.h"
@@ -67,6 +70,7 @@ QString TfConjER::TitreExercice() const {
 QString TfConjER::TexteNumeroExercice() const {
     // The headings the course gives, for the translation file.
     [[maybe_unused]] static constexpr const char* EnTetes[] = {QT_TR_NOOP("Exercice %1 / %2"),
+                                                               QT_TR_NOOP("Dictée %1 / %2"),
                                                                QT_TR_NOOP("Révision %1 / %2")};
     return tr(parcours_.ModeleEnTete()).arg(parcours_.Numero()).arg(parcours_.NombreQuestions());
 }
@@ -76,6 +80,7 @@ void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe) {
     selection_.reglages.selActif = true;
     selection_.reglages.selPassif = false;
     selection_.reglages.selPron = false;
+    modeQuestions_ = ModeQuestions::Lues;
     typeChoisi_ = true;
     ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
@@ -89,9 +94,16 @@ void TfConjER::mConjERClick() {
     TfSelectEx& dialogue = fenetres_.selectionExercice;
     dialogue.exec();  // OK or Cancel: the selection that leaves the dialog is valid
     selection_ = dialogue.SelectionCochee(selection_.reglages);
+    modeQuestions_ = ModeQuestions::Lues;
     typeChoisi_ = true;
     ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
+}
+
+void TfConjER::mConjDicteeClick() {
+    modeQuestions_ = ModeQuestions::Entendues;
+    ReinitialiserExercice();
+    PoserQuestionSuivante();
 }
 
 void TfConjER::PoserQuestionSuivante() {
@@ -100,7 +112,7 @@ void TfConjER::PoserQuestionSuivante() {
         const int nombre = StrToInt(ui->edQuestions->text().toStdString());
         try {
             Commencer(Parcours(Contexte(), nombre, donnees_.Modeles(), aleatoire_,
-                               profils_->NouvelEnregistreur()));
+                               profils_->NouvelEnregistreur(), modeQuestions_));
         } catch (const SelectionImpossible& e) {
             MessageDlg(e.message(), this);
             return;
@@ -128,7 +140,7 @@ void TfConjER::PoserQuestionSuivante() {
 
     verbeCourant_ = question->verbe;
     SignalerProblemesModeles();
-    ui->edExercise->setText(Texte(question->texte));
+    ui->edExercise->setText(Texte(parcours_.TexteAffiche()));
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
     ui->edEvaluation->setPalette(QPalette());
@@ -136,6 +148,8 @@ void TfConjER::PoserQuestionSuivante() {
     ui->btAnswer->setEnabled(true);
     ui->btIndice->setEnabled(true);
     ui->edAnswer->setFocus();
+    MettreAJourParole();
+    if (const auto parle = parcours_.TexteParle()) Dire(this, *parle);
 }
 
 void TfConjER::DonnerIndice() {
@@ -178,6 +192,7 @@ void TfConjER::VerifierReponse() {
     AfficherComptes();
     // The course ends with its last answer; a round of mistakes that leaves some still missed
     // goes on with the "Question" button.
+    MettreAJourParole();
     if (parcours_.Terminee())
         FinExercice();
     else
@@ -283,34 +298,63 @@ void TfConjER::mConjFileClick() {
     dlgSave.setOption(QFileDialog::DontConfirmOverwrite, true);
     dlgSave.setOption(QFileDialog::DontUseNativeDialog, true);
     AjouterChoixImpression(dlgSave);
+    const QCheckBox* dictee = AjouterChoixDictee(dlgSave);
     const int choix = dlgSave.exec();
     if (choix == ChoixPdf || choix == ChoixImprimer)
         return EcrireFeuilleExercices(choix, seance->NombreQuestions());
     if (choix != QDialog::Accepted || dlgSave.selectedFiles().isEmpty()) return;
     EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(),
-                           std::move(*seance));
+                           std::move(*seance), dictee->isChecked());
 }
 
 void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
-                                      const std::string& choisi, Seance seance) {
+                                      const std::string& choisi, Seance seance, bool dictee) {
+    const QString titre = tr("Création fichier exercices");
+    if (dictee && seance.NombreQuestions() > MaxQuestionsDictee) {
+        MessageDlg(titre, tr("Une dictée compte au plus %1 questions.").arg(MaxQuestionsDictee),
+                   TypeMessage::Erreur, this);
+        return;
+    }
     const NomsFichiersExercice noms = NommerFichiersExercice(dossier, choisi);
-    EcritureFichiersExercice ecriture(noms.questions, noms.reponses);
+    // The dictation is written with the pair, as one: all three, or the old ones.
+    EcritureFichiersExercice ecriture(
+        noms.questions, noms.reponses,
+        dictee ? std::optional(NomFichierDictee(noms)) : std::nullopt);
+    std::vector<std::string> reponses;
 
     // The count is not bounded: a long draw shows its progress and can be cancelled.
     QProgressDialog progression(tr("Création des fichiers d'exercices..."), tr("Annuler"), 0,
                                 std::max(seance.NombreQuestions(), 0), this);
     progression.setObjectName(QStringLiteral("progressionFichiers"));
-    progression.setWindowTitle(tr("Création fichier exercices"));
+    progression.setWindowTitle(titre);
     progression.setWindowModality(Qt::WindowModal);
     progression.setMinimumDuration(DelaiProgressionMs);
     progression.setAutoReset(false);
     while (const QuestionTiree* q = seance.QuestionSuivante()) {
         ecriture.Ajouter(q->texte, q->reponse);
+        if (dictee) reponses.push_back(q->reponse);
         verbeCourant_ = q->verbe;
         if (seance.Numero() % QuestionsParEtape != 0) continue;
         progression.setValue(seance.Numero());
         if (progression.wasCanceled()) {
             ecriture.Abandonner();
+            return;
+        }
+    }
+    if (dictee) {
+        progression.setLabelText(tr("Création de la dictée..."));
+        progression.setValue(seance.NombreQuestions());
+        try {
+            const auto& synthetiseur = SynthetiseurInstalle();
+            if (!synthetiseur)
+                throw ErreurSynthese(
+                    "la synthèse vocale espeak-ng est introuvable ; installez le "
+                    "paquet espeak-ng");
+            ecriture.EcrireDocument(EcrireWav(Dictee(*synthetiseur, reponses, DebitChoisi())));
+        } catch (const ErreurSynthese& e) {
+            ecriture.Abandonner();
+            progression.reset();
+            MessageDlg(titre, QString::fromUtf8(e.what()), TypeMessage::Erreur, this);
             return;
         }
     }
