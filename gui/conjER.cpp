@@ -262,7 +262,10 @@ void TfConjER::changeEvent(QEvent* evenement) {
     QMainWindow::changeEvent(evenement);
     if (ChangementDePalette(evenement)) AppliquerTeintes();
     if (evenement->type() == QEvent::LanguageChange) Retraduire();
-    if (evenement->type() == QEvent::FontChange) AjusterLargeurReussite();
+    if (evenement->type() == QEvent::FontChange) {
+        AjusterLargeurReussite();
+        MettreAJourParole();
+    }
 }
 
 // The rate box holds its widest text ("88,88%") whole, whatever the font and scale.

@@ -1,6 +1,7 @@
 // The main window's listening: the form of a dictation heard again, and the expected answer
 // heard once the question is answered.
 #include <QKeySequence>
+#include <QLayout>
 #include <QPushButton>
 
 #include "conjER.h"
@@ -33,6 +34,8 @@ void TfConjER::MettreAJourParole() {
              tr("Écouter encore la forme dictée (%1)"));
     Preparer(ui->btEcouterReponse, RaccourciReponse, parcours_.ReponseAEcouter().has_value(),
              raison, tr("Écouter la réponse attendue (%1)"));
+    // The buttons' widths follow their texts in the language in force: laid out again now.
+    ui->centralwidget->layout()->activate();
 }
 
 void TfConjER::btEcouterQuestionClick() {
