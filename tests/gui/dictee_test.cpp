@@ -1,9 +1,17 @@
 // Listening in the main window: the dictation drill (the form heard, what is asked shown
 // without the verb, the answers recorded as in any drill) and the expected answer heard once
 // answered. What the window asks to say is caught instead of the synthesizer.
+#include "speech/dictee.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <string>
 #include <vector>
@@ -26,6 +34,11 @@ const QuestionTiree& QuestionAffichee() { return *fConjER().ParcoursEnCours().Qu
 void Repondre(const QString& texte) {
     Saisir(Edit("edAnswer"), texte);
     Cliquer("btAnswer");
+}
+
+QByteArray Lire(const QString& chemin) {
+    QFile f(chemin);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 std::int64_t Eleve(const Progression& p) { return p.TrouverProfil(ProfilInitial)->id; }
@@ -130,6 +143,40 @@ class DicteeTest : public QObject {
         QTest::keyClick(fConjER().windowHandle(), Qt::Key_E, Qt::ControlModifier);
         QTRY_COMPARE(dits.size(), std::size_t{4});
         QCOMPARE(dits.back(), QuestionAffichee().reponse);
+    }
+
+    // The drill-file dialog's check box writes the dictation of the same questions with the
+    // pair, beside it; the answers file is its key.
+    void fichierDeDictee() {
+        const auto synthetiseur = Synthetiseur::Trouver();
+        if (!synthetiseur) QSKIP("espeak-ng is not installed (scripts/setup.sh installs it)");
+        QTemporaryDir maison;
+        QVERIFY(QDir(maison.path()).mkdir("Documents"));
+        const QByteArray ancienneMaison = qgetenv("HOME");
+        qputenv("HOME", maison.path().toUtf8());
+        const auto rendre = qScopeGuard([&] { qputenv("HOME", ancienneMaison); });
+        Edit("edQuestions")->setText("3");
+        const auto vus =
+            RepondreModaux([] { Declencher("mConjFile"); }, {[&](QWidget* w) {
+                               auto* d = qobject_cast<QFileDialog*>(w);
+                               QVERIFY(d != nullptr);
+                               auto* choix = d->findChild<QCheckBox*>("cbDictee");
+                               QVERIFY(choix && choix->isEnabled());
+                               choix->setChecked(true);
+                               d->findChild<QLineEdit*>("fileNameEdit")->setText("exo");
+                               static_cast<QDialog*>(d)->accept();
+                               if (d->isVisible()) d->reject();
+                           }},
+                           20000);
+        QCOMPARE(vus.size(), 1);
+        const QString documents = maison.path() + "/Documents/";
+        const QByteArray wav = Lire(documents + "exo (Dictée).wav");
+        std::vector<std::string> reponses;
+        for (const QByteArray& ligne : Lire(documents + "exo (Réponses).txt").split('\n'))
+            if (const qsizetype i = ligne.lastIndexOf(": "); i >= 0)
+                reponses.push_back(ligne.mid(i + 2).chopped(1).toStdString());
+        QCOMPARE(reponses.size(), std::size_t{3});
+        QVERIFY(wav.toStdString() == EcrireWav(Dictee(*synthetiseur, reponses)));
     }
 };
 
