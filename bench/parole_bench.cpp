@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "speech/dictee.h"
 #include "speech/homophones.h"
 #include "speech/synthese.h"
 
@@ -65,17 +66,16 @@ void BM_HomophoneOreille(benchmark::State& state) {
 }
 BENCHMARK(BM_HomophoneOreille)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-// 20 numbered items, each followed by a pause long enough to write it.
+// A dictation for a class: 20 answers said as sentences numbered in words, each followed by its
+// pause to write, joined into one WAV file.
 void BM_Dictee20(benchmark::State& state) {
     const auto synthetiseur = Synthetiseur::Trouver();
     if (SansSynthetiseur(state, synthetiseur)) return;
-    std::vector<std::string> textes;
-    for (int i = 1; i <= 20; ++i)
-        textes.push_back(std::to_string(i) + ". " +
-                         Formes[static_cast<std::size_t>(i) % Formes.size()] + ".");
+    std::vector<std::string> formes;
+    for (std::size_t i = 0; i < 20; ++i) formes.push_back(Formes[i % Formes.size()]);
     for (auto _ : state) {
-        const SonPcm son = synthetiseur->PrononcerSuite(textes, 6000);
-        benchmark::DoNotOptimize(son.echantillons.data());
+        const std::string wav = EcrireWav(Dictee(*synthetiseur, formes));
+        benchmark::DoNotOptimize(wav.data());
     }
 }
 BENCHMARK(BM_Dictee20)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -88,6 +88,11 @@ constexpr Bilingue AideExercices{
     "                     écrite sur la sortie, pour faire le corrigé avec --corrige-seul\n"
     "  --corrige-seul     le corrigé seul\n"
     "  --papier a4|lettre format du papier (par défaut, celui de la langue du système)\n"
+    "  --dictee FICHIER   écrire aussi (ou seulement) une dictée en WAV des mêmes questions :\n"
+    "                     « Un. Ils mangeaient. », puis 7 secondes pour écrire, et ainsi de\n"
+    "                     suite ; son corrigé est le fichier des réponses ; 100 questions au\n"
+    "                     plus ; voix française de la synthèse vocale espeak-ng\n"
+    "  --lent             dictée lente\n"
     "  Statut 2 si la sélection ne permet aucune question (rien n'est écrit).\n"
     "  Les deux fichiers sont remplacés ensemble : un lecteur trouve l'ancienne paire ou la\n"
     "  nouvelle, chaque fichier complet, jamais les questions d'un exercice avec les réponses\n"
@@ -128,6 +133,11 @@ constexpr Bilingue AideExercices{
     "                     is written to the output, to make the answers with --corrige-seul\n"
     "  --corrige-seul     the answers alone\n"
     "  --papier a4|lettre paper size (by default, that of the system's language)\n"
+    "  --dictee FILE      also (or only) write a WAV dictation of the same questions:\n"
+    "                     \"Un. Ils mangeaient.\", then 7 seconds to write, and so on; its key\n"
+    "                     is the answers file; 100 questions at most; French voice of the\n"
+    "                     espeak-ng speech synthesizer\n"
+    "  --lent             slow dictation\n"
     "  Status 2 if the selection allows no question (nothing is written).\n"
     "  The two files are replaced together: a reader finds the old pair or the new one, each\n"
     "  file complete, never the questions of one exercise with the answers of another (two\n"
@@ -226,7 +236,8 @@ constexpr Bilingue AideCorriger{
     "  Writes \"juste\" (right) or \"faux\" (wrong); if the answer is wrong, a \"correction:\"\n"
     "  line with the expected answer, a \"diagnostic:\" line with the rules broken (accents,\n"
     "  orthographe, terminaison, irregulier, auxiliaire, accord, elision, pronom, negation,\n"
-    "  inversion, espaces, majuscules, temps, autre, and homophone when the answer sounds like the\n"
+    "  inversion, espaces, majuscules, temps, autre, and homophone when the answer sounds like "
+    "the\n"
     "  expected form, if espeak-ng is installed) and one sentence of explanation per rule.\n"
     "  Status 0 whether the answer is right or wrong; 2 if the question cannot be read.\n"};
 
@@ -259,13 +270,14 @@ constexpr std::array ListeCommandes{
         {"affiche le tableau de conjugaison d'un verbe", "shows the conjugation table of a verb"},
         AideTableau,
         CommandeTableau},
-    Commande{"exercices",
-             {"N [options] --questions FICHIER --reponses FICHIER | --pdf FICHIER",
-              "N [options] --questions FILE --reponses FILE | --pdf FILE"},
-             {"écrit un exercice de N questions et ses réponses",
-              "writes an exercise of N questions and its answers"},
-             AideExercices,
-             CommandeExercices},
+    Commande{
+        "exercices",
+        {"N [options] --questions FICHIER --reponses FICHIER | --pdf FICHIER | --dictee FICHIER",
+         "N [options] --questions FILE --reponses FILE | --pdf FILE | --dictee FILE"},
+        {"écrit un exercice de N questions et ses réponses",
+         "writes an exercise of N questions and its answers"},
+        AideExercices,
+        CommandeExercices},
     Commande{"profils",
              {"[--creer NOM | --renommer ANCIEN NOUVEAU | --supprimer NOM]",
               "[--creer NAME | --renommer OLD NEW | --supprimer NAME]"},

@@ -1,5 +1,6 @@
 // conjer-cli exercices: a drill written to a questions file and an answers file, drawn as the
-// menu command "Fichier exercices" draws it.
+// menu command "Fichier exercices" draws it, and as a worksheet and an audio dictation of the
+// same questions.
 #include <algorithm>
 
 #include "commandes.h"
@@ -12,8 +13,10 @@
 #include "selection.h"
 #include "sortie.h"
 #include "sortiepdf.h"
+#include "speech/dictee.h"
 #include "text/conversion.h"
 #include "vocabulary/labels.h"
+#include "writing/ecrituredocument.h"
 
 namespace {
 
@@ -26,6 +29,8 @@ struct DemandeExercices {
     DemandePdf pdf;
     std::optional<std::string> titre;
     bool sansCorrige = false, corrigeSeul = false;
+    std::optional<std::string> dictee;  // the WAV file of the dictation
+    Debit debit = Debit::Normal;
 };
 
 std::vector<OptionLigne> OptionsExercices(OptionsCommunes& communes, DemandeExercices& d) {
@@ -36,6 +41,8 @@ std::vector<OptionLigne> OptionsExercices(OptionsCommunes& communes, DemandeExer
     options.push_back({"questions", true, [&d](std::string_view v) { d.questions = v; }});
     options.push_back({"reponses", true, [&d](std::string_view v) { d.reponses = v; }});
     options.push_back({"numeros", false, [&d](std::string_view) { d.numeros = true; }});
+    options.push_back({"dictee", true, [&d](std::string_view v) { d.dictee = v; }});
+    options.push_back({"lent", false, [&d](std::string_view) { d.debit = Debit::Lent; }});
     AjouterOptionsPdf(options, d.pdf);
     options.push_back({"titre", true, [&d](std::string_view v) { d.titre = v; }});
     options.push_back({"sans-corrige", false, [&d](std::string_view) { d.sansCorrige = true; }});
@@ -56,7 +63,7 @@ std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
     if (nombre < 1 || nombre > MaxQuestionsExercice)
         throw ErreurUsage("exercices : le nombre de questions va de 1 à " +
                           std::to_string(MaxQuestionsExercice));
-    if (!d.questions != !d.reponses || (!d.questions && !d.pdf.fichier))
+    if (!d.questions != !d.reponses || (!d.questions && !d.pdf.fichier && !d.dictee))
         throw ErreurUsage(
             "exercices : --questions FICHIER et --reponses FICHIER sont requis (ou --pdf FICHIER)");
     if (!d.pdf.fichier && (d.titre || d.sansCorrige || d.corrigeSeul))
@@ -68,15 +75,33 @@ std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
         throw ErreurUsage("exercices : --numeros va avec --questions et --reponses");
     if (d.pdf.fichier && nombre > MaxQuestionsFeuille)
         throw ErreurUsage("exercices : " + MessageTropDeQuestions());
+    if (d.dictee && d.dictee->empty()) throw ErreurUsage("exercices : --dictee FICHIER est vide");
+    if (d.dictee && *d.dictee == "-" &&
+        (d.questions == "-" || d.reponses == "-" || d.pdf.fichier == "-"))
+        throw ErreurUsage(
+            "exercices : une seule sortie peut être la sortie standard avec --dictee");
+    if (d.dictee && nombre > MaxQuestionsDictee)
+        throw ErreurUsage("exercices : une dictée compte au plus " +
+                          std::to_string(MaxQuestionsDictee) + " questions");
     // One file named twice, however it is spelt, is the writer's to refuse.
     return nombre;
 }
 
-// Draws the questions into the two files and the PDF; a file that cannot be written is reported.
-// With the pair, the PDF is written as one with it: the old three stay unless all three are
-// complete.
+// The files the command writes besides the dictation.
+std::vector<std::filesystem::path> AutresFichiers(const DemandeExercices& d) {
+    std::vector<std::filesystem::path> autres;
+    for (const auto& f : {d.questions, d.reponses})
+        if (f && *f != "-") autres.emplace_back(*f);
+    if (d.pdf.fichier && *d.pdf.fichier != "-") autres.push_back(*d.pdf.fichier);
+    return autres;
+}
+
+// Draws the questions into the two files, the PDF and the dictation; a file that cannot be
+// written is reported. With the pair, the PDF is written as one with it: the old three stay
+// unless all three are complete. The dictation, spoken before anything is written, is written
+// after them.
 int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const DemandeExercices& d,
-                   DonneesConjugaison& donnees) {
+                   DonneesConjugaison& donnees, const std::optional<Synthetiseur>& synthetiseur) {
     Aleatoire alea;
     // A worksheet prints its seed, so that it can be drawn again.
     const std::optional<std::uint64_t> graine =
@@ -97,13 +122,24 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
             if (d.corrigeSeul) feuille->parties = PartiesFeuille::CorrigeSeul;
         }
         Seance seance(contexte, nombre, donnees.Modeles(), alea);
+        std::vector<std::string> reponses;
         while (const QuestionTiree* q = seance.QuestionSuivante()) {
             donnees.VerifierModeleDe(q->verbe);
             if (ecriture) ecriture->Ajouter(q->texte, q->reponse);
             if (feuille) feuille->Ajouter(*q);
+            if (synthetiseur) reponses.push_back(q->reponse);
         }
         donnees.SignalerProblemesModeles();
         const std::string pdf = feuille ? FeuilleEnPdf(d.pdf, *feuille) : std::string();
+        std::string wav;
+        if (synthetiseur) {
+            try {
+                wav = EcrireWav(Dictee(*synthetiseur, reponses, d.debit));
+            } catch (const ErreurSynthese& e) {
+                SignalerErreur(std::string("exercices : ") + e.what());
+                return StatutErreurDonnees;
+            }
+        }
         if (ecriture) {
             if (feuille) ecriture->EcrireDocument(pdf);
             ecriture->Terminer();
@@ -115,6 +151,9 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
             Sortie sortie;
             sortie.Tampon() = "Graine : " + std::to_string(*graine) + "\n";
         }
+        // Once the pair's folders are free again: its writer holds them while it lives.
+        ecriture.reset();
+        if (synthetiseur) EcrireDocument(*d.dictee, wav, AutresFichiers(d));
     } catch (const ErreurEcriture& e) {
         return SignalerErreurEcriture(e);
     } catch (const CleModeleManquante&) {
@@ -145,5 +184,15 @@ int CommandeExercices(const std::vector<std::string>& arguments) {
         SignalerErreur(probleme->texte);
         return StatutVerbeRefuse;
     }
-    return EcrireExercice(contexte, nombre, d, donnees);
+    std::optional<Synthetiseur> synthetiseur;
+    if (d.dictee) {
+        synthetiseur = Synthetiseur::Trouver();
+        if (!synthetiseur) {
+            SignalerErreur(
+                "exercices : la synthèse vocale espeak-ng est introuvable ; installez le paquet "
+                "espeak-ng");
+            return StatutErreurDonnees;
+        }
+    }
+    return EcrireExercice(contexte, nombre, d, donnees, synthetiseur);
 }

@@ -1,9 +1,13 @@
 #include "choiximpression.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QPushButton>
+
+#include "parole.h"
 
 void AjouterChoixImpression(QFileDialog& dialogue) {
     auto* boutons = dialogue.findChild<QDialogButtonBox*>();
@@ -21,4 +25,23 @@ void AjouterChoixImpression(QFileDialog& dialogue) {
             QCoreApplication::translate("ChoixImpression", "Enregistrer en PDF…"), ChoixPdf);
     ajouter(QStringLiteral("btImprimer"),
             QCoreApplication::translate("ChoixImpression", "Imprimer…"), ChoixImprimer);
+}
+
+QCheckBox* AjouterChoixDictee(QFileDialog& dialogue) {
+    auto* choix = new QCheckBox(
+        QCoreApplication::translate("ChoixImpression", "Écrire aussi la dictée (WAV)"), &dialogue);
+    choix->setObjectName(QStringLiteral("cbDictee"));
+    if (auto* grille = qobject_cast<QGridLayout*>(dialogue.layout()))
+        grille->addWidget(choix, grille->rowCount(), 0, 1, grille->columnCount());
+    DisponibiliteParole synthese = DisponibiliteActuelle();
+    synthese.sortieAudio = true;  // the dictation is written, not played
+    const QString raison = RaisonSansParole(synthese);
+    choix->setEnabled(raison.isEmpty());
+    choix->setToolTip(raison.isEmpty()
+                          ? QCoreApplication::translate(
+                                "ChoixImpression",
+                                "Les réponses dites une à une, numérotées, chacune suivie d'une "
+                                "pause pour l'écrire, dans un fichier « (Dictée).wav »")
+                          : raison);
+    return choix;
 }

@@ -116,6 +116,7 @@ void TfConjER::ConnecterMenus() {
                                {{ui->mConjAvoir, &TfConjER::mConjAvoirClick},
                                 {ui->mConjEtre, &TfConjER::mConjEtreClick},
                                 {ui->mConjER, &TfConjER::mConjERClick},
+                                {ui->mConjDictee, &TfConjER::mConjDicteeClick},
                                 {ui->mConjFile, &TfConjER::mConjFileClick},
                                 {ui->mConjRevision, &TfConjER::mConjRevisionClick},
                                 {ui->mConjErreurs, &TfConjER::mConjErreursClick},
@@ -145,6 +146,10 @@ void TfConjER::ConnecterGestionnaires() {
     connecterProtege(ui->btQuestion, &QPushButton::clicked, this, &TfConjER::PoserQuestionSuivante);
     connecterProtege(ui->btAnswer, &QPushButton::clicked, this, &TfConjER::VerifierReponse);
     connecterProtege(ui->btIndice, &QPushButton::clicked, this, &TfConjER::DonnerIndice);
+    connecterProtege(ui->btEcouterQuestion, &QPushButton::clicked, this,
+                     &TfConjER::btEcouterQuestionClick);
+    connecterProtege(ui->btEcouterReponse, &QPushButton::clicked, this,
+                     &TfConjER::btEcouterReponseClick);
     connecterProtege(ui->edAnswer, &QLineEdit::returnPressed, this,
                      &TfConjER::edAnswerReturnPressed);
     const std::array lettres = {ui->btLetter1, ui->btLetter2,  ui->btLetter3, ui->btLetter4,
@@ -210,16 +215,20 @@ void TfConjER::Retraduire() {
     if (typeChoisi_) ui->stTitle->setText(TitreExercice());
     if (parcours_.Numero() > 0 && !parcours_.Terminee())
         ui->laExercice->setText(TexteNumeroExercice());
+    else if (modeQuestions_ == ModeQuestions::Entendues)
+        ui->laExercice->setText(tr("Dictée"));
     if (auto* objectif = findChild<QAction*>(QStringLiteral("mOptionsObjectif")))
         objectif->setText(tr("&Objectif du jour..."));
     if (laAssiduite_) AfficherAssiduite();
+    MettreAJourParole();
 }
 
 void TfConjER::FormActivate() { ReinitialiserExercice(); }
 
 void TfConjER::ReinitialiserExercice() {
     parcours_ = Parcours{};
-    ui->laExercice->setText(tr("Exercice"));
+    ui->laExercice->setText(modeQuestions_ == ModeQuestions::Entendues ? tr("Dictée")
+                                                                       : tr("Exercice"));
     ui->edExercise->clear();
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
@@ -234,6 +243,7 @@ void TfConjER::ReinitialiserExercice() {
     ui->btQuestion->setEnabled(true);
     ui->btAnswer->setEnabled(false);
     ui->btIndice->setEnabled(false);
+    MettreAJourParole();
 }
 
 void TfConjER::AjouterLettre(int n) {
@@ -319,7 +329,10 @@ void TfConjER::changeEvent(QEvent* evenement) {
     QMainWindow::changeEvent(evenement);
     if (ChangementDePalette(evenement)) AppliquerTeintes();
     if (evenement->type() == QEvent::LanguageChange) Retraduire();
-    if (evenement->type() == QEvent::FontChange) AjusterLargeurReussite();
+    if (evenement->type() == QEvent::FontChange) {
+        AjusterLargeurReussite();
+        MettreAJourParole();
+    }
 }
 
 // The rate box holds its widest text ("88,88%") whole, whatever the font and scale.

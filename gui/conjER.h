@@ -140,6 +140,8 @@ class TfConjER : public QMainWindow {
     QString TitreExercice() const;
     QString TexteNumeroExercice() const;
     void mConjERClick();
+    // Starts a dictation of the selection in force: each form heard, not read.
+    void mConjDicteeClick();
     void mConjFileClick();
     void mConjRevisionClick();
     void mConjErreursClick();
@@ -170,6 +172,11 @@ class TfConjER : public QMainWindow {
     void AjouterLettre(int n);
     void AfficherComptes();
     void FinExercice();
+    // The listening buttons: each enabled when it has something to say and speech is
+    // available, its tooltip saying why otherwise; "Réécouter" shown in a dictation only.
+    void MettreAJourParole();
+    void btEcouterQuestionClick();
+    void btEcouterReponseClick();
     // Colours the evaluation and the score box in the shades of the window's palette.
     void AppliquerTeintes();
 
@@ -182,8 +189,10 @@ class TfConjER : public QMainWindow {
     void Commencer(Parcours parcours);
     // Writes what the "Fichier exercices" dialog chose (the text pair, the sheet's PDF or both,
     // and the printout), all from the one draw of `graine`, then says where the files went.
+    // With `dictee`, their audio dictation is written beside the text files.
     void EcrireFichiersExercice(const std::filesystem::path& dossier, const std::string& choisi,
-                                const ChoixFichierExercices& choix, std::uint64_t graine);
+                                const ChoixFichierExercices& choix, std::uint64_t graine,
+                                bool dictee);
     // The worksheet of the dialog's choice, saved as PDF (ChoixPdf) or printed (ChoixImprimer).
     void EcrireFeuilleExercices(int resultat, const ChoixFichierExercices& choix,
                                 std::uint64_t graine);
@@ -205,6 +214,8 @@ class TfConjER : public QMainWindow {
     Parcours parcours_;
     std::function<void(const ReponseEvaluee&)> observateurReponses_;
     TVerbe verbeCourant_;
+    // How the next drills put their questions: read, or heard in a dictation.
+    ModeQuestions modeQuestions_ = ModeQuestions::Lues;
     // Whether a menu chose the drill's verbs (before that, the title is the form's own).
     bool typeChoisi_ = false;
     // What the evaluation and the score box show in colour (none: the palette's own).

@@ -1,4 +1,5 @@
 // Drill handlers of the main window: starting a drill, questions, answers, score, drill files.
+#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QLocale>
@@ -19,12 +20,16 @@
 #include "langue.h"
 #include "messagedlg.h"
 #include "papier.h"
+#include "parole.h"
 #include "profils.h"
 #include "selectex.h"
+#include "speech/dictee.h"
+#include "speech/wav.h"
 #include "teintes.h"
 #include "text/catalogue.h"
 #include "text/conversion.h"
 #include "ui_conjER.h"
+#include "writing/ecrituredocument.h"
 
 namespace {
 
@@ -87,6 +92,7 @@ QString TfConjER::TitreExercice() const {
 QString TfConjER::TexteNumeroExercice() const {
     // The headings the course gives, for the translation file.
     [[maybe_unused]] static constexpr const char* EnTetes[] = {QT_TR_NOOP("Exercice %1 / %2"),
+                                                               QT_TR_NOOP("Dictée %1 / %2"),
                                                                QT_TR_NOOP("Révision %1 / %2")};
     return tr(parcours_.ModeleEnTete()).arg(parcours_.Numero()).arg(parcours_.NombreQuestions());
 }
@@ -97,6 +103,7 @@ void TfConjER::DemarrerExerciceAuxiliaire(const char* verbe) {
     selection_.reglages.selActif = true;
     selection_.reglages.selPassif = false;
     selection_.reglages.selPron = false;
+    modeQuestions_ = ModeQuestions::Lues;
     typeChoisi_ = true;
     ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
@@ -111,9 +118,16 @@ void TfConjER::mConjERClick() {
     TfSelectEx& dialogue = fenetres_.selectionExercice;
     dialogue.exec();  // OK or Cancel: the selection that leaves the dialog is valid
     selection_ = dialogue.SelectionCochee(selection_.reglages);
+    modeQuestions_ = ModeQuestions::Lues;
     typeChoisi_ = true;
     ui->stTitle->setText(TitreExercice());
     ReinitialiserExercice();
+}
+
+void TfConjER::mConjDicteeClick() {
+    modeQuestions_ = ModeQuestions::Entendues;
+    ReinitialiserExercice();
+    PoserQuestionSuivante();
 }
 
 void TfConjER::PoserQuestionSuivante() {
@@ -122,7 +136,7 @@ void TfConjER::PoserQuestionSuivante() {
         const int nombre = StrToInt(ui->edQuestions->text().toStdString());
         try {
             Commencer(Parcours(Contexte(), nombre, donnees_.Modeles(), aleatoire_,
-                               profils_->NouvelEnregistreur()));
+                               profils_->NouvelEnregistreur(), modeQuestions_));
         } catch (const SelectionImpossible& e) {
             MessageDlg(e.message(), this);
             return;
@@ -150,7 +164,7 @@ void TfConjER::PoserQuestionSuivante() {
 
     verbeCourant_ = question->verbe;
     SignalerProblemesModeles();
-    ui->edExercise->setText(Texte(question->texte));
+    ui->edExercise->setText(Texte(parcours_.TexteAffiche()));
     ui->edAnswer->clear();
     ui->edEvaluation->clear();
     ui->edEvaluation->setPalette(QPalette());
@@ -158,6 +172,8 @@ void TfConjER::PoserQuestionSuivante() {
     ui->btAnswer->setEnabled(true);
     ui->btIndice->setEnabled(true);
     ui->edAnswer->setFocus();
+    MettreAJourParole();
+    if (const auto parle = parcours_.TexteParle()) Dire(this, *parle);
 }
 
 void TfConjER::DonnerIndice() {
@@ -200,6 +216,7 @@ void TfConjER::VerifierReponse() {
     AfficherComptes();
     // The course ends with its last answer; a round of mistakes that leaves some still missed
     // goes on with the "Question" button.
+    MettreAJourParole();
     if (parcours_.Terminee())
         FinExercice();
     else
@@ -307,6 +324,7 @@ void TfConjER::mConjFileClick() {
     dlgSave.setOption(QFileDialog::DontUseNativeDialog, true);
     const OptionsFichierExercices options(dlgSave, nombre, MaxQuestionsExercice);
     AjouterChoixImpression(dlgSave);
+    const QCheckBox* dictee = AjouterChoixDictee(dlgSave);
     const int resultat = dlgSave.exec();
     const bool fichiers = resultat == QDialog::Accepted && !dlgSave.selectedFiles().isEmpty();
     if (!fichiers && resultat != ChoixPdf && resultat != ChoixImprimer) return;
@@ -317,13 +335,19 @@ void TfConjER::mConjFileClick() {
         static_cast<std::uint64_t>(aleatoire_.Random(std::numeric_limits<std::int32_t>::max()));
     if (!fichiers) return EcrireFeuilleExercices(resultat, choix, graine);
     EcrireFichiersExercice(dossier, dlgSave.selectedFiles().constFirst().toStdString(), choix,
-                           graine);
+                           graine, dictee->isChecked());
 }
 
 void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
                                       const std::string& choisi, const ChoixFichierExercices& choix,
-                                      std::uint64_t graine) {
+                                      std::uint64_t graine, bool dictee) {
     if ((choix.Pdf() || choix.imprimer) && !FeuilleAdmise(choix.nombre)) return;
+    if (dictee && choix.nombre > MaxQuestionsDictee) {
+        MessageDlg(tr("Création fichier exercices"),
+                   tr("Une dictée compte au plus %1 questions.").arg(MaxQuestionsDictee),
+                   TypeMessage::Erreur, this);
+        return;
+    }
     const NomsFichiersExercice noms = NommerFichiersExercice(dossier, choisi);
     const std::filesystem::path pdf = NommerFeuilleExercice(dossier, choisi);
     std::optional<EcritureFichiersExercice> ecriture;
@@ -334,6 +358,7 @@ void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
     }
     std::optional<FeuilleExercices> feuille;
     if (choix.Pdf() || choix.imprimer) feuille = NouvelleFeuille(choix.titre, graine);
+    std::vector<std::string> reponses;
 
     // The count is not bounded: a long draw shows its progress and can be cancelled.
     Aleatoire tirage(graine);
@@ -341,13 +366,14 @@ void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
     QProgressDialog progression(tr("Création des fichiers d'exercices..."), tr("Annuler"), 0,
                                 std::max(seance.NombreQuestions(), 0), this);
     progression.setObjectName(QStringLiteral("progressionFichiers"));
-    progression.setWindowTitle(tr("Création fichier exercices"));
+    progression.setWindowTitle(titre);
     progression.setWindowModality(Qt::WindowModal);
     progression.setMinimumDuration(DelaiProgressionMs);
     progression.setAutoReset(false);
     while (const QuestionTiree* q = seance.QuestionSuivante()) {
         if (ecriture) ecriture->Ajouter(q->texte, q->reponse);
         if (feuille) feuille->Ajouter(*q);
+        if (dictee) reponses.push_back(q->reponse);
         verbeCourant_ = q->verbe;
         if (seance.Numero() % QuestionsParEtape != 0) continue;
         progression.setValue(seance.Numero());
@@ -368,6 +394,24 @@ void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
         ecrits.push_back(pdf);
     }
     if (ecriture) ecriture->Terminer();
+    // The dictation goes beside the pair once the pair is written, as conjer-cli writes it.
+    if (dictee) {
+        const std::filesystem::path wav = NomFichierDictee(noms);
+        try {
+            const auto& synthetiseur = SynthetiseurInstalle();
+            if (!synthetiseur)
+                throw ErreurSynthese(
+                    "la synthèse vocale espeak-ng est introuvable ; installez le paquet espeak-ng");
+            EcrireDocument(wav, EcrireWav(Dictee(*synthetiseur, reponses, DebitChoisi())));
+            ecrits.push_back(wav);
+        } catch (const ErreurSynthese& e) {
+            MessageDlg(tr("Création fichier exercices"),
+                       Texte(Traduire(e.what(), LangueCourante())), TypeMessage::Erreur, this);
+        } catch (const ErreurEcriture& e) {
+            MessageDlg(tr("Création fichier exercices"),
+                       Texte(Traduire(e.what(), LangueCourante())), TypeMessage::Erreur, this);
+        }
+    }
     SignalerProblemesModeles();
     SignalerFichiersEcrits(ecrits);
     if (choix.imprimer) ImprimerFeuille(*feuille);

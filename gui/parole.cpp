@@ -24,11 +24,6 @@ std::function<void(const std::string&, Debit)> ecoute;
 
 QSettings Reglages() { return QSettings(QStringLiteral("Talvenor"), QStringLiteral("conjer")); }
 
-const std::optional<Synthetiseur>& SynthetiseurTrouve() {
-    static const std::optional<Synthetiseur> trouve = Synthetiseur::Trouver();
-    return trouve;
-}
-
 // Plays one sound at a time on the default output; a new sound stops the one playing.
 class LecteurSon : public QObject {
   public:
@@ -105,9 +100,14 @@ class MenuDebit : public QMenu {
 
 }  // namespace
 
+const std::optional<Synthetiseur>& SynthetiseurInstalle() {
+    static const std::optional<Synthetiseur> trouve = Synthetiseur::Trouver();
+    return trouve;
+}
+
 DisponibiliteParole DisponibiliteActuelle() {
     if (imposee) return *imposee;
-    return {.synthetiseur = SynthetiseurTrouve().has_value(),
+    return {.synthetiseur = SynthetiseurInstalle().has_value(),
             .sortieAudio = !QMediaDevices::audioOutputs().isEmpty()};
 }
 
@@ -147,7 +147,7 @@ void Dire(QWidget* parent, const std::string& texte) {
         ecoute(texte, DebitChoisi());
         return;
     }
-    const auto& synthetiseur = SynthetiseurTrouve();
+    const auto& synthetiseur = SynthetiseurInstalle();
     if (!synthetiseur || !RaisonSansParole(DisponibiliteActuelle()).isEmpty()) return;
     try {
         Lecteur().Jouer(synthetiseur->Prononcer(texte, DebitChoisi()));

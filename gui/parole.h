@@ -23,6 +23,9 @@ DisponibiliteParole DisponibiliteActuelle();
 // For the tests: the availability reported instead of the system's; nullopt gives it back.
 void ImposerDisponibilite(std::optional<DisponibiliteParole> imposee);
 
+// espeak-ng as found on PATH, looked up once; nullopt when it is not installed.
+const std::optional<Synthetiseur>& SynthetiseurInstalle();
+
 // Why the speaking controls are disabled, for their tooltip; empty when they can speak.
 QString RaisonSansParole(const DisponibiliteParole& disponibilite);
 

@@ -11,6 +11,14 @@
         <source>Imprimer…</source>
         <translation>Print…</translation>
     </message>
+    <message>
+        <source>Écrire aussi la dictée (WAV)</source>
+        <translation>Also write the dictation (WAV)</translation>
+    </message>
+    <message>
+        <source>Les réponses dites une à une, numérotées, chacune suivie d&apos;une pause pour l&apos;écrire, dans un fichier « (Dictée).wav »</source>
+        <translation>The answers said one by one, numbered, each followed by a pause to write it down, in a file “(Dictée).wav”</translation>
+    </message>
 </context>
 <context>
     <name>ChoixFichierExercices</name>
@@ -748,6 +756,40 @@ Version %1 (December 2026)</translation>
     <message>
         <source>OK</source>
         <translation>OK</translation>
+        <source>Réécouter</source>
+        <translation>Listen again</translation>
+    </message>
+    <message>
+        <source>Écouter la réponse</source>
+        <translation>Listen to the answer</translation>
+    </message>
+    <message>
+        <source>&amp;Dictée</source>
+        <translation>&amp;Dictation</translation>
+    </message>
+    <message>
+        <source>Dictée</source>
+        <translation>Dictation</translation>
+    </message>
+    <message>
+        <source>Écouter encore la forme dictée (%1)</source>
+        <translation>Listen again to the dictated form (%1)</translation>
+    </message>
+    <message>
+        <source>Écouter la réponse attendue (%1)</source>
+        <translation>Listen to the expected answer (%1)</translation>
+    </message>
+    <message>
+        <source>Dictée %1 / %2</source>
+        <translation>Dictation %1 / %2</translation>
+    </message>
+    <message>
+        <source>Une dictée compte au plus %1 questions.</source>
+        <translation>A dictation has at most %1 questions.</translation>
+    </message>
+    <message>
+        <source>Création de la dictée...</source>
+        <translation>Writing the dictation...</translation>
     </message>
 </context>
 <context>

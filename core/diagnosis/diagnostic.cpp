@@ -16,9 +16,9 @@ namespace {
 using namespace diagnostic;
 
 constexpr std::array<std::string_view, 15> NomsCodes{
-    "accents", "orthographe", "terminaison", "irregulier", "auxiliaire", "accord",
-    "elision", "pronom",      "negation",    "inversion",  "espaces",    "majuscules",
-    "temps",   "autre",       "homophone"};
+    "accents", "orthographe", "terminaison", "irregulier", "auxiliaire",
+    "accord",  "elision",     "pronom",      "negation",   "inversion",
+    "espaces", "majuscules",  "temps",       "autre",      "homophone"};
 
 // The question mark the check of an answer lets the learner type or leave out.
 std::string_view SansPointInterrogation(std::string_view texte) {

@@ -48,6 +48,14 @@ fs::path NommerFeuilleExercice(const fs::path& dossier, std::string_view cheminC
     return dossier / (Decomposer(cheminConfirme).base + ".pdf");
 }
 
+fs::path NomFichierDictee(const NomsFichiersExercice& noms) {
+    const std::string nom = noms.questions.filename().string();
+    const std::size_t fin = nom.rfind(" (Questions)");
+    const std::string base =
+        fin == std::string::npos ? noms.questions.stem().string() : nom.substr(0, fin);
+    return noms.questions.parent_path() / (base + " (Dictée).wav");
+}
+
 namespace {
 
 std::string NomAffiche(const fs::path& chemin) { return Echapper(chemin.string()); }

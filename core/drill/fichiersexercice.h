@@ -29,6 +29,10 @@ NomsFichiersExercice NommerFichiersExercice(const std::filesystem::path& dossier
 std::filesystem::path NommerFeuilleExercice(const std::filesystem::path& dossier,
                                             std::string_view cheminConfirme);
 
+// The audio dictation written with the pair, beside it: "devoir (Dictée).wav" for
+// "devoir (Questions).txt".
+std::filesystem::path NomFichierDictee(const NomsFichiersExercice& noms);
+
 inline std::string LigneReponse(std::string_view question, std::string_view reponse) {
     return std::string(question) + ": " + std::string(reponse);
 }

@@ -1,5 +1,7 @@
 #include "learning/parcours.h"
 
+#include "drill/dictee.h"
+
 std::string TexteEvaluation(const ReponseEvaluee& r) {
     if (r.juste) return "Bonne réponse!";
     return "Faux! La conjugaison correcte est: " + r.Attendue();
@@ -11,9 +13,10 @@ Parcours& Parcours::operator=(Parcours&&) noexcept = default;
 Parcours::~Parcours() = default;
 
 Parcours::Parcours(ContexteExercice contexte, int nombre, FichiersModeles& modeles,
-                   Aleatoire& aleatoire, Enregistreur enregistreur)
+                   Aleatoire& aleatoire, Enregistreur enregistreur, ModeQuestions mode)
     : enregistreur_(std::move(enregistreur)),
-      seance_(std::move(contexte), nombre, modeles, aleatoire) {}
+      seance_(std::move(contexte), nombre, modeles, aleatoire),
+      mode_(mode) {}
 
 Parcours::Parcours(std::unique_ptr<Revision> revision, Enregistreur enregistreur)
     : revision_(std::move(revision)), enregistreur_(std::move(enregistreur)) {
@@ -23,7 +26,26 @@ Parcours::Parcours(std::unique_ptr<Revision> revision, Enregistreur enregistreur
 }
 
 const char* Parcours::ModeleEnTete() const {
-    return revision_ ? "Révision %1 / %2" : "Exercice %1 / %2";
+    if (revision_) return "Révision %1 / %2";
+    return EnDictee() ? "Dictée %1 / %2" : "Exercice %1 / %2";
+}
+
+std::string Parcours::TexteAffiche() const {
+    const QuestionTiree* q = Question();
+    if (q == nullptr) return {};
+    return EnDictee() ? QuestionEntendue(*q).affichee : q->texte;
+}
+
+std::optional<std::string> Parcours::TexteParle() const {
+    const QuestionTiree* q = Question();
+    if (q == nullptr || !EnDictee()) return std::nullopt;
+    return QuestionEntendue(*q).parlee;
+}
+
+std::optional<std::string> Parcours::ReponseAEcouter() const {
+    const QuestionTiree* q = Question();
+    if (q == nullptr || AttendReponse()) return std::nullopt;
+    return q->reponse;
 }
 
 std::optional<Competence> Parcours::CompetenceEnCours() const {

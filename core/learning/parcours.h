@@ -17,6 +17,10 @@
 #include "learning/enregistreur.h"
 #include "learning/revision.h"
 
+// How the questions of a drill are put: read, or heard as in a dictation (the expected form said
+// with its subject, the form asked for shown without its verb).
+enum class ModeQuestions { Lues, Entendues };
+
 // The verdict shown for an answer: "Bonne réponse!" or "Faux! La conjugaison correcte est: ..."
 // followed by the expected form.
 std::string TexteEvaluation(const ReponseEvaluee& reponse);
@@ -29,7 +33,7 @@ class Parcours {
     // `modeles` (both outlive the course); throws SelectionImpossible when questions are to be
     // asked and the selection admits none.
     Parcours(ContexteExercice contexte, int nombre, FichiersModeles& modeles, Aleatoire& aleatoire,
-             Enregistreur enregistreur);
+             Enregistreur enregistreur, ModeQuestions mode = ModeQuestions::Lues);
     // A review, round after round for a review of mistakes.
     Parcours(std::unique_ptr<Revision> revision, Enregistreur enregistreur);
     Parcours(Parcours&&) noexcept;
@@ -37,7 +41,7 @@ class Parcours {
     ~Parcours();
 
     // The heading of the question on display, with %1 for its number and %2 for the questions of
-    // its round: "Exercice %1 / %2" or "Révision %1 / %2".
+    // its round: "Exercice %1 / %2", "Dictée %1 / %2" or "Révision %1 / %2".
     const char* ModeleEnTete() const;
     // The number of the question on display in its round (0 before the first), and the
     // questions of the round.
@@ -52,6 +56,17 @@ class Parcours {
     // The question on display, or the last one asked; nullptr before the first.
     const QuestionTiree* Question() const { return seance_.Question(); }
     bool IndiceDonne() const { return seance_.IndiceDonne(); }
+    // Whether the questions are heard rather than read.
+    bool EnDictee() const { return mode_ == ModeQuestions::Entendues; }
+    // What is shown of the question on display: its text, or in a dictation the form asked for
+    // without its verb; empty before the first.
+    std::string TexteAffiche() const;
+    // What is said of the question on display in a dictation, to be heard as often as wished:
+    // the expected answer with its subject. Nothing in another course or before the first.
+    std::optional<std::string> TexteParle() const;
+    // The expected answer, to be heard once the question on display is answered; nothing while
+    // it waits for its answer.
+    std::optional<std::string> ReponseAEcouter() const;
     // The skill of the question on display, in a review of skills.
     std::optional<Competence> CompetenceEnCours() const;
     // The séance of the round under way, and the review, if the course is one.
@@ -89,4 +104,5 @@ class Parcours {
     int comptees_ = 0;  // of the rounds before this one
     int justes_ = 0;
     int tourSuivant_ = 0;  // questions of the next round, once this one has ended
+    ModeQuestions mode_ = ModeQuestions::Lues;
 };

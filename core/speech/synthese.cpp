@@ -1,6 +1,7 @@
 #include "speech/synthese.h"
 
 #include "platform/system.h"
+#include "text/causes.h"
 #include "text/utf8.h"
 
 namespace {
@@ -43,7 +44,7 @@ std::string Echec(const platform::ProgramOutcome& fin) {
     const std::string debut = "la synthèse vocale (espeak-ng) a échoué : ";
     switch (fin.end) {
         case platform::ProgramEnd::NotStarted:
-            return debut + "impossible de la lancer (" + fin.error.message() + ")";
+            return debut + "impossible de la lancer (" + CauseEnFrancais(fin.error) + ")";
         case platform::ProgramEnd::TimedOut:
             return debut + "pas de réponse après " + std::to_string(LimiteTempsMs / 1000) +
                    " secondes";

@@ -296,8 +296,8 @@ class ShellTest : public TestProgramme {
         QCOMPARE(titre("mOptionsConj"), QString("Conjugaison"));
         QCOMPARE(titre("mHelp"), QString("Aide"));
         QCOMPARE(noms(Controle<QMenu>("mMenuConj")->actions()),
-                 QStringList({"mConjAvoir", "mConjEtre", "mConjER", "mConjRevision", "mConjErreurs",
-                              "mConjFile", "mConjConj", "mConjExit"}));
+                 QStringList({"mConjAvoir", "mConjEtre", "mConjER", "mConjDictee", "mConjRevision",
+                              "mConjErreurs", "mConjFile", "mConjConj", "mConjExit"}));
         const QList<QAction*> profil = Controle<QMenu>("mProfil")->actions();
         QCOMPARE(noms(profil), QStringList({"mProfilChoisir", "mProfilCreer", "mProfilRenommer",
                                             "mProfilSupprimer", "", "mProgres"}));

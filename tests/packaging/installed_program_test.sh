@@ -41,8 +41,11 @@ case $mode in
         [[ $depends == *libutf8proc2* ]] || fail "Depends without utf8proc: $depends"
         recommends=$(dpkg-deb -f "$deb" Recommends)
         [[ $recommends == *espeak-ng* ]] || fail "Recommends without the synthesizer: $recommends"
+        [[ $recommends == *espeak-ng-data* ]] ||
+            fail "Recommends without the synthesizer's voices: $recommends"
         if [ "$gui" = gui ]; then
             [[ $depends == *libqt6widgets6* ]] || fail "Depends without Qt: $depends"
+            [[ $depends == *libqt6multimedia6* ]] || fail "Depends without Qt Multimedia: $depends"
         fi
         # Every file of the package under /usr, none elsewhere.
         if dpkg-deb -c "$deb" | awk '{print $6}' | grep -v -e '^\./$' -e '^\./usr/'; then

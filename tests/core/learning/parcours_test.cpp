@@ -27,9 +27,9 @@ struct Banc {
         sel.reglages.selTComp = false;
         return sel;
     }
-    Parcours Exercice(int nombre, Enregistreur e) {
+    Parcours Exercice(int nombre, Enregistreur e, ModeQuestions mode = ModeQuestions::Lues) {
         return Parcours(ContexteExercice(donnees.verbes.verbes, Selection(), donnees.modele),
-                        nombre, donnees.modeles, alea, std::move(e));
+                        nombre, donnees.modeles, alea, std::move(e), mode);
     }
     Parcours Revue(std::int64_t qui, Revision::Sorte sorte, Enregistreur e) {
         return Parcours(std::make_unique<Revision>(
@@ -104,12 +104,60 @@ TEST(Parcours, AFailingRecordIsReportedOnceAndTheCoursesGoOnUnrecorded) {
     EXPECT_EQ(b.progression.TotalReponses(b.profil).reponses, 0);
 }
 
+// A dictation says the expected answer and shows the form asked for without its verb; its
+// answers are judged, diagnosed and recorded as a drill's are.
+TEST(Parcours, ADictationSaysTheAnswerAndRecordsLikeADrill) {
+    Banc b;
+    int echecs = 0;
+    const Enregistreur enregistreur(
+        b.progression, b.profil, [&](const ErreurProgres&) { ++echecs; }, [] { return Debut; });
+    Parcours dictee = b.Exercice(4, enregistreur, ModeQuestions::Entendues);
+    EXPECT_TRUE(dictee.EnDictee());
+    EXPECT_STREQ(dictee.ModeleEnTete(), "Dictée %1 / %2");
+    EXPECT_FALSE(dictee.TexteParle());
+    int n = 0;
+    while (const QuestionTiree* q = dictee.QuestionSuivante()) {
+        ASSERT_LT(n, 4);
+        const std::string verbe = q->texte.substr(0, q->texte.find(','));
+        EXPECT_EQ(dictee.TexteAffiche(), q->texte.substr(verbe.size() + 2));
+        EXPECT_EQ(dictee.TexteAffiche().find(verbe), std::string::npos) << q->texte;
+        EXPECT_EQ(dictee.TexteParle(), q->reponse);
+        // The answer is heard only once given.
+        EXPECT_FALSE(dictee.ReponseAEcouter());
+        const ReponseEvaluee r = dictee.Repondre(n % 2 == 0 ? q->reponse : q->reponse + "s");
+        EXPECT_EQ(r.juste, n % 2 == 0);
+        if (!r.juste) {
+            EXPECT_TRUE(r.diagnostic) << q->texte;
+        }
+        EXPECT_EQ(dictee.ReponseAEcouter(), q->reponse);
+        EXPECT_EQ(dictee.TexteParle(), q->reponse);
+        ++n;
+    }
+    EXPECT_EQ(n, 4);
+    EXPECT_EQ(dictee.Justes(), 2);
+    EXPECT_EQ(b.progression.TotalReponses(b.profil).reponses, 4);
+    EXPECT_EQ(b.progression.TotalReponses(b.profil).justes, 2);
+    EXPECT_EQ(echecs, 0);
+
+    // A drill read as usual says nothing of its questions, and shows their text.
+    Parcours exercice = b.Exercice(1, enregistreur);
+    const QuestionTiree* q = exercice.QuestionSuivante();
+    ASSERT_TRUE(q);
+    EXPECT_EQ(exercice.TexteAffiche(), q->texte);
+    EXPECT_FALSE(exercice.TexteParle());
+    EXPECT_FALSE(exercice.ReponseAEcouter());
+    exercice.Repondre(q->reponse);
+    EXPECT_EQ(exercice.ReponseAEcouter(), q->reponse);
+}
+
 TEST(Parcours, NothingUnderWayAsksNothing) {
     Parcours p;
     EXPECT_EQ(p.QuestionSuivante(), nullptr);
     EXPECT_TRUE(p.Terminee());
     EXPECT_EQ(p.Comptees(), 0);
     EXPECT_FALSE(p.Enregistre());
+    EXPECT_EQ(p.TexteAffiche(), "");
+    EXPECT_FALSE(p.ReponseAEcouter());
 }
 
 }  // namespace

@@ -97,7 +97,9 @@ TEST(SynthetiseurAbsent, TheMessageNamesTheCause) {
     const struct {
         const char* programme;
         const char* cause;
-    } cas[] = {{"/nonexistent/espeak-ng", "impossible de la lancer"}, {"/bin/false", "statut 1"}};
+    } cas[] = {
+        {"/nonexistent/espeak-ng", "impossible de la lancer (dossier ou fichier inexistant)"},
+        {"/bin/false", "statut 1"}};
     for (const auto& c : cas) {
         const Synthetiseur s(c.programme);
         try {
@@ -106,6 +108,8 @@ TEST(SynthetiseurAbsent, TheMessageNamesTheCause) {
         } catch (const ErreurSynthese& e) {
             EXPECT_NE(std::string(e.what()).find("espeak-ng"), std::string::npos) << e.what();
             EXPECT_NE(std::string(e.what()).find(c.cause), std::string::npos) << e.what();
+            // The system's own words are English: the user reads the cause in French.
+            EXPECT_EQ(std::string(e.what()).find("No such"), std::string::npos) << e.what();
         }
         EXPECT_THROW(s.Phonemes("ils mangent"), ErreurSynthese) << c.programme;
     }
