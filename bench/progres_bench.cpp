@@ -13,6 +13,7 @@
 
 #include "base_du_banc.h"
 #include "data/donneesdemarrage.h"
+#include "learning/assiduite.h"
 #include "learning/progression.h"
 #include "progres.h"
 #include "startup.h"
@@ -47,7 +48,7 @@ void BM_OuvrirFenetreProgres(benchmark::State& state) {
     Banc& b = LeBanc();
     for (auto _ : state) {
         TfProgres fenetre(*b.progression, b.profil, SelectionExercice{}, b.donnees.verbes.verbes,
-                          Maintenant, nullptr);
+                          Maintenant, ObjectifParDefaut, nullptr);
         fenetre.show();
         if (!QTest::qWaitForWindowExposed(&fenetre)) std::abort();
         state.PauseTiming();

@@ -366,7 +366,7 @@ void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
     QProgressDialog progression(tr("Création des fichiers d'exercices..."), tr("Annuler"), 0,
                                 std::max(seance.NombreQuestions(), 0), this);
     progression.setObjectName(QStringLiteral("progressionFichiers"));
-    progression.setWindowTitle(titre);
+    progression.setWindowTitle(tr("Création fichier exercices"));
     progression.setWindowModality(Qt::WindowModal);
     progression.setMinimumDuration(DelaiProgressionMs);
     progression.setAutoReset(false);
