@@ -394,7 +394,9 @@ void TfConjER::EcrireFichiersExercice(const std::filesystem::path& dossier,
         ecrits.push_back(pdf);
     }
     if (ecriture) ecriture->Terminer();
-    // The dictation goes beside the pair once the pair is written, as conjer-cli writes it.
+    // The dictation goes beside the pair once the pair is written, as conjer-cli writes it: the
+    // pair's writer holds its folders while it lives.
+    ecriture.reset();
     if (dictee) {
         const std::filesystem::path wav = NomFichierDictee(noms);
         try {

@@ -132,6 +132,7 @@ TEST(CliRevision, AReviewOfTheThirdGroupAsksItsFamiliesAndTheProgressNamesThem) 
     Maison m;
     const std::vector<std::string> groupe3{"--verbes", "groupe3", "--modes",  "indicatif",
                                            "--temps",  "simples", "--graine", "3"};
+    ASSERT_EQ(m.Lancer({"profils", "--creer", "Léa"}).statut, 0);
     const Execution revue =
         m.Lancer(Avec({"revision", "--profil", "Léa", "--nombre", "1"}, groupe3), "faux\n");
     ASSERT_EQ(revue.statut, 0) << revue.erreurs;

@@ -3,12 +3,14 @@
 // answered. What the window asks to say is caught instead of the synthesizer.
 #include "speech/dictee.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -44,6 +46,15 @@ QByteArray Lire(const QString& chemin) {
 std::int64_t Eleve(const Progression& p) { return p.TrouverProfil(ProfilInitial)->id; }
 
 }  // namespace
+
+// Answers "Oui" to the question that a drill under way is to be left.
+Reponse AbandonnerLExercice() {
+    return [](QWidget* d) {
+        QCOMPARE(d->objectName(), QString("dlgAbandon"));
+        for (QAbstractButton* b : qobject_cast<QMessageBox*>(d)->buttons())
+            if (b->text() == "Oui") b->click();
+    };
+}
 
 class DicteeTest : public QObject {
     Q_OBJECT
@@ -130,8 +141,10 @@ class DicteeTest : public QObject {
         QCOMPARE(dits.back(), attendue);
         QCOMPARE(dits.size(), std::size_t{3});
 
-        // The drill of the selection dialog's menu reads its questions.
-        RepondreModaux([] { Declencher("mConjER"); }, {[](QWidget* d) { CliquerDans(d, "btOK"); }});
+        // The drill of the selection dialog's menu reads its questions, once the learner agrees to
+        // leave the dictation under way.
+        RepondreModaux([] { Declencher("mConjER"); },
+                       {AbandonnerLExercice(), [](QWidget* d) { CliquerDans(d, "btOK"); }});
         Activer(&fConjER());
         Cliquer("btQuestion");
         QVERIFY(!fConjER().ParcoursEnCours().EnDictee());
@@ -156,19 +169,25 @@ class DicteeTest : public QObject {
         qputenv("HOME", maison.path().toUtf8());
         const auto rendre = qScopeGuard([&] { qputenv("HOME", ancienneMaison); });
         Edit("edQuestions")->setText("3");
-        const auto vus =
-            RepondreModaux([] { Declencher("mConjFile"); }, {[&](QWidget* w) {
-                               auto* d = qobject_cast<QFileDialog*>(w);
-                               QVERIFY(d != nullptr);
-                               auto* choix = d->findChild<QCheckBox*>("cbDictee");
-                               QVERIFY(choix && choix->isEnabled());
-                               choix->setChecked(true);
-                               d->findChild<QLineEdit*>("fileNameEdit")->setText("exo");
-                               static_cast<QDialog*>(d)->accept();
-                               if (d->isVisible()) d->reject();
-                           }},
-                           20000);
-        QCOMPARE(vus.size(), 1);
+        // A drill left under way by an earlier test is first given up.
+        const bool enCours =
+            fConjER().ParcoursEnCours().Numero() > 0 && !fConjER().ParcoursEnCours().Terminee();
+        QList<Reponse> dialogues;
+        if (enCours) dialogues << AbandonnerLExercice();
+        dialogues << Reponse{[&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            QVERIFY(d != nullptr);
+            auto* choix = d->findChild<QCheckBox*>("cbDictee");
+            QVERIFY(choix && choix->isEnabled());
+            choix->setChecked(true);
+            d->findChild<QLineEdit*>("fileNameEdit")->setText("exo");
+            static_cast<QDialog*>(d)->accept();
+            if (d->isVisible()) d->reject();
+        }} << AppuyerOK();
+        const auto vus = RepondreModaux([] { Declencher("mConjFile"); }, dialogues, 20000);
+        // The dialog, then the message that says where the files went, the dictation among them.
+        QCOMPARE(vus.size(), enCours ? 3 : 2);
+        QVERIFY2(vus.back().texte.contains("exo (Dictée).wav"), qPrintable(vus.back().texte));
         const QString documents = maison.path() + "/Documents/";
         const QByteArray wav = Lire(documents + "exo (Dictée).wav");
         std::vector<std::string> reponses;

@@ -325,6 +325,10 @@ class SelectExTest : public TestProgramme {
                 if (v.Groupe == GroupeVerbe::Troisieme) QVERIFY(c.trois);
                 if (v.Groupe == GroupeVerbe::Premier) QVERIFY(c.code.startsWith("er_"));
             }
+            // The last question skipped ends the drill, which the next selection then replaces
+            // without asking.
+            RepondreModaux([] { Cliquer("btQuestion"); }, {AppuyerOK()});
+            QVERIFY(fConjER().SeanceEnCours().Terminee());
         }
         RepondreModaux(
             [] { Declencher("mConjER"); }, {[](QWidget*) {

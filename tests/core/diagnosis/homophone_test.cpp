@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "La réponse se prononce comme la forme attendue, mais à l'écrit -is marque ici "
                    "la 1ère personne du singulier : je finis."},
         CasEntendu{"manger", Ind, "présent", Pl, P1, M, "nous mangons", false, "orthographe", ""},
-        CasEntendu{"aimer", Ind, "imparfait", Pl, P1, M, "nous aimons", false, "terminaison", ""},
+        CasEntendu{"aimer", Ind, "imparfait", Pl, P1, M, "nous aimons", false, "temps", ""},
         CasEntendu{"prendre", Ind, "présent", Pl, P3, M, "ils prenent", false, "irregulier", ""},
         // Capitals, spaces and accents are named by their own rules.
         CasEntendu{"manger", Ind, "présent", Pl, P3, M, "Ils mangent", false, "majuscules", ""}));
