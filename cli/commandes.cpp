@@ -172,7 +172,7 @@ constexpr Bilingue AideProgres{
     "                     competences (verbes, voix, mode, temps, forme, reponses, justes,\n"
     "                     stabilite, difficulte, derniere, echeance, etat : nouvelle,\n"
     "                     a_revoir, en_cours ou acquise), jours (date, reponses, justes)\n"
-    "                     et erreurs ; une réponse juste après un indice compte fausse\n"
+    "                     et erreurs ; une réponse juste après un indice compte comme fausse\n"
     "  Statut 1 si la base des progrès ne peut pas être lue, 2 si le profil n'existe pas.\n",
 
     "  --profil NAME      the learner's profile (\"Élève\" by default), which must exist\n"

@@ -61,7 +61,8 @@ int CommandeCorriger(const std::vector<std::string>& arguments) {
     std::vector<std::string> acceptees{attendue};
     for (std::string& autre : AutresReponses(demande, lecteurs, attendue))
         acceptees.push_back(std::move(autre));
-    const Diagnostic diagnostic = Diagnostiquer(demande, lecteurs, *d.reponse, acceptees, OreilleDuSysteme());
+    const Diagnostic diagnostic =
+        Diagnostiquer(demande, lecteurs, *d.reponse, acceptees, OreilleDuSysteme());
     donnees.SignalerProblemesModeles();
     EcrireFlux(stdout, Rapport(diagnostic));
     return StatutSucces;

@@ -194,8 +194,11 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
             Constats({{CodeDiagnostic::Autre}}, demande, hAspire, resultat.attendue);
     }
     if (oreille) {
-        if (auto entendu =
-                ConstatHomophone(demande, lecteurs, reponse, resultat.attendue, *oreille)) {
+        const bool autreTemps =
+            std::any_of(resultat.constats.begin(), resultat.constats.end(),
+                        [](const Constat& c) { return c.code == CodeDiagnostic::Temps; });
+        if (auto entendu = ConstatHomophone(demande, lecteurs, reponse, resultat.attendue, *oreille,
+                                            autreTemps)) {
             // Heard alike is what explains an answer no rule explains.
             if (!meilleure) resultat.constats.clear();
             resultat.constats.push_back(std::move(*entendu));

@@ -161,6 +161,8 @@ void Singulier(const Verbe& v, const FormRequest& d, Collecte& c) {
 // nous finons, ils finent, je finais: the -iss- of the 2nd group left out.
 void SansIss(const FautesGroupes& f, const FormRequest& d, Collecte& c) {
     if (d.verb.Groupe != GroupeVerbe::Deuxieme || f.participe) return;
+    // The imperfect subjunctive's -iss- is that of every verb's (que je prisse), not the group's.
+    if (d.tense.simple == SimpleTense::SubjunctiveImperfect) return;
     const std::size_t iss = f.motAttendu.rfind("iss");
     if (iss == std::string::npos || iss == 0) return;
     std::string sansIss = f.motAttendu;

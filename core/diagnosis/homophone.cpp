@@ -47,18 +47,13 @@ std::string VerbeMarque(const FormRequest& d, const ModelReaders& l, SimpleTense
     return brut.starts_with(particule) ? brut.substr(particule.size()) : brut;
 }
 
-// The ending of the word as its marks give it; the final letters among s, x, t, d for a word
-// without mark (il prend).
+// The ending of the word as its marks give it; none for a word without mark, whose last letters
+// belong to its stem (the d of il prend, the t of il met).
 std::string Terminaison(const std::string& marque) {
+    if (marque.find(Marque) == std::string::npos) return {};
     const std::string mot = SansMarques(marque);
-    if (marque.find(Marque) != std::string::npos) {
-        const std::string radical = RadicalDuMot(marque);
-        return mot.starts_with(radical) ? mot.substr(radical.size()) : std::string();
-    }
-    std::size_t debut = mot.size();
-    while (debut > 0 && std::string_view("sxtd").find(mot[debut - 1]) != std::string_view::npos)
-        --debut;
-    return mot.substr(debut);
+    const std::string radical = RadicalDuMot(marque);
+    return mot.starts_with(radical) ? mot.substr(radical.size()) : std::string();
 }
 
 struct Marqueur {
@@ -92,6 +87,8 @@ std::optional<Marqueur> MarqueDuMot(const FormRequest& d, const ModelReaders& l,
         return std::nullopt;
     if (d.tense.mood() == Mood::Infinitive) return Marqueur{fin, "l'infinitif"};
     if (d.number == Number::None || d.person == Person::None) return std::nullopt;
+    // The imperative's endings mark its mood as much as its person (mange, manges).
+    if (d.tense.mood() == Mood::Imperative) return std::nullopt;
     return Marqueur{fin,
                     "la " + std::string(Label(d.person)) + " du " + std::string(Label(d.number))};
 }
@@ -99,12 +96,14 @@ std::optional<Marqueur> MarqueDuMot(const FormRequest& d, const ModelReaders& l,
 // The sentence: the mark that tells the two texts apart when they differ in one verb word, at
 // its ending.
 std::string PhraseHomophone(const FormRequest& d, const ModelReaders& l, const std::string& reponse,
-                            const std::string& attendue) {
+                            const std::string& attendue, bool autreTemps) {
     const std::string exemple = attendue + (attendue.ends_with('?') ? "" : ".");
     const std::string general = std::string(Debut) + "ne s'écrit pas de la même façon : " + exemple;
     const Jetons donnes = Decouper(reponse);
     const Jetons attendus = Decouper(PourLOreille(attendue));
-    if (donnes.size() != attendus.size()) return general;
+    // The form of another tense or mood at the same person: what tells them apart is not the
+    // person's mark (que je crois, que je croie).
+    if (autreTemps || donnes.size() != attendus.size()) return general;
     std::size_t k = attendus.size();
     for (std::size_t i = 0; i < attendus.size(); ++i) {
         if (donnes[i] == attendus[i]) continue;
@@ -127,7 +126,7 @@ std::string PhraseHomophone(const FormRequest& d, const ModelReaders& l, const s
 
 std::optional<Constat> ConstatHomophone(const FormRequest& demande, const ModelReaders& lecteurs,
                                         std::string_view reponse, std::string_view attendue,
-                                        Oreille& oreille) {
+                                        Oreille& oreille, bool autreTemps) {
     const std::string donne = PourLOreille(reponse);
     const std::string voulue = PourLOreille(attendue);
     constexpr unsigned Surface = SansEspaces | SansMajuscules | SansAccents;
@@ -140,7 +139,7 @@ std::optional<Constat> ConstatHomophone(const FormRequest& demande, const ModelR
         return std::nullopt;
     }
     return Constat{CodeDiagnostic::Homophone,
-                   PhraseHomophone(demande, lecteurs, donne, std::string(attendue))};
+                   PhraseHomophone(demande, lecteurs, donne, std::string(attendue), autreTemps)};
 }
 
 }  // namespace diagnostic

@@ -12,9 +12,9 @@ namespace diagnostic {
 
 // The finding when `reponse` is heard as `attendue` but differs from it in its letters (not only
 // in spaces, capitals, accents or the apostrophe, which other rules name); nullopt otherwise, or
-// when the synthesizer fails.
+// when the synthesizer fails. `autreTemps`: the answer is the form of another tense or mood.
 std::optional<Constat> ConstatHomophone(const FormRequest& demande, const ModelReaders& lecteurs,
                                         std::string_view reponse, std::string_view attendue,
-                                        Oreille& oreille);
+                                        Oreille& oreille, bool autreTemps);
 
 }  // namespace diagnostic
