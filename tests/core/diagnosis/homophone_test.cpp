@@ -102,8 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "La réponse se prononce comme la forme attendue, mais à l'écrit -é marque ici "
                    "le participe passé : j'ai aimé."},
         // The d of il prend is its stem's: no ending is named for it.
-        CasEntendu{"prendre", Ind, "présent", Sg, P3, M, "il prends", true,
-                   "terminaison,homophone",
+        CasEntendu{"prendre", Ind, "présent", Sg, P3, M, "il prends", true, "terminaison,homophone",
                    "La réponse se prononce comme la forme attendue, mais ne s'écrit pas de la "
                    "même façon : il prend."},
         // Another mood at the same person: the mark is not the person's.
