@@ -57,12 +57,10 @@ int CommandeCorriger(const std::vector<std::string>& arguments) {
     const FormRequest demande =
         Demande(lue->verbe, donnees.Modele(), lue->forme, communes.Conjugaison());
     const ModelReaders lecteurs = donnees.Lecteurs(lue->verbe);
-    const std::string attendue = SansMarques(Conjuguer(demande, lecteurs));
-    std::vector<std::string> acceptees{attendue};
-    for (std::string& autre : AutresReponses(demande, lecteurs, attendue))
-        acceptees.push_back(std::move(autre));
     const Diagnostic diagnostic =
-        Diagnostiquer(demande, lecteurs, *d.reponse, acceptees, OreilleDuSysteme());
+        Diagnostiquer(demande, lecteurs, *d.reponse,
+                      AutresReponses(demande, lecteurs, SansMarques(Conjuguer(demande, lecteurs))),
+                      OreilleDuSysteme());
     donnees.SignalerProblemesModeles();
     EcrireFlux(stdout, Rapport(diagnostic));
     return StatutSucces;

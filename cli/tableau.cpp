@@ -231,9 +231,8 @@ int CommandeTableau(const std::vector<std::string>& arguments) {
         SignalerErreur(saisi + ": " + *absent);
         return StatutVerbeRefuse;
     }
-    const EtatTableau etat = EtatDuTableau(*verbe, choix, communes.Conjugaison(), donnees);
-    Tableau tableau = RemplirTableau(etat);
-    tableau.titre = TitreTableau(etat, LangueDesMessages());
+    const Tableau tableau = RemplirTableau(
+        EtatDuTableau(*verbe, choix, communes.Conjugaison(), donnees), LangueDesMessages());
     if (choix.pdf.fichier) {
         try {
             EcrirePdf(*choix.pdf.fichier, TableauEnPdf(choix.pdf, tableau));

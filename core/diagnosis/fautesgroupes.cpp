@@ -7,6 +7,7 @@
 #include "diagnosis/jetons.h"
 #include "engine/specialverbs.h"
 #include "text/marks.h"
+#include "vocabulary/personnes.h"
 
 namespace diagnostic {
 
@@ -22,15 +23,6 @@ constexpr std::array<SortePasseSimple, 4> SortesPasseSimple{{
     {"-ins", {"ins", "ins", "int", "înmes", "întes", "inrent"}},
     {"-is", {"is", "is", "it", "îmes", "îtes", "irent"}},
     {"-us", {"us", "us", "ut", "ûmes", "ûtes", "urent"}},
-}};
-
-constexpr std::array<std::pair<Number, Person>, 6> SixPersonnes{{
-    {Number::Singular, Person::First},
-    {Number::Singular, Person::Second},
-    {Number::Singular, Person::Third},
-    {Number::Plural, Person::First},
-    {Number::Plural, Person::Second},
-    {Number::Plural, Person::Third},
 }};
 
 std::size_t RangPersonne(Number n, Person p) {
@@ -203,7 +195,7 @@ void AutreRadical(const Verbe& v, const FormRequest& d, Collecte& c) {
     if (futur) {
         radicaux = FutursReguliers(InfinitifNu(d.verb));
     } else {
-        for (const auto& [n, p] : SixPersonnes) {
+        for (const auto& [n, p] : PersonnesDemandees(Mood::Indicative, VerbNature::Ordinary)) {
             const std::string m = v.Marque(SimpleTense::IndicativePresent, n, p);
             if (m.empty()) continue;
             // A singular without mark is its stem with its ending (prend): the stem is what

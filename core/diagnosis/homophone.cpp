@@ -5,6 +5,7 @@
 
 #include "diagnosis/jetons.h"
 #include "engine/specialverbs.h"
+#include "judge/reponse.h"
 #include "text/marks.h"
 #include "vocabulary/conversions.h"
 
@@ -17,15 +18,7 @@ constexpr std::string_view Debut = "La réponse se prononce comme la forme atten
 // The text as the synthesizer is given it: the straight apostrophe, without the question mark
 // the check lets the learner leave out.
 std::string PourLOreille(std::string_view texte) {
-    std::string t;
-    for (std::size_t i = 0; i < texte.size();) {
-        if (texte.substr(i).starts_with("\u2019")) {
-            t.push_back('\'');
-            i += 3;
-        } else {
-            t.push_back(texte[i++]);
-        }
-    }
+    std::string t = AvecApostrophesDroites(texte);
     while (!t.empty() && (t.back() == '?' || t.back() == ' ')) t.pop_back();
     return t;
 }

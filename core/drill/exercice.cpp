@@ -233,6 +233,12 @@ std::vector<std::string> AutresReponses(const FormRequest& demande, const ModelR
         v.Classe == VerbClass::Spelling || v.Classe == VerbClass::Unknown || autreGroupe;
     const bool ayer = orthographe && v.Infinitif.ends_with("ayer");
     std::vector<std::string> autres;
+    // Each other right form once; the expected one and "n/a" are no other answer.
+    const auto ajouter = [&](std::string forme) {
+        if (forme != attendue && forme != NonDisponible &&
+            std::find(autres.begin(), autres.end(), forme) == autres.end())
+            autres.push_back(std::move(forme));
+    };
     for (const bool aux : {false, true}) {
         if (aux && !deuxAuxiliaires) continue;
         for (const bool reforme : {false, true}) {
@@ -248,12 +254,7 @@ std::vector<std::string> AutresReponses(const FormRequest& demande, const ModelR
                 const std::vector<std::string> formes =
                     autreGroupe ? FormesAcceptees(autre, lecteurs)
                                 : std::vector<std::string>{Conjuguer(autre, lecteurs)};
-                for (const std::string& marquee : formes) {
-                    std::string forme = SansMarques(marquee);
-                    if (forme != attendue && forme != NonDisponible &&
-                        std::find(autres.begin(), autres.end(), forme) == autres.end())
-                        autres.push_back(std::move(forme));
-                }
+                for (const std::string& marquee : formes) ajouter(SansMarques(marquee));
             }
         }
     }
@@ -265,19 +266,14 @@ std::vector<std::string> AutresReponses(const FormRequest& demande, const ModelR
         const FormRequest autre{direct,         demande.model,  demande.voice,
                                 demande.tense,  demande.form,   demande.number,
                                 demande.person, demande.gender, demande.options};
-        std::string forme = SansMarques(Conjuguer(autre, lecteurs));
-        if (forme != attendue && forme != NonDisponible &&
-            std::find(autres.begin(), autres.end(), forme) == autres.end())
-            autres.push_back(std::move(forme));
+        ajouter(SansMarques(Conjuguer(autre, lecteurs)));
     }
     // "n'avoir pas aimé" is as right as "ne pas avoir aimé".
     if (demande.tense.mood() == Mood::Infinitive && demande.form == SentenceForm::Negative) {
         const std::size_t n = autres.size();
-        for (std::size_t k = 0; k <= n; ++k) {
-            const auto autre = PasApresLAuxiliaire(k == n ? attendue : std::string_view(autres[k]));
-            if (autre && std::find(autres.begin(), autres.end(), *autre) == autres.end())
-                autres.push_back(*autre);
-        }
+        for (std::size_t k = 0; k <= n; ++k)
+            if (auto autre = PasApresLAuxiliaire(k == n ? attendue : std::string_view(autres[k])))
+                ajouter(std::move(*autre));
     }
     return autres;
 }

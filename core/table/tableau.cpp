@@ -130,9 +130,9 @@ std::span<const PositionCellule> PositionsCellules(TenseKind tempsChoisis) {
     return tempsChoisis == TenseKind::Simple ? simples : composes;
 }
 
-Tableau RemplirTableau(const EtatTableau& etat) {
+Tableau RemplirTableau(const EtatTableau& etat, Langue langue) {
     Tableau tableau;
-    tableau.titre = TitreTableau(etat);
+    tableau.titre = TitreTableau(etat, langue);
     tableau.libelles = LibellesTemps(etat.TempsChoisis);
     const Voice voix = VoixEffective(etat.VerbeAffiche, etat.VoixChoisie);
     const ModelReaders lecteurs{*etat.RefIniAvoir, *etat.RefIniEtre, *etat.RefIniModele,

@@ -106,5 +106,5 @@ struct Tableau {
 // Everything the table shows for its state, in the sentence form FormeChoisie: a form that does
 // not exist shows "-----" (the interrogative outside the indicative), the past participle alone
 // stays as it is in the negative. The colour of a cell is that of its affirmative form: the
-// same verb words, the same irregularities.
-Tableau RemplirTableau(const EtatTableau& etat);
+// same verb words, the same irregularities. The title is in `langue`.
+Tableau RemplirTableau(const EtatTableau& etat, Langue langue = Langue::Francais);

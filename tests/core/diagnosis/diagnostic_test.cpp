@@ -28,15 +28,6 @@ void PrintTo(const Cas& c, std::ostream* os) {
         << c.personne << ", " << c.genre << ", forme " << c.forme << " : « " << c.reponse << " »";
 }
 
-std::string Codes(const Diagnostic& d) {
-    std::string codes;
-    for (const Constat& c : d.constats) {
-        if (!codes.empty()) codes.push_back(',');
-        codes.append(NomCode(c.code));
-    }
-    return codes;
-}
-
 Diagnostic Diagnostiquer(const Cas& c, const TVerbe& verbe) {
     DonneesDiagnostic& d = DonneesDiagnostic::Toutes();
     const FormRequest demande{.verb = verbe,

@@ -9,9 +9,20 @@
 #include "data/groupes.h"
 #include "data/modelfile.h"
 #include "data/verbe.h"
+#include "diagnosis/diagnostic.h"
 #include "engine/conjengine.h"
 #include "engine/specialverbs.h"
 #include "libelles.h"
+
+// The codes of a diagnosis as conjer-cli writes them: "terminaison,homophone".
+inline std::string Codes(const Diagnostic& d) {
+    std::string codes;
+    for (const Constat& c : d.constats) {
+        if (!codes.empty()) codes.push_back(',');
+        codes.append(NomCode(c.code));
+    }
+    return codes;
+}
 
 class DonneesDiagnostic {
   public:

@@ -36,15 +36,6 @@ Diagnostic DiagnostiquerCas(const CasGroupe& c) {
     return Diagnostiquer(demande, d.Lecteurs(verbe), c.reponse);
 }
 
-std::string Codes(const Diagnostic& d) {
-    std::string codes;
-    for (const Constat& c : d.constats) {
-        if (!codes.empty()) codes.push_back(',');
-        codes.append(NomCode(c.code));
-    }
-    return codes;
-}
-
 class FautesDesGroupes : public ::testing::TestWithParam<CasGroupe> {};
 
 TEST_P(FautesDesGroupes, AreNamedByTheirRule) {

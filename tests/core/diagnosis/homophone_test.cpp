@@ -43,15 +43,6 @@ Diagnostic DiagnostiquerAvec(const CasEntendu& c, Oreille* oreille) {
     return Diagnostiquer(demande, d.Lecteurs(verbe), c.reponse, {}, oreille);
 }
 
-std::string Codes(const Diagnostic& d) {
-    std::string codes;
-    for (const Constat& c : d.constats) {
-        if (!codes.empty()) codes.push_back(',');
-        codes.append(NomCode(c.code));
-    }
-    return codes;
-}
-
 const Constat* Homophone(const Diagnostic& d) {
     for (const Constat& c : d.constats)
         if (c.code == CodeDiagnostic::Homophone) return &c;

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "avecsynthetiseur.h"
+
 namespace {
 
 TEST(PhraseDictee, AFormBecomesASentence) {
@@ -34,17 +36,7 @@ TEST(TextesDictee, EachSentenceHasItsNumberInWords) {
     EXPECT_TRUE(TextesDictee({}).empty());
 }
 
-class DicteeParlee : public testing::Test {
-  protected:
-    void SetUp() override {
-        trouve_ = Synthetiseur::Trouver();
-        if (!trouve_) GTEST_SKIP() << "espeak-ng is not installed (scripts/setup.sh installs it)";
-    }
-    const Synthetiseur& S() const { return *trouve_; }
-
-  private:
-    std::optional<Synthetiseur> trouve_;
-};
+using DicteeParlee = AvecSynthetiseur;
 
 // Ten sentences and their pauses: a valid WAV whose length is that of the pauses and of ten
 // short sentences, and whose sentences are not silent.

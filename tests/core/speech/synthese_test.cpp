@@ -8,19 +8,11 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "avecsynthetiseur.h"
+
 namespace {
 
-class Synthese : public testing::Test {
-  protected:
-    void SetUp() override {
-        trouve_ = Synthetiseur::Trouver();
-        if (!trouve_) GTEST_SKIP() << "espeak-ng is not installed (scripts/setup.sh installs it)";
-    }
-    const Synthetiseur& S() const { return *trouve_; }
-
-  private:
-    std::optional<Synthetiseur> trouve_;
-};
+using Synthese = AvecSynthetiseur;
 
 // The sound of a short form: a PCM WAV of a sensible length, not silent.
 void VerifierFormeCourte(const SonPcm& son, const std::string& texte) {
