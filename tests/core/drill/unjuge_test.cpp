@@ -22,7 +22,7 @@ std::vector<ConjugationOptions> ToutesLesOptions() {
 }
 
 TEST(UnSeulJuge, NoRightFormIsJudgedWrong) {
-    const TVerbes liste = ChargerVerbes(std::string(CONJER_DATA_DIR) + "/verbesER.txt").verbes;
+    const TVerbes liste = ChargerVerbes(CONJER_DATA_DIR "/verbesER.txt").verbes;
     ASSERT_GT(liste.count(), 200);
     FichiersModeles modeles(CONJER_DATA_DIR);
     const TVerbe modele = VerbeModele(liste);
