@@ -73,9 +73,9 @@ std::string RadicalInfinitif(std::string_view infinitif) {
     return std::string(infinitif);
 }
 
-// The stems the main verb word of the request is measured against: the infinitive's, and those
-// of every form of the word's tense, in both spellings. A letter that one of them does not share
-// is a letter a spelling rule or an irregular stem changes.
+// The stems the main verb word of the request is measured against: the infinitive's, those of
+// every form of the word's tense, and the infinitive and the word in the other spelling. A letter
+// that one of them does not share is a letter a spelling rule or an irregular stem changes.
 std::vector<std::string> RadicauxDeReference(const FormRequest& demande,
                                              const ModelReaders& lecteurs) {
     // A compound tense and the passive end with the past participle.
@@ -85,38 +85,37 @@ std::vector<std::string> RadicauxDeReference(const FormRequest& demande,
     const Mood mode = MoodOf(temps);
     const bool personnel = mode != Mood::Infinitive && mode != Mood::Participle;
     std::vector<std::string> radicaux;
-    for (const bool reforme1990 : {true, false}) {
-        ConjugationOptions options = demande.options;
-        options.reforme1990 = reforme1990;
-        const auto mot = [&](SimpleTense t, Number n, Person p) {
-            try {
-                return FormeVerbale(WordRequest{.verb = demande.verb,
-                                                .model = demande.model,
-                                                .tense = t,
-                                                .number = n,
-                                                .person = p,
-                                                .options = options},
-                                    lecteurs);
-            } catch (const CleModeleManquante&) {
-                // A damaged model file: the form asked for is measured against the others.
-                return std::string();
-            }
-        };
-        const std::string infinitif =
-            mot(SimpleTense::InfinitivePresent, Number::None, Person::None);
-        if (!infinitif.empty() && infinitif != NonDisponible)
-            radicaux.push_back(RadicalInfinitif(SansParticule(infinitif)));
-        for (const Number n : {Number::Singular, Number::Plural})
-            for (const Person p : {Person::First, Person::Second, Person::Third}) {
-                const Number nombre = personnel ? n : Number::None;
-                const Person personne = personnel ? p : Person::None;
-                if (!TIniFile::CleAttendue(temps, nombre, personne)) continue;
-                const std::string forme = mot(temps, nombre, personne);
-                if (!forme.empty() && forme != NonDisponible)
-                    radicaux.push_back(RadicalDuMot(SansParticule(forme)));
-                if (!personnel) break;
-            }
+    const auto ajouter = [&](const ConjugationOptions& options, SimpleTense t, Number n, Person p) {
+        std::string mot;
+        try {
+            mot = FormeVerbale(WordRequest{.verb = demande.verb,
+                                           .model = demande.model,
+                                           .tense = t,
+                                           .number = n,
+                                           .person = p,
+                                           .options = options},
+                               lecteurs);
+        } catch (const CleModeleManquante&) {
+            // A damaged model file: the word is measured against the other forms.
+            return;
+        }
+        if (mot.empty() || mot == NonDisponible) return;
+        const std::string_view sansParticule = SansParticule(mot);
+        radicaux.push_back(t == SimpleTense::InfinitivePresent ? RadicalInfinitif(sansParticule)
+                                                               : RadicalDuMot(sansParticule));
+    };
+    ConjugationOptions autre = demande.options;
+    autre.reforme1990 = !autre.reforme1990;
+    for (const ConjugationOptions& options : {demande.options, autre})
+        ajouter(options, SimpleTense::InfinitivePresent, Number::None, Person::None);
+    if (!personnel) {
+        ajouter(autre, temps, Number::None, Person::None);
+        return radicaux;
     }
+    ajouter(autre, temps, demande.number, demande.person);
+    for (const Number n : {Number::Singular, Number::Plural})
+        for (const Person p : {Person::First, Person::Second, Person::Third})
+            if (TIniFile::CleAttendue(temps, n, p)) ajouter(demande.options, temps, n, p);
     return radicaux;
 }
 

@@ -195,6 +195,12 @@ TEST(Indice, NeverGivesTheEndingNorALetterTheStemChanges) {
                                     if (!personnel &&
                                         (nombre != Number::Singular || personne != Person::First))
                                         continue;
+                                    // The imperative has the 2nd person singular and the 1st
+                                    // and 2nd plural only.
+                                    if (mode == Mood::Imperative &&
+                                        (personne == Person::Third ||
+                                         (nombre == Number::Singular && personne == Person::First)))
+                                        continue;
                                     const FormRequest f{
                                         .verb = verbe,
                                         .model = d.Modele(),
