@@ -170,7 +170,7 @@ void TfConjER::PoserQuestionSuivante() {
     ui->edEvaluation->setPalette(QPalette());
     ui->laDiagnostic->clear();
     ui->btAnswer->setEnabled(true);
-    ui->btIndice->setEnabled(true);
+    ui->btIndice->setEnabled(parcours_.IndicePossible());
     ui->edAnswer->setFocus();
     MettreAJourParole();
     if (const auto parle = parcours_.TexteParle()) Dire(this, *parle);

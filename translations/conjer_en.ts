@@ -646,8 +646,8 @@ Version %1 (December 2026)</translation>
         <translation>H&amp;int</translation>
     </message>
     <message>
-        <source>Montre le début de la réponse ; la réponse comptera alors comme fausse</source>
-        <translation>Shows the start of the answer; the answer will then count as wrong</translation>
+        <source>Écrit le début de la réponse, sans la terminaison ni la lettre que change une règle d&apos;orthographe ou un radical irrégulier. Un indice fait compter la réponse comme fausse, même exacte.</source>
+        <translation>Writes the start of the answer, without the ending or the letter that a spelling rule or an irregular stem changes. A hint makes the answer count as wrong, even when it is right.</translation>
     </message>
     <message>
         <source>Indice donné : la réponse comptera comme fausse.</source>

@@ -62,10 +62,12 @@ Diagnostic Diagnostiquer(const FormRequest& demande, const ModelReaders& lecteur
                          std::span<const std::string> autresAcceptees = {},
                          Oreille* oreille = nullptr);
 
-// The start of the expected answer that a hint gives: up to the ending of the first verb word,
-// or, when a participle follows an auxiliary, everything before the participle (the subject and
-// the auxiliary). The pronouns alone for a word without an ending of its own (j'ai), its first
-// letter when it opens the answer (ai-je ?).
+// The start of the expected answer that a hint gives, without the point the question tests:
+// everything before the main verb word (the subject, the pronouns, ne, the auxiliary of a
+// compound tense), then the start of that word that its stem shares with the infinitive's stem
+// and with the stems of every form of its tense, in both spellings. It stops before the first
+// letter a spelling rule or an irregular stem changes (je g|èlerais, ils pren|nent, je v|iens,
+// je conna|is) and never reaches the ending. Empty when that gives nothing (suis-je ?).
 std::string Indice(const FormRequest& demande, const ModelReaders& lecteurs);
 
 // A range of bytes [debut, fin) of the expected answer.

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <array>
 
+#include "data/modelfile.h"
 #include "diagnosis/diagnostic.h"
 #include "diagnosis/jetons.h"
 #include "text/marks.h"
@@ -47,27 +48,100 @@ std::vector<Mot> MotsVerbaux(std::string_view texte) {
     return mots;
 }
 
+// The byte length of the longest start that `a` and `b` share, on whole characters.
+std::size_t DebutCommun(std::string_view a, std::string_view b) {
+    const std::size_t max = std::min(a.size(), b.size());
+    std::size_t n = 0;
+    while (n < max && a[n] == b[n]) ++n;
+    while (n > 0 && n < a.size() && utf8::EstSuite(static_cast<unsigned char>(a[n]))) --n;
+    return n;
+}
+
+// A verb word as the model files give it, without the particle of en aller or y aller.
+std::string_view SansParticule(std::string_view mot) {
+    const std::size_t espace = mot.rfind(' ');
+    return espace == std::string_view::npos ? mot : mot.substr(espace + 1);
+}
+
+// The stem of an infinitive: before its last mark, or without its ending when it has none
+// (avoir, être).
+std::string RadicalInfinitif(std::string_view infinitif) {
+    if (infinitif.find(Marque) != std::string_view::npos) return RadicalDuMot(infinitif);
+    for (std::string_view terminaison : {"oir", "re", "ir", "er"})
+        if (infinitif.ends_with(terminaison) && infinitif.size() > terminaison.size())
+            return std::string(infinitif.substr(0, infinitif.size() - terminaison.size()));
+    return std::string(infinitif);
+}
+
+// The stems the main verb word of the request is measured against: the infinitive's, those of
+// every form of the word's tense, and the infinitive and the word in the other spelling. A letter
+// that one of them does not share is a letter a spelling rule or an irregular stem changes.
+std::vector<std::string> RadicauxDeReference(const FormRequest& demande,
+                                             const ModelReaders& lecteurs) {
+    // A compound tense and the passive end with the past participle.
+    const SimpleTense temps = demande.tense.compound() || demande.voice == Voice::Passive
+                                  ? SimpleTense::ParticiplePast
+                                  : demande.tense.simple;
+    const Mood mode = MoodOf(temps);
+    const bool personnel = mode != Mood::Infinitive && mode != Mood::Participle;
+    std::vector<std::string> radicaux;
+    const auto ajouter = [&](const ConjugationOptions& options, SimpleTense t, Number n, Person p) {
+        std::string mot;
+        try {
+            mot = FormeVerbale(WordRequest{.verb = demande.verb,
+                                           .model = demande.model,
+                                           .tense = t,
+                                           .number = n,
+                                           .person = p,
+                                           .options = options},
+                               lecteurs);
+        } catch (const CleModeleManquante&) {
+            // A damaged model file: the word is measured against the other forms.
+            return;
+        }
+        if (mot.empty() || mot == NonDisponible) return;
+        const std::string_view sansParticule = SansParticule(mot);
+        radicaux.push_back(t == SimpleTense::InfinitivePresent ? RadicalInfinitif(sansParticule)
+                                                               : RadicalDuMot(sansParticule));
+    };
+    ConjugationOptions autre = demande.options;
+    autre.reforme1990 = !autre.reforme1990;
+    for (const ConjugationOptions& options : {demande.options, autre})
+        ajouter(options, SimpleTense::InfinitivePresent, Number::None, Person::None);
+    if (!personnel) {
+        ajouter(autre, temps, Number::None, Person::None);
+        return radicaux;
+    }
+    ajouter(autre, temps, demande.number, demande.person);
+    for (const Number n : {Number::Singular, Number::Plural})
+        for (const Person p : {Person::First, Person::Second, Person::Third})
+            if (TIniFile::CleAttendue(temps, n, p)) ajouter(demande.options, temps, n, p);
+    return radicaux;
+}
+
+// How many bytes of the verb word `mot` (with its marks) the hint gives: the start that its stem
+// shares with every reference stem, never its ending, never the whole word.
+std::size_t DebutDonne(std::string_view mot, const std::vector<std::string>& radicaux) {
+    const std::string sansMarques = SansMarques(mot);
+    std::string radical = RadicalDuMot(mot);
+    if (radical == sansMarques) radical = utf8::SansDerniers(sansMarques, 1);
+    std::size_t n = radical.size();
+    for (const std::string& reference : radicaux) n = std::min(n, DebutCommun(radical, reference));
+    return n;
+}
+
 }  // namespace
 
 std::string Indice(const FormRequest& demande, const ModelReaders& lecteurs) {
     const std::string forme = Conjuguer(demande, lecteurs);
     const std::vector<Mot> verbaux = MotsVerbaux(forme);
     if (verbaux.empty()) return "";
-    std::string_view debut;
-    if (verbaux.size() >= 2) {
-        debut = std::string_view(forme).substr(0, verbaux.back().debut);
-    } else {
-        const std::string_view mot = std::string_view(forme).substr(
-            verbaux.front().debut, verbaux.front().fin - verbaux.front().debut);
-        const std::size_t marque = mot.rfind(Marque);
-        const std::size_t fin =
-            verbaux.front().debut + (marque == std::string_view::npos ? 0 : marque);
-        debut = std::string_view(forme).substr(0, fin);
-    }
-    std::string indice = SansMarques(debut);
+    const Mot& principal = verbaux.back();
+    const std::string_view mot =
+        std::string_view(forme).substr(principal.debut, principal.fin - principal.debut);
+    std::string indice = SansMarques(std::string_view(forme).substr(0, principal.debut));
+    indice += SansMarques(mot).substr(0, DebutDonne(mot, RadicauxDeReference(demande, lecteurs)));
     while (!indice.empty() && indice.back() == ' ') indice.pop_back();
-    // A word that opens the answer and has no ending of its own (ai-je ?): its first letter.
-    if (indice.empty()) indice = utf8::FirstCharacter(SansMarques(forme));
     return indice;
 }
 

@@ -80,12 +80,21 @@ ReponseEvaluee Seance::Repondre(std::string_view saisie) {
     return r;
 }
 
-std::optional<std::string> Seance::DonnerIndice() {
+std::optional<std::string> Seance::IndiceCalcule() const {
     if (!attendReponse_ || !Contexte()) return std::nullopt;
-    indiceDonne_ = true;
-    return AvecDemande([](const FormRequest& demande, const ModelReaders& lecteurs) {
+    std::string indice = AvecDemande([](const FormRequest& demande, const ModelReaders& lecteurs) {
         return Indice(demande, lecteurs);
     });
+    if (indice.empty()) return std::nullopt;
+    return indice;
+}
+
+bool Seance::IndicePossible() const { return IndiceCalcule().has_value(); }
+
+std::optional<std::string> Seance::DonnerIndice() {
+    std::optional<std::string> indice = IndiceCalcule();
+    if (indice) indiceDonne_ = true;
+    return indice;
 }
 
 void Seance::ChangerOptions(const ConjugationOptions& options, bool masquerIndicatif) {

@@ -81,10 +81,12 @@ class Seance {
     // séance. Requires a question waiting for its answer (AttendReponse).
     ReponseEvaluee Repondre(std::string_view saisie);
 
-    // The start of the expected answer, up to its ending (the subject and the auxiliary in a
-    // compound tense), for the question waiting for its answer; from then on its answer counts
-    // as wrong. Nothing when no question waits, or for a séance fed by a source.
+    // The start of the expected answer (Indice) for the question waiting for its answer; from
+    // then on its answer counts as wrong. Nothing, and the answer keeps its count, when no
+    // question waits, for a séance fed by a source, or when the hint would give nothing.
     std::optional<std::string> DonnerIndice();
+    // Whether DonnerIndice would give a hint for the question waiting for its answer.
+    bool IndicePossible() const;
     // Whether the hint was given for the question on display.
     bool IndiceDonne() const { return indiceDonne_; }
 
@@ -105,6 +107,8 @@ class Seance {
     // The form the question on display asks for, with the model file of its verb open.
     template <class Action>
     auto AvecDemande(Action action) const;
+    // The hint of the question waiting for its answer; nothing where none can be given.
+    std::optional<std::string> IndiceCalcule() const;
 
     std::unique_ptr<GenerateurQuestions> generateur_;
     std::unique_ptr<ContexteExercice> reglesSource_;

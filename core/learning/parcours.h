@@ -85,6 +85,7 @@ class Parcours {
     // The start of the expected answer (Seance::DonnerIndice): the answer then counts as wrong,
     // and Hard for the record when right.
     std::optional<std::string> DonnerIndice() { return seance_.DonnerIndice(); }
+    bool IndicePossible() const { return seance_.IndicePossible(); }
     // The conjugation and display options for the next questions of a drill.
     void ChangerOptions(const ConjugationOptions& options, bool masquerIndicatif) {
         seance_.ChangerOptions(options, masquerIndicatif);

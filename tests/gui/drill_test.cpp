@@ -222,6 +222,8 @@ class DrillTest : public TestProgramme {
     // The hint fills in the start of the answer; the answer then counts as wrong, even right.
     void hintGivesTheStartAndTheAnswerCountsWrong() {
         QCOMPARE(Bouton("btIndice")->text(), QString("&Indice"));
+        // Its cost is said before it is used.
+        QVERIFY(Bouton("btIndice")->toolTip().contains("fait compter la réponse comme fausse"));
         QVERIFY(!Bouton("btIndice")->isEnabled());
         Edit("edQuestions")->setText("3");
         Cliquer("btQuestion");

@@ -456,9 +456,13 @@ TEST(Diagnostic, NoFormOfTheEngineIsFaultedAgainstItself) {
                                     ++verifiees;
                                     ASSERT_TRUE(diag.juste && diag.constats.empty())
                                         << verbe.Infinitif << " : " << juste;
-                                    // The hint is a proper start of the answer.
+                                    // The hint is a proper start of the answer; it may be
+                                    // empty only where the verb word opens the answer.
                                     const std::string indice = Indice(f, lecteurs);
-                                    ASSERT_TRUE(!indice.empty() && indice.size() < juste.size() &&
+                                    const bool verbeEnTete = forme == SentenceForm::Interrogative ||
+                                                             mode == Mood::Imperative || !personnel;
+                                    ASSERT_TRUE((!indice.empty() || verbeEnTete) &&
+                                                indice.size() < juste.size() &&
                                                 juste.starts_with(indice))
                                         << verbe.Infinitif << " " << Label(voix) << " "
                                         << Label(temps) << " " << Label(forme) << " : " << juste
@@ -503,7 +507,7 @@ TEST(Diagnostic, AnyTypedTextIsExplained) {
     }
 }
 
-TEST(Indice, GivesTheStartOfTheAnswerUpToTheEnding) {
+TEST(Indice, GivesTheStartOfTheAnswerBeforeTheStemChanges) {
     DonneesDiagnostic& d = DonneesDiagnostic::Toutes();
     const struct {
         std::string_view verbe, voix, mode, temps, nombre, personne;
@@ -512,15 +516,17 @@ TEST(Indice, GivesTheStartOfTheAnswerUpToTheEnding) {
     } cas[] = {
         {"aimer", "actif", Ind, "présent", Sg, P1, SentenceForm::Affirmative, "j'aim"},
         {"aimer", "actif", Ind, "futur simple", Pl, P1, SentenceForm::Affirmative, "nous aim"},
-        {"aimer", "actif", Ind, "passé composé", Sg, P1, SentenceForm::Affirmative, "j'ai"},
-        {"aimer", "actif", Ind, "passé composé", Sg, P1, SentenceForm::Negative, "je n'ai pas"},
+        {"aimer", "actif", Ind, "passé composé", Sg, P1, SentenceForm::Affirmative, "j'ai aim"},
+        {"aimer", "actif", Ind, "passé composé", Sg, P1, SentenceForm::Negative, "je n'ai pas aim"},
         {"laver", "pronominal", Ind, "passé composé", Sg, P3, SentenceForm::Affirmative,
-         "il s'est"},
-        {"aimer", "passif", Ind, "présent", Sg, P3, SentenceForm::Affirmative, "il est"},
+         "il s'est lav"},
+        {"aimer", "passif", Ind, "présent", Sg, P3, SentenceForm::Affirmative, "il est aim"},
         {"aimer", "actif", Ind, "présent", Sg, P3, SentenceForm::Interrogative, "aim"},
-        {"en aller", "pronominal", Ind, "présent", Sg, P1, SentenceForm::Affirmative, "je m'en va"},
+        // vais shares no letter with the stem of aller.
+        {"en aller", "pronominal", Ind, "présent", Sg, P1, SentenceForm::Affirmative, "je m'en"},
         {"avoir", "actif", Ind, "présent", Sg, P1, SentenceForm::Affirmative, "j'"},
-        {"avoir", "actif", Ind, "présent", Sg, P1, SentenceForm::Interrogative, "a"},
+        // ai shares no letter with every form of the present of avoir (ont): no hint.
+        {"avoir", "actif", Ind, "présent", Sg, P1, SentenceForm::Interrogative, ""},
         {"être", "actif", Ind, "passé composé", Pl, P1, SentenceForm::Affirmative, "nous avons"},
     };
     for (const auto& c : cas) {

@@ -206,6 +206,26 @@ TEST(Seance, AnAnswerAfterTheHintCountsAsWrong) {
     EXPECT_EQ(s.Justes(), 1);
 }
 
+// Where the hint would give nothing (suis-je ?), none is offered and the answer keeps its count.
+TEST(Seance, AFormWithoutAHintIsNotChargedForOne) {
+    Cours c;
+    ReglagesExercice reglages;
+    reglages.selFAff = false;
+    reglages.selFInt = true;
+    Seance s = c.Exercice(40, VerbesExercice::Verbe("être"), reglages);
+    int sans = 0, avec = 0;
+    while (const QuestionTiree* q = s.QuestionSuivante()) {
+        const bool possible = s.IndicePossible();
+        const std::optional<std::string> indice = s.DonnerIndice();
+        ASSERT_EQ(indice.has_value(), possible) << q->reponse;
+        EXPECT_EQ(s.IndiceDonne(), possible);
+        ++(possible ? avec : sans);
+        EXPECT_EQ(s.Repondre(q->reponse).CompteeJuste(), !possible) << q->reponse;
+    }
+    EXPECT_GT(sans, 0);
+    EXPECT_GT(avec, 0);
+}
+
 TEST(Seance, AQuestionOfASourceHasNoHintNorDiagnosis) {
     Seance s(
         [] {
