@@ -173,6 +173,11 @@ constexpr Bilingue AideProgres{
     "                     stabilite, difficulte, derniere, echeance, etat : nouvelle,\n"
     "                     a_revoir, en_cours ou acquise), jours (date, reponses, justes)\n"
     "                     et erreurs ; une réponse juste après un indice compte comme fausse\n"
+    "  --csv              chaque réponse enregistrée, en CSV (RFC 4180, UTF-8) : une ligne\n"
+    "                     d'en-tête date,question,attendue,donnee,juste,indice, puis une\n"
+    "                     ligne par réponse, dans l'ordre où elles ont été données ; date\n"
+    "                     locale ISO 8601 (2026-12-18T09:30:00) ; juste et indice valent oui\n"
+    "                     ou non, et une réponse juste après un indice n'est pas juste\n"
     "  Statut 1 si la base des progrès ne peut pas être lue, 2 si le profil n'existe pas.\n",
 
     "  --profil NAME      the learner's profile (\"Élève\" by default), which must exist\n"
@@ -182,6 +187,11 @@ constexpr Bilingue AideProgres{
     "                     stabilite, difficulte, derniere, echeance, etat: nouvelle,\n"
     "                     a_revoir, en_cours or acquise), jours (date, reponses, justes)\n"
     "                     and erreurs; a right answer after a hint counts as wrong\n"
+    "  --csv              every answer recorded, as CSV (RFC 4180, UTF-8): a header line\n"
+    "                     date,question,attendue,donnee,juste,indice, then one line per\n"
+    "                     answer, in the order they were given; local ISO 8601 date\n"
+    "                     (2026-12-18T09:30:00); juste and indice are oui or non, and a\n"
+    "                     right answer after a hint is not juste\n"
     "  Status 1 if the progress database cannot be read, 2 if the profile does not exist.\n"};
 
 constexpr Bilingue AideRevision{
@@ -286,7 +296,8 @@ constexpr std::array ListeCommandes{
              AideProfils,
              CommandeProfils},
     Commande{"progres",
-             {"[--profil NOM] [--objectif N] [--json]", "[--profil NAME] [--objectif N] [--json]"},
+             {"[--profil NOM] [--objectif N] [--json | --csv]",
+              "[--profil NAME] [--objectif N] [--json | --csv]"},
              {"montre les progrès d'un élève : réponses par jour, compétences, erreurs",
               "shows a learner's progress: answers per day, skills, errors"},
              AideProgres,

@@ -1,13 +1,15 @@
 // conjer-cli progres: the learner's answers by day, the state of each skill practised and the
-// mistakes made most often, as text or as JSON.
+// mistakes made most often, as text or as JSON; or every answer recorded, as CSV.
 #include <charconv>
 #include <chrono>
 
 #include "commandes.h"
+#include "donnees.h"
 #include "drill/exercice.h"
 #include "drill/reussite.h"
 #include "json.h"
 #include "learning/etat.h"
+#include "learning/exportcsv.h"
 #include "options.h"
 #include "profil.h"
 #include "sortie.h"
@@ -119,7 +121,9 @@ int CommandeProgres(const std::vector<std::string>& arguments) {
     std::vector<OptionLigne> options;
     AjouterOptionsCommunes(options, communes);
     AjouterOptionProfil(options, nom);
+    bool csv = false;
     options.push_back({"json", false, [&json](std::string_view) { json = true; }});
+    options.push_back({"csv", false, [&csv](std::string_view) { csv = true; }});
     int objectif = ObjectifParDefaut;
     options.push_back({"objectif", true, [&objectif](std::string_view v) {
                            int n = 0;
@@ -133,8 +137,17 @@ int CommandeProgres(const std::vector<std::string>& arguments) {
     const auto positionnels = AnalyserCommande(arguments, options, communes);
     if (!positionnels) return StatutSucces;
     if (!positionnels->empty()) throw ErreurUsage("progres : aucun argument n'est attendu");
+    if (csv && json) throw ErreurUsage("progres : --csv et --json ne vont pas ensemble");
     const auto progression = OuvrirProgression({}, AccesProgres::Lecture);
     const Profil profil = ProfilDemande(*progression, nom);
+    if (csv) {
+        try {
+            EcrireFlux(stdout, CsvReponsesDuProfil(*progression, profil.id));
+        } catch (const ErreurProgres& e) {
+            throw ErreurDonnees(e.what());
+        }
+        return StatutSucces;
+    }
     const Instant maintenant = std::chrono::system_clock::now();
     EcrireFlux(stdout, json ? Json(profil, *progression, maintenant, objectif)
                             : Texte(profil, *progression, maintenant, objectif));

@@ -1,22 +1,31 @@
 #include "progres.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
 #include <QTableWidgetItem>
 #include <chrono>
+#include <filesystem>
 #include <map>
+#include <optional>
 
 #include "apparence.h"
 #include "drill/exercice.h"
+#include "drill/fichiersexercice.h"
 #include "errorreport.h"
 #include "graphique.h"
 #include "langue.h"
 #include "learning/competence.h"
+#include "learning/exportcsv.h"
+#include "messagedlg.h"
 #include "table/nomscellules.h"
+#include "text/catalogue.h"
 #include "ui_progres.h"
 #include "vocabulary/conversions.h"
+#include "writing/ecrituredocument.h"
 
 namespace {
 
@@ -84,6 +93,24 @@ QString NomDEtat(EtatApprentissage etat) {
     return {};
 }
 
+// Asks where to export the answers, in the drill files' folder, proposing "progres.csv";
+// nothing when the user cancels.
+std::optional<std::filesystem::path> DemanderFichierCsv(QWidget* parent) {
+    const std::filesystem::path dossier = DossierExercices();
+    const QDir depart(dossier.empty() ? QDir::currentPath()
+                                      : QString::fromStdString(dossier.string()));
+    QFileDialog dialogue(parent, TfProgres::tr("Exporter les réponses"),
+                         depart.filePath(QStringLiteral("progres.csv")),
+                         TfProgres::tr("Fichiers CSV (*.csv)"));
+    dialogue.setObjectName(QString::fromLatin1(NomDialogueExport));
+    dialogue.setAcceptMode(QFileDialog::AcceptSave);
+    dialogue.setDefaultSuffix(QStringLiteral("csv"));
+    dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
+    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
+        return std::nullopt;
+    return std::filesystem::path(dialogue.selectedFiles().constFirst().toStdString());
+}
+
 // Fits the screen of a common laptop (1366 x 768) with the desktop's panels.
 const QSize TailleDesign(1240, 700);
 
@@ -114,11 +141,15 @@ QString TexteAssiduite(const Assiduite& assiduite, int objectif) {
 TfProgres::TfProgres(const Progression& progression, const Profil& profil,
                      const SelectionExercice& selection, const TVerbes& liste, Instant maintenant,
                      int objectif, QWidget* parent)
-    : QDialog(parent), ui(std::make_unique<Ui::TfProgres>()) {
+    : QDialog(parent),
+      ui(std::make_unique<Ui::TfProgres>()),
+      progression_(progression),
+      profil_(profil) {
     ui->setupUi(this);
     setWindowTitle(tr("Progrès — %1").arg(Texte(profil.nom)));
     FixerPolice(this, taillepolice::Texte * 3 / 4);
     connect(ui->btClose, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btExporter, &QPushButton::clicked, this, &TfProgres::btExporterClick);
 
     const QLocale locale = LocaleDesFenetres();
     const Progression::Totaux totaux = progression.TotalReponses(profil.id);
@@ -139,6 +170,27 @@ TfProgres::TfProgres(const Progression& progression, const Profil& profil,
 }
 
 TfProgres::~TfProgres() = default;
+
+void TfProgres::btExporterClick() {
+    const auto fichier = DemanderFichierCsv(this);
+    if (!fichier) return;
+    const QString titre = tr("Exporter les réponses");
+    try {
+        const std::vector<ReponseEnregistree> reponses = progression_.Reponses(profil_.id);
+        EcrireDocument(*fichier, CsvReponses(reponses));
+        const int nombre = static_cast<int>(reponses.size());
+        const QString texte = nombre >= 2 ? tr("%1 réponses exportées dans « %2 ».")
+                                          : tr("%1 réponse exportée dans « %2 ».");
+        MessageDlg(titre,
+                   texte.arg(LocaleDesFenetres().toString(nombre),
+                             QString::fromStdString(fichier->string())),
+                   TypeMessage::Information, this);
+    } catch (const ErreurEcriture& e) {
+        MessageDlg(titre, Texte(Traduire(e.what(), LangueCourante())), TypeMessage::Erreur, this);
+    } catch (const ErreurProgres& e) {
+        MessageDlg(titre, Texte(Traduire(e.what(), LangueCourante())), TypeMessage::Erreur, this);
+    }
+}
 
 void TfProgres::AfficherJours(const Progression& progression, std::int64_t profil,
                               Instant maintenant) {

@@ -1,7 +1,8 @@
 // The progress window (fProgres): the answers and the share right by day over the last 30 days
 // and the last year, the streak and the goal of the day, the skills of the drill selection
 // coloured by their state (the chance of remembering them in a tooltip), and the mistakes made
-// most often. Every number comes from the learner's record.
+// most often. Every number comes from the learner's record. "Exporter…" writes every answer of
+// the profile to a CSV file (learning/exportcsv.h).
 #pragma once
 
 #include <QColor>
@@ -16,6 +17,9 @@
 namespace Ui {
 class TfProgres;
 }
+
+// Object name of the dialog that asks where to export the answers, for the tests.
+inline constexpr const char* NomDialogueExport = "dlgExporter";
 
 // The background of a cell of the skills grid, by the state it shows; black text on it has a
 // contrast of at least 4.5:1.
@@ -37,9 +41,12 @@ class TfProgres : public QDialog {
     ~TfProgres() override;
 
   private:
+    void btExporterClick();
     void AfficherJours(const Progression& progression, std::int64_t profil, Instant maintenant);
     void AfficherCompetences(const GrilleCompetences& grille);
     void AfficherErreurs(const std::vector<QuestionManquee>& erreurs);
 
     std::unique_ptr<Ui::TfProgres> ui;
+    const Progression& progression_;
+    Profil profil_;
 };

@@ -957,6 +957,30 @@ Version %1 (December 2026)</translation>
         <source>acquise : retenue 3 semaines ou plus</source>
         <translation>learned: kept 3 weeks or more</translation>
     </message>
+    <message>
+        <source>Exporter…</source>
+        <translation>Export…</translation>
+    </message>
+    <message>
+        <source>Enregistre toutes les réponses du profil dans un fichier CSV, que lit un tableur</source>
+        <translation>Saves every answer of the profile to a CSV file, which a spreadsheet reads</translation>
+    </message>
+    <message>
+        <source>Exporter les réponses</source>
+        <translation>Export the answers</translation>
+    </message>
+    <message>
+        <source>Fichiers CSV (*.csv)</source>
+        <translation>CSV files (*.csv)</translation>
+    </message>
+    <message>
+        <source>%1 réponses exportées dans « %2 ».</source>
+        <translation>%1 answers exported to &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 réponse exportée dans « %2 ».</source>
+        <translation>%1 answer exported to &quot;%2&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>TfSelectConj</name>

@@ -181,6 +181,24 @@ std::vector<JourProgres> Progression::Jours(std::int64_t profil, Instant mainten
     }
 }
 
+std::vector<ReponseEnregistree> Progression::Reponses(std::int64_t profil) const {
+    try {
+        Requete r(*db_,
+                  "SELECT strftime('%Y-%m-%dT%H:%M:%S', moment, 'unixepoch', 'localtime'), verbe, "
+                  "voix, temps, compose, nombre, personne, genre, forme, attendue, donnee, juste, "
+                  "indice FROM reponses WHERE profil = ?1 ORDER BY id");
+        r.Lier(1, profil);
+        std::vector<ReponseEnregistree> reponses;
+        while (r.Ligne())
+            if (const auto forme = FormeDeLaLigne(r, 2))
+                reponses.push_back({r.Texte(0), r.Texte(1), *forme, r.Texte(9), r.Texte(10),
+                                    r.Entier(11) != 0, r.Entier(12) != 0});
+        return reponses;
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
+    }
+}
+
 std::vector<QuestionManquee> Progression::ErreursFrequentes(std::int64_t profil, int nombre) const {
     try {
         Requete r(*db_,

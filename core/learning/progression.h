@@ -105,6 +105,18 @@ struct JourProgres {
     int justes = 0;  // right without a hint
 };
 
+// One answer as the record keeps it, for the learner's own export (learning/exportcsv.h).
+struct ReponseEnregistree {
+    std::string date;  // local date and time, "2026-12-18T09:30:00"; empty when out of range
+    std::string verbe;
+    FormeQuestion forme;
+    std::string attendue;
+    std::string donnee;
+    bool juste = false;   // as the drill judged it, hint or not
+    bool indice = false;  // a hint was shown before the answer
+    bool operator==(const ReponseEnregistree&) const = default;
+};
+
 // A question answered wrong, in every category of its form.
 struct QuestionManquee {
     std::string verbe;
@@ -191,6 +203,9 @@ class Progression {
     // Answers and right answers by local day, over the `jours` days up to `maintenant`; days
     // without answers are left out.
     std::vector<JourProgres> Jours(std::int64_t profil, Instant maintenant, int jours) const;
+    // Every answer of the profile, in the order they were recorded; rows whose categories are
+    // out of range (changed by another program) are left out.
+    std::vector<ReponseEnregistree> Reponses(std::int64_t profil) const;
     // The questions answered wrong most often, the most frequent first.
     std::vector<QuestionManquee> ErreursFrequentes(std::int64_t profil, int nombre) const;
     // The learner's days in a row with answers up to `maintenant`, and the answers of its local

@@ -387,6 +387,8 @@ constexpr std::array Entrees = std::to_array<Entree>({
      "creates it"},
     {"profils : --creer, --renommer et --supprimer ne vont pas ensemble",
      "profils: --creer, --renommer and --supprimer do not go together"},
+    {"progres : --csv et --json ne vont pas ensemble",
+     "progres: --csv and --json do not go together"},
     {"profils : --renommer demande l'ancien nom et le nouveau",
      "profils: --renommer takes the old name and the new one"},
     {"profils : {}", "profils: {}"},

@@ -289,6 +289,7 @@ const CasFiabilite SortieFermee[] = {
     {.nom = "tableau", .commande = "\"$CLI\" tableau --data \"$DATA\" aimer >&-"},
     {.nom = "profils", .commande = "\"$CLI\" profils >&-"},
     {.nom = "progres", .commande = "\"$CLI\" progres >&-"},
+    {.nom = "progres_csv", .commande = "\"$CLI\" progres --csv >&-"},
 };
 
 class Fiabilite : public ::testing::TestWithParam<CasFiabilite> {};

@@ -11,11 +11,14 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "executer.h"
+#include "learning/progression.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +129,112 @@ TEST(CliRevision, PipedAnswersAreCheckedRecordedAndShownInTheProgress) {
         << j;
     // The other profile has nothing.
     EXPECT_EQ(Nombre(m.Lancer({"progres", "--json"}).sortie, "reponses"), 0);
+}
+
+// The records of a CSV text (RFC 4180): fields split at commas outside quotes, quotes doubled
+// within a quoted field, each record ended by CR LF; a text ending otherwise is refused.
+std::optional<std::vector<Ligne>> LireCsv(const std::string& texte) {
+    std::vector<Ligne> lignes;
+    Ligne champs;
+    std::string champ;
+    bool entreGuillemets = false;
+    for (std::size_t i = 0; i < texte.size(); ++i) {
+        const char c = texte[i];
+        if (entreGuillemets) {
+            if (c == '"' && i + 1 < texte.size() && texte[i + 1] == '"') {
+                champ += '"';
+                ++i;
+            } else if (c == '"') {
+                entreGuillemets = false;
+            } else {
+                champ += c;
+            }
+        } else if (c == '"' && champ.empty()) {
+            entreGuillemets = true;
+        } else if (c == ',') {
+            champs.push_back(std::exchange(champ, {}));
+        } else if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') {
+            champs.push_back(std::exchange(champ, {}));
+            lignes.push_back(std::exchange(champs, {}));
+            ++i;
+        } else if (c == '"' || c == '\r' || c == '\n') {
+            return std::nullopt;  // a quote inside a bare field, or a bare line end
+        } else {
+            champ += c;
+        }
+    }
+    if (entreGuillemets || !champ.empty() || !champs.empty()) return std::nullopt;
+    return lignes;
+}
+
+ReponseDonnee Reponse(std::int64_t secondes, const char* donnee, bool juste, bool indice) {
+    FormeQuestion forme;
+    forme.nombre = Number::Plural;
+    forme.personne = Person::Third;
+    forme.genre = Gender::Feminine;
+    forme.temps = Tense{SimpleTense::IndicativePresent, TenseKind::Compound};
+    return {Instant(std::chrono::seconds(secondes)),
+            "arriver",
+            SorteVerbe::Reguliers,
+            forme,
+            "elles sont arrivées",
+            donnee,
+            juste,
+            indice};
+}
+
+// Every answer of the profile, in the order given, with the local date of the zone TZ names.
+TEST(CliProgresCsv, GivesEveryAnswerOfTheProfileReadBackAsCsv) {
+    Maison m;
+    ASSERT_EQ(m.Lancer({"profils", "--creer", "Léa"}).statut, 0);
+    {
+        Progression p(m.Base());
+        const std::int64_t lea = p.TrouverProfil("Léa")->id;
+        p.Enregistrer(lea,
+                      Reponse(1'766'050'200, "elles sont arrivés, \"non\"\nbis", false, false));
+        p.Enregistrer(p.TrouverProfil("Élève")->id,
+                      Reponse(1'766'050'300, "autre profil", false, false));
+        p.Enregistrer(lea, Reponse(1'766'100'000, "elles sont arrivées", true, true));
+        p.Enregistrer(lea, Reponse(1'766'100'060, "elles sont arrivées", true, false));
+    }
+    auto environnement = m.Environnement();
+    environnement.push_back("TZ=CET-1");  // one hour ahead of UTC, all year
+    const Execution e = ExecuterDans(environnement, false, {"progres", "--profil", "Léa", "--csv"});
+    ASSERT_EQ(e.statut, 0) << e.erreurs;
+    EXPECT_EQ(e.erreurs, "");
+    const auto lignes = LireCsv(e.sortie);
+    ASSERT_TRUE(lignes) << e.sortie;
+    const std::string question = "arriver, indicatif passé composé, 3e pers pl, fém";
+    EXPECT_EQ(*lignes, (std::vector<Ligne>{
+                           {"date", "question", "attendue", "donnee", "juste", "indice"},
+                           {"2025-12-18T10:30:00", question, "elles sont arrivées",
+                            "elles sont arrivés, \"non\"\nbis", "non", "non"},
+                           {"2025-12-19T00:20:00", question, "elles sont arrivées",
+                            "elles sont arrivées", "non", "oui"},
+                           {"2025-12-19T00:21:00", question, "elles sont arrivées",
+                            "elles sont arrivées", "oui", "non"},
+                       }));
+    // The other profile's answer is in its own export only; a profile without answers has the
+    // header alone.
+    const auto eleve = LireCsv(m.Lancer({"progres", "--csv"}).sortie);
+    ASSERT_TRUE(eleve);
+    ASSERT_EQ(eleve->size(), 2u);
+    EXPECT_EQ((*eleve)[1][3], "autre profil");
+    ASSERT_EQ(m.Lancer({"profils", "--creer", "Zoé"}).statut, 0);
+    EXPECT_EQ(m.Lancer({"progres", "--profil", "Zoé", "--csv"}).sortie,
+              "date,question,attendue,donnee,juste,indice\r\n");
+}
+
+TEST(CliProgresCsv, GoesNeitherWithJsonNorWithAnUnknownProfile) {
+    Maison m;
+    const Execution deux = m.Lancer({"progres", "--csv", "--json"});
+    EXPECT_EQ(deux.statut, 64);
+    EXPECT_NE(deux.erreurs.find("--csv et --json ne vont pas ensemble"), std::string::npos)
+        << deux.erreurs;
+    EXPECT_EQ(deux.sortie, "");
+    const Execution inconnu = m.Lancer({"progres", "--csv", "--profil", "Personne"});
+    EXPECT_EQ(inconnu.statut, 2);
+    EXPECT_EQ(inconnu.sortie, "");
 }
 
 TEST(CliRevision, AReviewOfTheThirdGroupAsksItsFamiliesAndTheProgressNamesThem) {

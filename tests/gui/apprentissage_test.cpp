@@ -1,6 +1,11 @@
 // The learner's record in the main window: every answer recorded when given, the review of
 // skills, the review of mistakes, and the progress window.
 #include <QAbstractButton>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +34,56 @@ void Repondre(bool juste) {
     Saisir(Edit("edAnswer"),
            juste ? QString::fromStdString(q->reponse) : QString("je ne sais pas"));
     Cliquer("btAnswer");
+}
+
+// The records of a CSV text (RFC 4180): fields split at commas outside quotes, quotes doubled
+// within a quoted field, records ended by CR LF.
+QList<QStringList> LireCsv(const QString& texte) {
+    QList<QStringList> lignes;
+    QStringList champs;
+    QString champ;
+    bool entreGuillemets = false;
+    for (qsizetype i = 0; i < texte.size(); ++i) {
+        const QChar c = texte[i];
+        if (entreGuillemets) {
+            if (c == '"' && i + 1 < texte.size() && texte[i + 1] == '"') {
+                champ += '"';
+                ++i;
+            } else if (c == '"') {
+                entreGuillemets = false;
+            } else {
+                champ += c;
+            }
+        } else if (c == '"') {
+            entreGuillemets = true;
+        } else if (c == ',') {
+            champs << champ;
+            champ.clear();
+        } else if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') {
+            champs << champ;
+            champ.clear();
+            lignes << champs;
+            champs.clear();
+            ++i;
+        } else {
+            champ += c;
+        }
+    }
+    return lignes;
+}
+
+// Two answers of "Élève" in the record: a wrong one with a comma and quotes, then a right one
+// after a hint.
+void EnregistrerDeuxReponses() {
+    Progression p;
+    FormeQuestion forme;
+    forme.nombre = Number::Singular;
+    forme.personne = Person::First;
+    const Instant maintenant = std::chrono::system_clock::now();
+    p.Enregistrer(Eleve(p), ReponseDonnee{maintenant - 1h, "aimer", SorteVerbe::Reguliers, forme,
+                                          "j'aime", "j'aime, \"oui\"", false, false});
+    p.Enregistrer(Eleve(p), ReponseDonnee{maintenant, "aimer", SorteVerbe::Reguliers, forme,
+                                          "j'aime", "j'aime", true, true});
 }
 
 // The ratio of contrast between two colours (WCAG).
@@ -266,6 +321,77 @@ class ApprentissageTest : public TestProgramme {
                 CliquerDans(d, "btClose");
             }});
         QCOMPARE(vus.size(), 1);
+    }
+
+    // "Exporter…" asks where, proposing progres.csv, writes every answer as CSV and says so.
+    void exporterLesReponses() {
+        ArreterProgramme();
+        DossierPersonnel();
+        EnregistrerDeuxReponses();
+        DemarrerProgramme();
+        const QString dossier = DossierPersonnel() + "/export";
+        QVERIFY(QDir().mkpath(dossier));
+        const QString fichier = dossier + "/mes réponses.csv";
+        bool ouvert = false;
+        const auto vus = RepondreModaux(
+            [] { Declencher("mProgres"); },
+            {[&](QWidget* d) {
+                 CliquerDans(d, "btExporter");
+                 ouvert = true;
+                 CliquerDans(d, "btClose");
+             },
+             [&](QWidget* d) {
+                 auto* dialogue = qobject_cast<QFileDialog*>(d);
+                 QVERIFY(dialogue != nullptr);
+                 QCOMPARE(dialogue->objectName(), QString(NomDialogueExport));
+                 QCOMPARE(dialogue->parentWidget()->objectName(), QString("fProgres"));
+                 QCOMPARE(QFileInfo(dialogue->selectedFiles().value(0)).fileName(),
+                          QString("progres.csv"));
+                 ChoisirFichier(fichier)(d);
+             },
+             AppuyerOK()});
+        QVERIFY(ouvert);
+        QCOMPARE(vus.size(), 3);
+        QCOMPARE(vus[1].titre, QString("Exporter les réponses"));
+        QCOMPARE(vus[2].icone, QMessageBox::Information);
+        QCOMPARE(vus[2].texte, QString("2 réponses exportées dans « %1 ».").arg(fichier));
+        QFile f(fichier);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QStringList> lignes = LireCsv(QString::fromUtf8(f.readAll()));
+        QCOMPARE(lignes.size(), 3);
+        QCOMPARE(lignes[0],
+                 QStringList({"date", "question", "attendue", "donnee", "juste", "indice"}));
+        const QString question = "aimer, indicatif présent, 1ère pers sg";
+        QCOMPARE(lignes[1].mid(1),
+                 QStringList({question, "j'aime", "j'aime, \"oui\"", "non", "non"}));
+        QCOMPARE(lignes[2].mid(1), QStringList({question, "j'aime", "j'aime", "non", "oui"}));
+        QVERIFY(QDateTime::fromString(lignes[2][0], Qt::ISODate).isValid());
+    }
+
+    // A folder that disappears before the file is written: the error is said, nothing is left.
+    void exporterVersUnDossierDisparu() {
+        ArreterProgramme();
+        DossierPersonnel();
+        EnregistrerDeuxReponses();
+        DemarrerProgramme();
+        const QString dossier = DossierPersonnel() + "/cle";
+        QVERIFY(QDir().mkpath(dossier));
+        const QString fichier = dossier + "/progres.csv";
+        const auto vus = RepondreModaux([] { Declencher("mProgres"); },
+                                        {[&](QWidget* d) {
+                                             CliquerDans(d, "btExporter");
+                                             CliquerDans(d, "btClose");
+                                         },
+                                         [&](QWidget* d) {
+                                             ChoisirFichier(fichier)(d);
+                                             QVERIFY(QDir(dossier).removeRecursively());
+                                         },
+                                         AppuyerOK()});
+        QCOMPARE(vus.size(), 3);
+        QCOMPARE(vus[2].titre, QString("Exporter les réponses"));
+        QCOMPARE(vus[2].icone, QMessageBox::Critical);
+        QVERIFY2(vus[2].texte.contains(fichier), qPrintable(vus[2].texte));
+        QVERIFY(!QFileInfo::exists(fichier));
     }
 
     void couleursLisibles() {
