@@ -31,9 +31,10 @@ struct Mots {
     Langue langue;
 
     std::string operator()(const std::string& francais) const { return Traduire(francais, langue); }
-    // "1 réponse", "3 réponses": the French plural from 2 on, then translated.
+    // "1 réponse", "3 réponses": the plural from 2 on in French, from 0 on but 1 in English.
     std::string Compte(int n, std::string_view singulier, std::string_view pluriel) const {
-        return Traduire(std::to_string(n) + " " + std::string(n >= 2 ? pluriel : singulier),
+        const bool plusieurs = langue == Langue::Anglais ? n != 1 : n >= 2;
+        return Traduire(std::to_string(n) + " " + std::string(plusieurs ? pluriel : singulier),
                         langue);
     }
     std::string DeuxPoints() const { return langue == Langue::Anglais ? ": " : " : "; }

@@ -47,7 +47,9 @@ TEST_F(ClassePdf, OnePageWithTheLearnersAndTheFilesSkipped) {
     EXPECT_EQ(e.sortie, "");
     EXPECT_NE(e.erreurs.find(classe.Abimee().string()), std::string::npos);
     const std::string info = InfoPdf(pdf);
-    EXPECT_NE(info.find("Pages:          1\n"), std::string::npos) << info;
+    const std::size_t pages = info.find("Pages:");
+    ASSERT_NE(pages, std::string::npos) << info;
+    EXPECT_EQ(info.substr(info.find_first_not_of(' ', pages + 6), 2), "1\n") << info;
     EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
     const std::string texte = CommePdftotext(TextePdf(pdf));
     for (const std::string& attendu :

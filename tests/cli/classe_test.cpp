@@ -106,9 +106,9 @@ TEST_F(ClasseCli, WritesALinePerLearnerAndNamesTheFilesSkipped) {
               std::string::npos);
     const auto erreurs = Lignes(e.erreurs);
     ASSERT_EQ(erreurs.size(), 2u) << e.erreurs;
-    EXPECT_EQ(erreurs[0], "conjer-cli: La base des progrès « " + classe.Abimee().string() +
-                              " » est endommagée : les progrès ne sont pas enregistrés, et le "
-                              "fichier est laissé tel quel.");
+    EXPECT_EQ(erreurs[0], "conjer-cli: Le fichier « " + classe.Abimee().string() +
+                              " » n'est pas une base de données SQLite : les progrès ne sont pas "
+                              "enregistrés, et le fichier est laissé tel quel.");
     EXPECT_EQ(erreurs[1], "conjer-cli: La base des progrès « " + classe.Absente().string() +
                               " » est inaccessible : dossier ou fichier inexistant.");
 }
@@ -126,7 +126,7 @@ TEST_F(ClasseCli, EnglishUnderAnEnglishLocale) {
               std::string::npos)
         << lignes[0];
     EXPECT_NE(
-        e.erreurs.find("The progress database \"" + classe.Abimee().string() + "\" is damaged"),
+        e.erreurs.find("The file \"" + classe.Abimee().string() + "\" is not an SQLite database"),
         std::string::npos)
         << e.erreurs;
 }

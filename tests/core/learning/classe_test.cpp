@@ -172,7 +172,9 @@ TEST_P(ClasseRefuse, NamesTheFileAndLeavesItAsItWas) {
             << e.what();
     }
     EXPECT_EQ(Fichiers(d.Chemin()), avant);
-    if (!GetParam().contenu.empty()) EXPECT_EQ(Contenu(f), GetParam().contenu);
+    if (!GetParam().contenu.empty()) {
+        EXPECT_EQ(Contenu(f), GetParam().contenu);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -180,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CasRefus{"Absent", "", "est inaccessible : dossier ou fichier inexistant."},
                     CasRefus{"Texte", "pas une base\n", "n'est pas une base de données SQLite"},
                     CasRefus{"Tronque", std::string("SQLite format 3\0\x10\0\x01\x01", 20),
-                             "endommagée"}),
+                             "est endommagée"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
 TEST(Classe, RefusesAnEmptyDatabaseAndAnotherProgramsOne) {
