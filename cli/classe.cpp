@@ -63,7 +63,7 @@ std::string Manquees(const BilanEleve& b, const Mots& m) {
     for (const CompetenceManquee& c : b.manquees)
         texte += (texte.empty() ? "" : " / ") + DecrireCompetence(c.competence) + ", " +
                  m.Compte(c.fautes, "faute", "fautes");
-    return m("compétences les plus manquées") + m.DeuxPoints() + texte;
+    return m("compétences les plus manquées :") + " " + texte;
 }
 
 std::string Texte(const std::vector<EleveLu>& eleves, const Mots& m) {
@@ -73,9 +73,9 @@ std::string Texte(const std::vector<EleveLu>& eleves, const Mots& m) {
         texte += Nom(e) + m.DeuxPoints() + m.Compte(b.reponses, "réponse", "réponses") + ", " +
                  m.Compte(b.justes, "juste", "justes");
         if (b.reponses > 0) texte += " (" + m.Reussite(b) + ")";
-        texte += m.PointVirgule() + m("compétences") + m.DeuxPoints() + Etats(b, m) +
-                 m.PointVirgule() + m.Compte(b.jours, "jour de pratique", "jours de pratique") +
-                 m.PointVirgule() + Manquees(b, m) + "\n";
+        texte += m.PointVirgule() + m("compétences :") + " " + Etats(b, m) + m.PointVirgule() +
+                 m.Compte(b.jours, "jour de pratique", "jours de pratique") + m.PointVirgule() +
+                 Manquees(b, m) + "\n";
     }
     return texte;
 }
@@ -112,10 +112,17 @@ RapportClasse Rapport(const std::vector<EleveLu>& eleves,
     r.sousTitre =
         std::string(date) + " — " + m.Compte(static_cast<int>(eleves.size()), "élève", "élèves");
     r.titreGraphique = m("Part des réponses justes");
-    r.enteteEleve = m("Élève");
-    for (const char* entete :
-         {"Réponses", "Justes", "Nouvelles", "À revoir", "En cours", "Acquises", "Jours"})
-        r.entetes.push_back(m(entete));
+    // The headings, separated by tabs: the learner's first, then the figures'.
+    const std::string entetes =
+        m("Élève — fichier\tRéponses\tJustes\tNouvelles\tÀ revoir\tEn cours\tAcquises\tJours");
+    for (std::size_t debut = 0, fin = 0; fin != std::string::npos; debut = fin + 1) {
+        fin = entetes.find('\t', debut);
+        const std::string entete = entetes.substr(debut, fin - debut);
+        if (debut == 0)
+            r.enteteEleve = entete;
+        else
+            r.entetes.push_back(entete);
+    }
     for (const EleveLu& e : eleves) {
         const BilanEleve& b = e.bilan;
         RapportClasse::Ligne l;
@@ -129,7 +136,7 @@ RapportClasse Rapport(const std::vector<EleveLu>& eleves,
         l.texteReussite = b.reponses > 0 ? m.Reussite(b) : "–";
         r.lignes.push_back(std::move(l));
     }
-    for (const std::string& f : illisibles) r.notes.push_back(m("Fichier illisible : " + f));
+    for (const std::string& f : illisibles) r.notes.push_back(m("Fichier illisible :") + " " + f);
     return r;
 }
 

@@ -54,9 +54,9 @@ TEST_F(ClassePdf, OnePageWithTheLearnersAndTheFilesSkipped) {
     const std::string texte = CommePdftotext(TextePdf(pdf));
     for (const std::string& attendu :
          {std::string("Bilan de la classe"), std::string("3 élèves"),
-          std::string("Part des réponses justes"), std::string("Élève"), std::string("À revoir"),
-          std::string("Léa — lea.sqlite"), std::string("Martin, \"Zoé\" — zoe.sqlite"),
-          std::string("40%"), std::string("100%"),
+          std::string("Part des réponses justes"), std::string("Élève — fichier"),
+          std::string("À revoir"), std::string("Léa — lea.sqlite"),
+          std::string("Martin, \"Zoé\" — zoe.sqlite"), std::string("40%"), std::string("100%"),
           std::string("indicatif imparfait (verbes en -cer), 2 fautes"),
           "Fichier illisible : " + classe.Abimee().string(),
           "Fichier illisible : " + classe.Absente().string()})
