@@ -421,16 +421,17 @@ constexpr Bilingue AideDebut{
 
 constexpr Bilingue AideStatut{
     "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
-    "refusé ou n'a aucune des voix demandées (les autres sont écrits), 1 si un fichier\n"
-    "de données manque ou est illisible ou si un fichier ou la sortie ne peut être écrit,\n"
-    "64 si la ligne de commande est incorrecte. Un lecteur qui ferme la sortie\n"
-    "(« | head ») arrête le programme sans message, comme les autres commandes.\n",
+    "refusé ou n'a aucune des voix demandées (les autres sont écrits) ou si classe a passé\n"
+    "un fichier de progrès illisible, 1 si un fichier de données manque ou est illisible\n"
+    "ou si un fichier ou la sortie ne peut être écrit, 64 si la ligne de commande est\n"
+    "incorrecte. Un lecteur qui ferme la sortie (« | head ») arrête le programme sans\n"
+    "message, comme les autres commandes.\n",
 
     "\nExit status: 0 if every verb was conjugated, 2 if a verb was refused or has none of\n"
-    "the voices asked for (the others are written), 1 if a data file is missing or\n"
-    "unreadable or if a file or the output cannot be written, 64 if the command line is\n"
-    "wrong. A reader that closes the output (\"| head\") stops the program without a\n"
-    "message, as other commands do.\n"};
+    "the voices asked for (the others are written) or if classe skipped an unreadable\n"
+    "progress file, 1 if a data file is missing or unreadable or if a file or the output\n"
+    "cannot be written, 64 if the command line is wrong. A reader that closes the output\n"
+    "(\"| head\") stops the program without a message, as other commands do.\n"};
 
 }  // namespace
 
