@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                              "est endommagée"}),
     [](const auto& info) { return std::string(info.param.nom); });
 
-TEST(Classe, RefusesAnEmptyDatabaseAndAnotherProgramsOne) {
+TEST(Classe, RefusesAnEmptyDatabaseAnotherProgramsOneAndALaterOne) {
     DossierTemporaire d;
     const fs::path autre = d.Chemin() / "autre.sqlite";
     sqlite3* db = nullptr;
@@ -203,6 +203,18 @@ TEST(Classe, RefusesAnEmptyDatabaseAndAnotherProgramsOne) {
                   std::string::npos);
     }
     EXPECT_EQ(fs::file_size(vide), 0u);
+    const fs::path recente = d.Chemin() / "recente.sqlite";
+    { Progression p(recente); }
+    ASSERT_EQ(sqlite3_open(recente.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version=99", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    try {
+        const Progression p(recente, {}, AccesProgres::Consultation);
+        ADD_FAILURE() << "accepted";
+    } catch (const ErreurProgres& e) {
+        EXPECT_NE(std::string(e.what()).find("vient d'une version plus récente"),
+                  std::string::npos);
+    }
 }
 
 TEST(Classe, DescribesASkillInAShortPhrase) {
