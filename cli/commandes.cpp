@@ -266,6 +266,38 @@ constexpr Bilingue AideDire{
     "  \"-\" follows \"--\". The French voice of the espeak-ng synthesizer (package\n"
     "  espeak-ng); status 1 if it is missing or fails.\n"};
 
+constexpr Bilingue AideClasse{
+    "  FICHIER...         les fichiers de progrès des élèves (progres.sqlite), lus sans être\n"
+    "                     modifiés ; une ligne par fichier et par profil : le fichier, le\n"
+    "                     profil, les réponses et les réponses justes (part en %), les\n"
+    "                     compétences nouvelles (celles du premier exercice, verbes en -er,\n"
+    "                     jamais travaillées), à revoir, en cours et acquises, les jours de\n"
+    "                     pratique et les trois compétences les plus manquées\n"
+    "  --csv              en CSV (UTF-8, RFC 4180) : fichier, profil, reponses, justes,\n"
+    "                     reussite, nouvelles, a_revoir, en_cours, acquises, jours,\n"
+    "                     competences_manquees ; une ligne d'en-tête\n"
+    "  --pdf FICHIER      écrire le bilan dans un PDF d'une page plutôt que sur la sortie :\n"
+    "                     une barre par élève pour la part de réponses justes, puis le tableau\n"
+    "  --papier a4|lettre format du papier (par défaut, celui de la langue du système)\n"
+    "  Un fichier absent, endommagé, d'un autre programme ou d'une version plus récente est\n"
+    "  nommé sur la sortie d'erreur et passé ; statut 2 si un fichier a été passé (les autres\n"
+    "  sont écrits).\n",
+
+    "  FILE...            the learners' progress files (progres.sqlite), read without being\n"
+    "                     changed; one line per file and profile: the file, the profile, the\n"
+    "                     answers and the right answers (share in %), the skills new (those\n"
+    "                     of the first drill, -er verbs, never practised), to review, being\n"
+    "                     learned and learned, the days of practice and the three skills\n"
+    "                     missed most often\n"
+    "  --csv              as CSV (UTF-8, RFC 4180): a header line naming the columns,\n"
+    "                     then one row per file and profile with the figures above\n"
+    "  --pdf FILE         write the report to a one-page PDF instead of the output: a bar\n"
+    "                     per learner for the share of right answers, then the table\n"
+    "  --papier a4|lettre paper size (by default, that of the system's language)\n"
+    "  A file that is missing, damaged, of another program or of a newer version is named on\n"
+    "  the standard error and skipped; status 2 if a file was skipped (the others are\n"
+    "  written).\n"};
+
 // New subcommands are added to this table.
 constexpr std::array ListeCommandes{
     Commande{"formes",
@@ -302,6 +334,13 @@ constexpr std::array ListeCommandes{
               "shows a learner's progress: answers per day, skills, errors"},
              AideProgres,
              CommandeProgres},
+    Commande{"classe",
+             {"FICHIER... [--csv] [--pdf FICHIER] [--papier a4|lettre]",
+              "FILE... [--csv] [--pdf FILE] [--papier a4|lettre]"},
+             {"bilan d'une classe, lu dans les fichiers de progrès des élèves",
+              "a class's results, read from the learners' progress files"},
+             AideClasse,
+             CommandeClasse},
     Commande{"revision",
              {"[--profil NOM] [--nombre N] [--erreurs] [options de sélection]",
               "[--profil NAME] [--nombre N] [--erreurs] [selection options]"},
@@ -393,16 +432,17 @@ constexpr Bilingue AideDebut{
 
 constexpr Bilingue AideStatut{
     "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
-    "refusé ou n'a aucune des voix demandées (les autres sont écrits), 1 si un fichier\n"
-    "de données manque ou est illisible ou si un fichier ou la sortie ne peut être écrit,\n"
-    "64 si la ligne de commande est incorrecte. Un lecteur qui ferme la sortie\n"
-    "(« | head ») arrête le programme sans message, comme les autres commandes.\n",
+    "refusé ou n'a aucune des voix demandées (les autres sont écrits) ou si classe a passé\n"
+    "un fichier de progrès illisible, 1 si un fichier de données manque ou est illisible\n"
+    "ou si un fichier ou la sortie ne peut être écrit, 64 si la ligne de commande est\n"
+    "incorrecte. Un lecteur qui ferme la sortie (« | head ») arrête le programme sans\n"
+    "message, comme les autres commandes.\n",
 
     "\nExit status: 0 if every verb was conjugated, 2 if a verb was refused or has none of\n"
-    "the voices asked for (the others are written), 1 if a data file is missing or\n"
-    "unreadable or if a file or the output cannot be written, 64 if the command line is\n"
-    "wrong. A reader that closes the output (\"| head\") stops the program without a\n"
-    "message, as other commands do.\n"};
+    "the voices asked for (the others are written) or if classe skipped an unreadable\n"
+    "progress file, 1 if a data file is missing or unreadable or if a file or the output\n"
+    "cannot be written, 64 if the command line is wrong. A reader that closes the output\n"
+    "(\"| head\") stops the program without a message, as other commands do.\n"};
 
 }  // namespace
 

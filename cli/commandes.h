@@ -13,7 +13,9 @@ inline constexpr int StatutSucces = 0;
 inline constexpr int StatutErreurDonnees = 1;  // a data file or the progress database is unusable
 inline constexpr int StatutVerbeRefuse = 2;    // at least one verb could not be conjugated
 inline constexpr int StatutProfil = 2;         // a profile that does not exist, or a change refused
-inline constexpr int StatutUsage = 64;         // the command line is wrong
+inline constexpr int StatutFichiersIgnores = 2;  // a learner's file was skipped (the others
+                                                 // are reported)
+inline constexpr int StatutUsage = 64;           // the command line is wrong
 
 using FonctionCommande = int (*)(const std::vector<std::string>& arguments);
 
@@ -36,6 +38,7 @@ int CommandeTableau(const std::vector<std::string>& arguments);
 int CommandeExercices(const std::vector<std::string>& arguments);
 int CommandeProfils(const std::vector<std::string>& arguments);
 int CommandeProgres(const std::vector<std::string>& arguments);
+int CommandeClasse(const std::vector<std::string>& arguments);
 int CommandeRevision(const std::vector<std::string>& arguments);
 int CommandeCorriger(const std::vector<std::string>& arguments);
 int CommandeDire(const std::vector<std::string>& arguments);

@@ -22,6 +22,7 @@ PapierDemande Papier(const DemandePdf& demande) {
 struct ModulePdf {
     FonctionFeuillePdf feuille = nullptr;
     FonctionTableauPdf tableau = nullptr;
+    FonctionClassePdf classe = nullptr;
 };
 
 void* ChargerModule() {
@@ -49,8 +50,10 @@ const ModulePdf& Module() {
             reinterpret_cast<FonctionFeuillePdf>(platform::ModuleFunction(charge, NomFeuillePdf));
         m.tableau =
             reinterpret_cast<FonctionTableauPdf>(platform::ModuleFunction(charge, NomTableauPdf));
+        m.classe =
+            reinterpret_cast<FonctionClassePdf>(platform::ModuleFunction(charge, NomClassePdf));
         if (version == nullptr || version() != VersionModulePdf || m.feuille == nullptr ||
-            m.tableau == nullptr)
+            m.tableau == nullptr || m.classe == nullptr)
             throw ErreurDonnees("le module PDF « " CONJER_MODULE_PDF
                                 " » n'est pas celui de ce conjer-cli");
         return m;
@@ -98,6 +101,12 @@ std::string FeuilleEnPdf(const DemandePdf& demande, const FeuilleExercices& feui
 std::string TableauEnPdf(const DemandePdf& demande, const Tableau& tableau) {
     std::string pdf, erreur;
     const bool reussi = Module().tableau(tableau, Papier(demande), pdf, erreur);
+    return Resultat(reussi, std::move(pdf), erreur);
+}
+
+std::string ClasseEnPdf(const DemandePdf& demande, const RapportClasse& rapport) {
+    std::string pdf, erreur;
+    const bool reussi = Module().classe(rapport, Papier(demande), pdf, erreur);
     return Resultat(reussi, std::move(pdf), erreur);
 }
 

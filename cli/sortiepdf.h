@@ -10,6 +10,7 @@
 
 #include "arguments.h"
 #include "drill/feuille.h"
+#include "learning/classe.h"
 #include "table/tableau.h"
 
 struct DemandePdf {
@@ -30,6 +31,7 @@ std::chrono::year_month_day DateDuJour();
 // the first call (ErreurDonnees when it cannot be).
 std::string FeuilleEnPdf(const DemandePdf& demande, const FeuilleExercices& feuille);
 std::string TableauEnPdf(const DemandePdf& demande, const Tableau& tableau);
+std::string ClasseEnPdf(const DemandePdf& demande, const RapportClasse& rapport);
 
 // Writes the PDF alone through the program's writer. Throws ErreurEcriture.
 void EcrirePdf(const std::filesystem::path& fichier, std::string_view octets);

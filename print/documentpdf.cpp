@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QPdfWriter>
 
+#include "dessinclasse.h"
 #include "dessinfeuille.h"
 #include "dessintableau.h"
 #include "mise_en_page.h"
@@ -35,4 +36,9 @@ std::string FeuillePdf(const FeuilleExercices& feuille, Papier papier) {
 std::string TableauPdf(const Tableau& tableau, Papier papier) {
     return Pdf(tableau.titre, papier,
                [&](QPagedPaintDevice& appareil) { DessinerTableau(tableau, appareil); });
+}
+
+std::string ClassePdf(const RapportClasse& rapport, Papier papier) {
+    return Pdf(rapport.titre, papier,
+               [&](QPagedPaintDevice& appareil) { DessinerClasse(rapport, appareil); });
 }

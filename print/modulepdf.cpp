@@ -51,7 +51,13 @@ CONJER_EXPORTE bool conjer_tableau_pdf(const Tableau& tableau, PapierDemande pap
     return Rendre(tableau, papier, pdf, erreur, TableauPdf);
 }
 
+CONJER_EXPORTE bool conjer_classe_pdf(const RapportClasse& rapport, PapierDemande papier,
+                                      std::string& pdf, std::string& erreur) {
+    return Rendre(rapport, papier, pdf, erreur, ClassePdf);
+}
+
 // Each entry point has the type the program calls it through.
 static_assert(std::is_same_v<decltype(&conjer_feuille_pdf), FonctionFeuillePdf>);
 static_assert(std::is_same_v<decltype(&conjer_tableau_pdf), FonctionTableauPdf>);
+static_assert(std::is_same_v<decltype(&conjer_classe_pdf), FonctionClassePdf>);
 static_assert(std::is_same_v<decltype(&conjer_version_pdf), FonctionVersionPdf>);

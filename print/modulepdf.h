@@ -6,10 +6,11 @@
 #include <string>
 
 #include "drill/feuille.h"
+#include "learning/classe.h"
 #include "table/tableau.h"
 
 // The version of these entry points: the program refuses a module of another version.
-inline constexpr int VersionModulePdf = 2;
+inline constexpr int VersionModulePdf = 3;
 
 // The paper asked for: the locale's (A4, or US Letter where it measures in inches), A4 or Letter.
 enum class PapierDemande { DuLieu = 0, A4 = 1, Lettre = 2 };
@@ -21,6 +22,10 @@ using FonctionFeuillePdf = bool (*)(const FeuilleExercices& feuille, PapierDeman
 using FonctionTableauPdf = bool (*)(const Tableau& tableau, PapierDemande papier, std::string& pdf,
                                     std::string& erreur);
 
+using FonctionClassePdf = bool (*)(const RapportClasse& rapport, PapierDemande papier,
+                                   std::string& pdf, std::string& erreur);
+
 inline constexpr const char* NomVersionPdf = "conjer_version_pdf";
 inline constexpr const char* NomFeuillePdf = "conjer_feuille_pdf";
 inline constexpr const char* NomTableauPdf = "conjer_tableau_pdf";
+inline constexpr const char* NomClassePdf = "conjer_classe_pdf";

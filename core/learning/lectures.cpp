@@ -5,6 +5,7 @@
 #include <map>
 #include <tuple>
 
+#include "learning/magasin.h"
 #include "learning/progression.h"
 #include "learning/sqlite.h"
 #include "vocabulary/conversions.h"
@@ -75,7 +76,9 @@ std::vector<EtatCompetence> Progression::Competences(std::int64_t profil) const 
         std::vector<EtatCompetence> etats;
         Requete r(*db_,
                   "SELECT sorte, voix, temps, compose, forme, stabilite, difficulte, derniere, "
-                  "echeance, reponses, justes, derniere_juste FROM competences WHERE profil = ?1");
+                  "echeance, reponses, justes, " +
+                      std::string(ColonneDerniereJuste(version_)) +
+                      " FROM competences WHERE profil = ?1");
         r.Lier(1, profil);
         while (r.Ligne()) {
             if (!Entre(r.Entier(0), 1, 1000) || !SorteConnue(static_cast<int>(r.Entier(0))) ||
@@ -238,6 +241,18 @@ Assiduite Progression::AssiduiteDe(std::int64_t profil, Instant maintenant) cons
             }
         assiduite.serie = SerieDeJours(std::move(jours), *aujourdhui);
         return assiduite;
+    } catch (const ErreurSqlite& e) {
+        Echec("ne peut pas être lue", e);
+    }
+}
+
+int Progression::JoursDePratique(std::int64_t profil) const {
+    try {
+        Requete r(*db_,
+                  "SELECT COUNT(DISTINCT date(moment, 'unixepoch', 'localtime')) FROM reponses "
+                  "WHERE profil = ?1");
+        r.Lier(1, profil);
+        return r.Ligne() ? static_cast<int>(r.Entier(0)) : 0;
     } catch (const ErreurSqlite& e) {
         Echec("ne peut pas être lue", e);
     }

@@ -70,6 +70,14 @@ UPDATE competences SET derniere_juste = (
 )sql",
 };
 
+// The value that the second migration gives the column, for reading an older file as it is.
+constexpr std::string_view DerniereJusteCalculee = R"sql((
+    SELECT r.juste AND NOT r.indice FROM reponses r
+    WHERE r.profil = competences.profil AND r.moment = competences.derniere
+      AND r.voix = competences.voix AND r.temps = competences.temps
+      AND r.compose = competences.compose AND r.forme = competences.forme
+    ORDER BY r.id DESC LIMIT 1))sql";
+
 constexpr std::string_view Endommagee =
     "est endommagée : les progrès ne sont pas enregistrés, et le fichier est laissé tel quel.";
 
@@ -194,6 +202,24 @@ std::unique_ptr<Connexion> OuvrirBase(const fs::path& fichier, bool lectureSeule
                         "est en lecture seule : les progrès ne peuvent pas être enregistrés, et le "
                         "fichier est laissé tel quel."));
     return db;
+}
+
+std::unique_ptr<Connexion> OuvrirBaseSansEcrire(const fs::path& fichier) {
+    using Ouverture = Connexion::Ouverture;
+    std::error_code absent;
+    const bool journal = fs::exists(fs::path(fichier) += "-wal", absent);
+    try {
+        if (!journal) return Preparee(std::make_unique<Connexion>(fichier, Ouverture::Immuable));
+        auto db = Preparee(std::make_unique<Connexion>(fichier, Ouverture::Lecture));
+        db->Executer("SELECT COUNT(*) FROM sqlite_master");
+        return db;
+    } catch (const ErreurSqlite& e) {
+        Echec(fichier, "ne peut pas être ouverte", e);
+    }
+}
+
+std::string_view ColonneDerniereJuste(int version) {
+    return version >= 2 ? "derniere_juste" : DerniereJusteCalculee;
 }
 
 int VersionDeLaBase(Connexion& db, const fs::path& fichier) {

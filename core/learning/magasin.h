@@ -26,10 +26,20 @@ void GarderFichier(const std::filesystem::path& fichier, bool creer);
 // included, and reads a file the process may not write. Throws ErreurProgres.
 std::unique_ptr<Connexion> OuvrirBase(const std::filesystem::path& fichier, bool lectureSeule);
 
+// Opens the checked file for reading only, as SQLite's read-only mode does, and leaves the file
+// and its folder as they were: no WAL files are made beside it. A file without a WAL journal
+// beside it is read as an unchanging file (no writer has it open); one with a journal is read
+// with it. Throws ErreurProgres.
+std::unique_ptr<Connexion> OuvrirBaseSansEcrire(const std::filesystem::path& fichier);
+
 // The schema version of an undamaged database of this program (0 for an empty one). Throws
 // ErreurProgres for a damaged file, another program's database, a version below 0 (damaged)
 // or above the current one (a later program).
 int VersionDeLaBase(Connexion& db, const std::filesystem::path& fichier);
+
+// The SQL expression of a skill's "derniere_juste" column for a database of `version`, read
+// without migrating it: the column itself, or for an older file what its migration computes.
+std::string_view ColonneDerniereJuste(int version);
 
 // Turns on WAL, so that the window and conjer-cli may write at the same time, and brings the
 // schema from `version` (as VersionDeLaBase read it) to the current one in one transaction.

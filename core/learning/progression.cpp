@@ -7,6 +7,7 @@
 #include "learning/magasin.h"
 #include "learning/sqlite.h"
 #include "platform/system.h"
+#include "text/causes.h"
 #include "vocabulary/conversions.h"
 
 namespace fs = std::filesystem;
@@ -73,6 +74,10 @@ void Progression::Echec(std::string_view action, const std::exception& e) const 
 Progression::Progression(fs::path fichier, ReglagesApprentissage reglages, AccesProgres acces)
     : fichier_(std::move(fichier)), reglages_(reglages), acces_(acces) {
     if (fichier_.empty()) throw ErreurProgres(PourquoiSansChemin());
+    if (acces_ == AccesProgres::Consultation) {
+        Consulter();
+        return;
+    }
     if (acces_ == AccesProgres::Lecture) {
         // A view writes nothing to a record that exists at the current version; one that does
         // not exist yet, or has an older schema, is first made so, as for writing.
@@ -93,8 +98,25 @@ void Progression::Ouvrir(AccesProgres acces) {
     const bool lecture = acces == AccesProgres::Lecture;
     GarderFichier(fichier_, !lecture);
     db_ = OuvrirBase(fichier_, lecture);
-    const int version = VersionDeLaBase(*db_, fichier_);
-    if (!lecture) MigrerBase(*db_, fichier_, version);
+    version_ = VersionDeLaBase(*db_, fichier_);
+    if (!lecture) {
+        MigrerBase(*db_, fichier_, version_);
+        version_ = VersionActuelle();
+    }
+}
+
+void Progression::Consulter() {
+    GarderFichier(fichier_, false);
+    std::error_code e;
+    if (!fs::exists(fichier_, e))
+        throw ErreurProgres(MessageBase(
+            fichier_,
+            "est inaccessible : " +
+                CauseEnFrancais(std::make_error_code(std::errc::no_such_file_or_directory)) + "."));
+    db_ = OuvrirBaseSansEcrire(fichier_);
+    version_ = VersionDeLaBase(*db_, fichier_);
+    if (version_ == 0)
+        throw ErreurProgres(MessageBase(fichier_, "est vide : aucun profil n'y est enregistré."));
 }
 
 Progression::~Progression() = default;

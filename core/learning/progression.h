@@ -53,8 +53,10 @@ class ErreurNomProfil : public ErreurProgres {
     using ErreurProgres::ErreurProgres;
 };
 
-// Whether the record is opened to write answers and profiles, or only to be viewed.
-enum class AccesProgres { Ecriture, Lecture };
+// Whether the record is opened to write answers and profiles, only to be viewed, or only to be
+// consulted as someone else's file (a class report reads the learners' files): never created,
+// migrated nor written, its folder left as it was, an older schema read as it is.
+enum class AccesProgres { Ecriture, Lecture, Consultation };
 
 // The bytes of a given answer kept in the record; a longer answer (wrong, since no conjugated
 // form is that long) is cut at the last whole character before the bound.
@@ -151,7 +153,9 @@ class Progression {
     // ErreurProgres when the file cannot be opened, is not a database of this program, is
     // damaged (a schema version below 0 included), was written by a later version, or is
     // read-only and opened for writing. Opened for reading, it is never written once it exists
-    // at the current version; its writes then fail with ErreurProgres.
+    // at the current version; its writes then fail with ErreurProgres. Opened for consultation,
+    // a missing file, an empty database or one of a later version is an ErreurProgres, and the
+    // file is never written.
     explicit Progression(std::filesystem::path fichier = CheminParDefaut(),
                          ReglagesApprentissage reglages = {},
                          AccesProgres acces = AccesProgres::Ecriture);
@@ -161,7 +165,7 @@ class Progression {
 
     const std::filesystem::path& Fichier() const { return fichier_; }
     const ReglagesApprentissage& Reglages() const { return reglages_; }
-    bool LectureSeule() const { return acces_ == AccesProgres::Lecture; }
+    bool LectureSeule() const { return acces_ != AccesProgres::Ecriture; }
 
     // --- Profiles: names are normalised as learning/nomprofil.h says; a name refused there is
     // an ErreurNomProfil, a name in use an ErreurProgres (their messages say why). ----------
@@ -211,15 +215,19 @@ class Progression {
     // The learner's days in a row with answers up to `maintenant`, and the answers of its local
     // day (learning/assiduite.h).
     Assiduite AssiduiteDe(std::int64_t profil, Instant maintenant) const;
+    // The local days on which the learner answered at least once.
+    int JoursDePratique(std::int64_t profil) const;
 
   private:
     [[noreturn]] void Echec(std::string_view action, const std::exception& e) const;
     void Ouvrir(AccesProgres acces);
+    void Consulter();
     void MettreAJourCompetence(std::int64_t profil, const ReponseDonnee& reponse);
 
     std::filesystem::path fichier_;
     ReglagesApprentissage reglages_;
     AccesProgres acces_ = AccesProgres::Ecriture;
+    int version_ = 0;  // the schema version of the open database
     std::unique_ptr<Connexion> db_;
 };
 

@@ -12,7 +12,10 @@ std::string ChampCsv(std::string_view texte) {
     return champ + '"';
 }
 
-std::string LigneCsv(std::initializer_list<std::string_view> champs) {
+namespace {
+
+template <typename Champs>
+std::string Joindre(const Champs& champs) {
     std::string ligne;
     bool premier = true;
     for (const std::string_view champ : champs) {
@@ -22,3 +25,9 @@ std::string LigneCsv(std::initializer_list<std::string_view> champs) {
     }
     return ligne + "\r\n";
 }
+
+}  // namespace
+
+std::string LigneCsv(std::initializer_list<std::string_view> champs) { return Joindre(champs); }
+
+std::string LigneCsv(const std::vector<std::string>& champs) { return Joindre(champs); }

@@ -16,7 +16,7 @@ const std::vector<std::string> Anglais{"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "
 const std::vector<std::string> Francais{"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=fr_FR.UTF-8"};
 
 const std::vector<std::string> NomsCommandes{"formes",  "tableau",  "exercices", "profils",
-                                             "progres", "revision", "corriger"};
+                                             "progres", "revision", "corriger",  "classe"};
 
 // Words of the French help that only an untranslated text would show in English.
 const std::vector<std::string> MotsFrancais{
