@@ -39,6 +39,11 @@ void TfBilanExercice::changeEvent(QEvent* evenement) {
     }
 }
 
+void TfBilanExercice::showEvent(QShowEvent* evenement) {
+    QDialog::showEvent(evenement);
+    ui->twFautes->resizeRowsToContents();
+}
+
 void TfBilanExercice::Afficher() {
     const int fausses = bilan_.questions - bilan_.justes;
     ui->laScore->setText(tr("Questions : %1 — Correct : %2 — Faux : %3 — Réussite : %4")

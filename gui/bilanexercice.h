@@ -25,6 +25,8 @@ class TfBilanExercice : public QDialog {
 
   protected:
     void changeEvent(QEvent* evenement) override;
+    // The rows take the height of their wrapped rules once the columns have their widths.
+    void showEvent(QShowEvent* evenement) override;
 
   private:
     void Afficher();

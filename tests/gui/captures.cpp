@@ -1,14 +1,11 @@
 // The screenshots of the README, taken from the real windows: the conjugation table of a verb,
 // a drill question answered, in French and in English, a wrong answer with its diagnosis, and
-// the progress window over a year of practice, the first start with the menu of ready-made
-// drills open, and the summary at the end of a drill. Run by scripts/screenshots.sh, which gives
+// the progress window over a year of practice, the first start, and the summary at the end of a
+// drill. Run by scripts/screenshots.sh, which gives
 // the folder to write to in CONJER_CAPTURES; not one of the tests. On a screen scaled by two
 // (QT_SCALE_FACTOR=2), only the drill, as "exercice_x2.png".
 #include <QDir>
 #include <QLineEdit>
-#include <QMenu>
-#include <QMenuBar>
-#include <QPainter>
 #include <chrono>
 
 #include "conj.h"
@@ -113,23 +110,10 @@ class Captures : public QObject {
         Enregistrer(&fConjER(), "diagnostic.png");
     }
 
-    // The first start: the line that says how to begin, the menu of ready-made drills open.
+    // The first start: the line that says how to begin, beside the menu of ready-made drills.
     void accueil() {
         if (Echelle2()) QSKIP("the first start at scale 1 only");
-        auto* menu = fConjER().findChild<QMenu*>(QStringLiteral("mPreselections"));
-        QVERIFY(menu != nullptr);
-        QMenuBar* barre = fConjER().menuBar();
-        const QRect titre = barre->actionGeometry(menu->menuAction());
-        menu->popup(barre->mapToGlobal(titre.bottomLeft()));
-        QVERIFY(QTest::qWaitForWindowExposed(menu));
-        QImage image = fConjER().grab().toImage();
-        QPainter peintre(&image);
-        peintre.drawPixmap(fConjER().mapFromGlobal(menu->geometry().topLeft()), menu->grab());
-        peintre.end();
-        menu->hide();
-        const QDir dossier(qEnvironmentVariable("CONJER_CAPTURES", QStringLiteral("docs")));
-        QVERIFY(image.save(dossier.filePath(QStringLiteral("accueil.png"))));
-        qInfo("%s", qPrintable(dossier.filePath(QStringLiteral("accueil.png"))));
+        Enregistrer(&fConjER(), "accueil.png");
     }
 
     // The summary of a drill of five questions at the present, two of them missed.
