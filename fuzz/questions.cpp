@@ -114,6 +114,7 @@ void VerifierQuestion(const QuestionTiree& q, const ContexteExercice& ctx) {
     VERIFIER(MoodSelectionne(mode, s));
     VERIFIER(f.temps.compound() ? s.selTComp : s.selTSimp);
     VERIFIER(!IsUnnamed(f.temps));
+    VERIFIER(s.temps.Retient(f.temps));
     VERIFIER(f.genre == Gender::Masculine ? s.selMasc : s.selFem);
     VERIFIER(s.FormeCochee(f.forme) && FormeExiste(f.forme, f.temps));
     // The combinations the engine answers "n/a" by construction are never drawn.

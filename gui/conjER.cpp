@@ -1,6 +1,7 @@
 #include "conjER.h"
 
 #include <QActionGroup>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QInputDialog>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "apparence.h"
 #include "data/donneesdemarrage.h"
@@ -127,6 +129,19 @@ void TfConjER::ConnecterMenus() {
                                 {ui->mHelpConjER, &TfConjER::mHelpConjERClick},
                                 {ui->mHelpHelp, &TfConjER::mHelpHelpClick},
                                 {ui->mHelpAbout, &TfConjER::mHelpAboutClick}});
+    const std::array<std::pair<QAction*, Preselection>, ToutesLesPreselections.size()>
+        preselections{{
+            {ui->acPresent, Preselection::Present},
+            {ui->acPasseCompose, Preselection::PasseCompose},
+            {ui->acImparfait, Preselection::Imparfait},
+            {ui->acFuturSimple, Preselection::FuturSimple},
+            {ui->acPrimaire, Preselection::Primaire},
+            {ui->acCollege, Preselection::College},
+            {ui->acTout, Preselection::Tout},
+        }};
+    for (const auto& [action, preselection] : preselections)
+        connect(action, &QAction::triggered, this,
+                Protege([this, p = preselection] { DemarrerPreselection(p); }));
     for (const ChoixLangue choix :
          {ChoixLangue::Systeme, ChoixLangue::Francais, ChoixLangue::Anglais})
         connect(ActionDuChoix(choix), &QAction::triggered, this,
@@ -223,14 +238,26 @@ void TfConjER::Retraduire() {
     MettreAJourParole();
 }
 
-void TfConjER::FormActivate() { ReinitialiserExercice(); }
+void TfConjER::FormActivate() {
+    if (std::exchange(garderAuRetour_, false)) return;
+    ReinitialiserExercice();
+}
+
+void TfConjER::GarderAuRetour() {
+    // As window managers do, the window below a closed dialog takes the activation back; platforms
+    // without one (offscreen) leave it to no window.
+    if (QApplication::activeWindow() == nullptr) activateWindow();
+    if (!isActiveWindow()) garderAuRetour_ = true;
+}
 
 void TfConjER::ReinitialiserExercice() {
+    garderAuRetour_ = false;
     parcours_ = Parcours{};
     ui->laExercice->setText(modeQuestions_ == ModeQuestions::Entendues ? tr("Dictée")
                                                                        : tr("Exercice"));
     ui->edExercise->clear();
     ui->edAnswer->clear();
+    ui->edAnswer->setEnabled(false);
     ui->edEvaluation->clear();
     ui->laDiagnostic->clear();
     diagnostique_.reset();

@@ -18,6 +18,7 @@
 #include "data/verbe.h"
 #include "donneesprogramme.h"
 #include "drill/aleatoire.h"
+#include "drill/preselections.h"
 #include "drill/reussite.h"
 #include "drill/seance.h"
 #include "drill/selection.h"
@@ -140,6 +141,14 @@ class TfConjER : public QMainWindow {
     QString TitreExercice() const;
     QString TexteNumeroExercice() const;
     void mConjERClick();
+    // A ready-made selection of tenses (menu "Exercices prêts"): sets the drill's moods and
+    // tenses and asks its first question.
+    void DemarrerPreselection(Preselection preselection);
+    // The questions the course just ended counted wrong, asked again in a new course.
+    void ReprendreFautes();
+    // A course just started while another window still has the activation: the main window's
+    // coming back must not end it.
+    void GarderAuRetour();
     // Starts a dictation of the selection in force: each form heard, not read.
     void mConjDicteeClick();
     void mConjFileClick();
@@ -231,4 +240,6 @@ class TfConjER : public QMainWindow {
     GestionProfils* profils_ = nullptr;
     QLabel* laAssiduite_ = nullptr;
     bool fermetureConfirmee_ = false;
+    // The next activation of the main window leaves the course under way alone.
+    bool garderAuRetour_ = false;
 };

@@ -1,4 +1,5 @@
 // Drill handlers of the main window: starting a drill, questions, answers, score, drill files.
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
@@ -7,6 +8,7 @@
 #include <limits>
 #include <optional>
 
+#include "bilanexercice.h"
 #include "choixfichierexercices.h"
 #include "choiximpression.h"
 #include "conjER.h"
@@ -18,6 +20,7 @@
 #include "drill/teintes.h"
 #include "impression.h"
 #include "langue.h"
+#include "learning/bilanparcours.h"
 #include "messagedlg.h"
 #include "papier.h"
 #include "parole.h"
@@ -124,6 +127,23 @@ void TfConjER::mConjERClick() {
     ReinitialiserExercice();
 }
 
+void TfConjER::DemarrerPreselection(Preselection preselection) {
+    if (!ConfirmerAbandon()) return;
+    selection_.reglages = ReglagesDeLaPreselection(preselection, selection_.reglages);
+    modeQuestions_ = ModeQuestions::Lues;
+    typeChoisi_ = true;
+    ui->stTitle->setText(TitreExercice());
+    ReinitialiserExercice();
+    PoserQuestionSuivante();
+    if (parcours_.Question() != nullptr) GarderAuRetour();
+}
+
+void TfConjER::ReprendreFautes() {
+    Commencer(parcours_.ReprendreFautes(profils_->NouvelEnregistreur()));
+    PoserQuestionSuivante();
+    GarderAuRetour();
+}
+
 void TfConjER::mConjDicteeClick() {
     modeQuestions_ = ModeQuestions::Entendues;
     ReinitialiserExercice();
@@ -164,8 +184,10 @@ void TfConjER::PoserQuestionSuivante() {
 
     verbeCourant_ = question->verbe;
     SignalerProblemesModeles();
+    ui->laConsigne->hide();
     ui->edExercise->setText(Texte(parcours_.TexteAffiche()));
     ui->edAnswer->clear();
+    ui->edAnswer->setEnabled(true);
     ui->edEvaluation->clear();
     ui->edEvaluation->setPalette(QPalette());
     ui->laDiagnostic->clear();
@@ -296,9 +318,19 @@ void TfConjER::FinExercice() {
     ui->btQuestion->setEnabled(false);
     ui->btAnswer->setEnabled(false);
     ui->btIndice->setEnabled(false);
-    MessageDlg(tr("Exercice terminé"),
-               tr("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."),
-               TypeMessage::Information, this);
+    ui->edAnswer->setEnabled(false);
+    const BilanParcours bilan = BilanDuParcours(parcours_);
+    if (bilan.questions == 0) {
+        MessageDlg(tr("Exercice terminé"),
+                   tr("Utilisez le menu \"Conjugaison\" pour en démarrer un autre."),
+                   TypeMessage::Information, this);
+        return;
+    }
+    TfBilanExercice dialogue(bilan, ui->edSuccess->text(), this);
+    if (dialogue.exec() == TfBilanExercice::Revoir)
+        ReprendreFautes();
+    else if (QApplication::activeWindow() == nullptr)
+        activateWindow();
 }
 
 void TfConjER::mConjFileClick() {

@@ -83,6 +83,7 @@ ReglagesExercice TfSelectEx::ReglagesCoches(ReglagesExercice r) const {
     r.selFNeg = ui->cbFNeg->isChecked();
     r.selFInt = ui->cbFInt->isChecked();
     r.selFIntNeg = ui->cbFIntNeg->isChecked();
+    r.temps = TempsRetenus{};  // the boxes name no tense alone
     return r;
 }
 

@@ -330,7 +330,102 @@
     </message>
 </context>
 <context>
+    <name>TfBilanExercice</name>
+    <message>
+        <source>Exercice terminé</source>
+        <translation>Exercise finished</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>Réponse attendue</source>
+        <translation>Expected answer</translation>
+    </message>
+    <message>
+        <source>Votre réponse</source>
+        <translation>Your answer</translation>
+    </message>
+    <message>
+        <source>Règle</source>
+        <translation>Rule</translation>
+    </message>
+    <message>
+        <source>Utilisez le menu &quot;Conjugaison&quot; pour en démarrer un autre.</source>
+        <translation>Use the &quot;Conjugation&quot; menu to start another one.</translation>
+    </message>
+    <message>
+        <source>&amp;Revoir ces erreurs maintenant</source>
+        <translation>&amp;Ask these mistakes again now</translation>
+    </message>
+    <message>
+        <source>&amp;Fermer</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Questions : %1 — Correct : %2 — Faux : %3 — Réussite : %4</source>
+        <translation>Questions: %1 — Correct: %2 — Wrong: %3 — Success: %4</translation>
+    </message>
+    <message>
+        <source>Aucune faute : toutes les réponses sont justes.</source>
+        <translation>No mistake: every answer is right.</translation>
+    </message>
+    <message>
+        <source>Les questions à revoir, avec la règle de chaque faute :</source>
+        <translation>The questions to go over, with the rule of each mistake:</translation>
+    </message>
+    <message>
+        <source>Question laissée sans réponse.</source>
+        <translation>Question left without an answer.</translation>
+    </message>
+    <message>
+        <source>Réponse donnée après l&apos;indice : elle compte comme fausse.</source>
+        <translation>Answer given after the hint: it counts as wrong.</translation>
+    </message>
+    <message>
+        <source>(aucune)</source>
+        <translation>(none)</translation>
+    </message>
+</context>
+<context>
     <name>TfConjER</name>
+    <message>
+        <source>Pour commencer, choisissez un exercice du menu « Exercices prêts », ou cliquez sur « Question » pour un exercice sur tous les verbes en -er.</source>
+        <translation>To begin, choose an exercise of the &quot;Ready-made exercises&quot; menu, or click &quot;Question&quot; for an exercise on all the -er verbs.</translation>
+    </message>
+    <message>
+        <source>E&amp;xercices prêts</source>
+        <translation>Read&amp;y-made exercises</translation>
+    </message>
+    <message>
+        <source>&amp;Présent</source>
+        <translation>&amp;Present</translation>
+    </message>
+    <message>
+        <source>Passé &amp;composé</source>
+        <translation>P&amp;erfect</translation>
+    </message>
+    <message>
+        <source>&amp;Imparfait</source>
+        <translation>&amp;Imperfect</translation>
+    </message>
+    <message>
+        <source>&amp;Futur simple</source>
+        <translation>Simple &amp;future</translation>
+    </message>
+    <message>
+        <source>Les temps de l&apos;école pri&amp;maire (présent, imparfait, futur simple, passé composé)</source>
+        <translation>The tenses of pri&amp;mary school (present, imperfect, simple future, perfect)</translation>
+    </message>
+    <message>
+        <source>Les temps du co&amp;llège (avec le passé simple, le plus-que-parfait, le conditionnel présent et le subjonctif présent)</source>
+        <translation>The tenses of &amp;secondary school (adding the past historic, pluperfect, present conditional and present subjunctive)</translation>
+    </message>
+    <message>
+        <source>&amp;Tous les modes et tous les temps</source>
+        <translation>&amp;All moods and tenses</translation>
+    </message>
     <message>
         <source>Fichier enregistré dans le dossier « %1 » :</source>
         <translation>File saved in the folder &quot;%1&quot;:</translation>

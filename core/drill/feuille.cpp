@@ -55,27 +55,53 @@ std::string LigneVerbes(const VerbesExercice& v, bool pourEleves) {
     return Ligne("Verbes", Enumerer(sortes, "\u00a0; ", "\u00a0; "));
 }
 
-void Ajouter(std::vector<std::string_view>& liste, std::initializer_list<std::string_view> ajouts) {
-    liste.insert(liste.end(), ajouts);
-}
+// The tenses as a pupil names them, in the order a sheet lists them.
+struct TempsNomme {
+    Tense temps;
+    std::string_view nom;
+    bool (*choisi)(const ReglagesExercice&);
+};
+
+constexpr Tense Simple(SimpleTense t) { return {t, TenseKind::Simple}; }
+constexpr Tense Compose(SimpleTense t) { return {t, TenseKind::Compound}; }
+constexpr bool IndSimple(const ReglagesExercice& r) { return r.selInd && r.selTSimp; }
+constexpr bool IndCompose(const ReglagesExercice& r) { return r.selInd && r.selTComp; }
+constexpr bool SubjSimple(const ReglagesExercice& r) { return r.selSubj && r.selTSimp; }
+constexpr bool SubjCompose(const ReglagesExercice& r) { return r.selSubj && r.selTComp; }
+constexpr bool AutresSimple(const ReglagesExercice& r) { return r.selMOthers && r.selTSimp; }
+constexpr bool AutresCompose(const ReglagesExercice& r) { return r.selMOthers && r.selTComp; }
+
+constexpr std::array<TempsNomme, 22> TempsNommes{{
+    {Simple(SimpleTense::IndicativePresent), "présent", IndSimple},
+    {Simple(SimpleTense::IndicativeImperfect), "imparfait", IndSimple},
+    {Simple(SimpleTense::IndicativePastHistoric), "passé simple", IndSimple},
+    {Simple(SimpleTense::IndicativeFuture), "futur simple", IndSimple},
+    {Simple(SimpleTense::IndicativeConditional), "conditionnel présent", IndSimple},
+    {Compose(SimpleTense::IndicativePresent), "passé composé", IndCompose},
+    {Compose(SimpleTense::IndicativeImperfect), "plus-que-parfait", IndCompose},
+    {Compose(SimpleTense::IndicativePastHistoric), "passé antérieur", IndCompose},
+    {Compose(SimpleTense::IndicativeFuture), "futur antérieur", IndCompose},
+    {Compose(SimpleTense::IndicativeConditional), "conditionnel passé", IndCompose},
+    {Simple(SimpleTense::SubjunctivePresent), "subjonctif présent", SubjSimple},
+    {Simple(SimpleTense::SubjunctiveImperfect), "subjonctif imparfait", SubjSimple},
+    {Compose(SimpleTense::SubjunctivePresent), "subjonctif passé", SubjCompose},
+    {Compose(SimpleTense::SubjunctiveImperfect), "subjonctif plus-que-parfait", SubjCompose},
+    {Simple(SimpleTense::InfinitivePresent), "infinitif présent", AutresSimple},
+    {Simple(SimpleTense::ParticiplePresent), "participe présent", AutresSimple},
+    {Simple(SimpleTense::ParticiplePast), "participe passé", AutresSimple},
+    {Simple(SimpleTense::ImperativePresent), "impératif présent", AutresSimple},
+    {Compose(SimpleTense::InfinitivePresent), "infinitif passé", AutresCompose},
+    {Compose(SimpleTense::ParticiplePresent), "participe passé composé", AutresCompose},
+    {Compose(SimpleTense::ImperativePresent), "impératif passé", AutresCompose},
+    // The second compound participle names no tense: never listed.
+    {Compose(SimpleTense::ParticiplePast), "", [](const ReglagesExercice&) { return false; }},
+}};
 
 // The tenses a drill with these settings asks, as a pupil names them.
 std::vector<std::string_view> TempsDemandes(const ReglagesExercice& r) {
     std::vector<std::string_view> temps;
-    if (r.selInd && r.selTSimp)
-        Ajouter(temps,
-                {"présent", "imparfait", "passé simple", "futur simple", "conditionnel présent"});
-    if (r.selInd && r.selTComp)
-        Ajouter(temps, {"passé composé", "plus-que-parfait", "passé antérieur", "futur antérieur",
-                        "conditionnel passé"});
-    if (r.selSubj && r.selTSimp) Ajouter(temps, {"subjonctif présent", "subjonctif imparfait"});
-    if (r.selSubj && r.selTComp)
-        Ajouter(temps, {"subjonctif passé", "subjonctif plus-que-parfait"});
-    if (r.selMOthers && r.selTSimp)
-        Ajouter(temps,
-                {"infinitif présent", "participe présent", "participe passé", "impératif présent"});
-    if (r.selMOthers && r.selTComp)
-        Ajouter(temps, {"infinitif passé", "participe passé composé", "impératif passé"});
+    for (const TempsNomme& t : TempsNommes)
+        if (t.choisi(r) && r.temps.Retient(t.temps)) temps.push_back(t.nom);
     return temps;
 }
 

@@ -42,7 +42,7 @@ std::optional<Tense> TempsDuTirage(Mood mode, int a, int r, const ReglagesExerci
     const TenseKind sorte = TenseKindDraw[static_cast<std::size_t>(r)];
     if (sorte == TenseKind::Compound ? !s.selTComp : !s.selTSimp) return std::nullopt;
     const Tense temps = TenseOf(mode, RangDuTirage(mode, a), sorte);
-    if (IsUnnamed(temps)) return std::nullopt;
+    if (IsUnnamed(temps) || !s.temps.Retient(temps)) return std::nullopt;
     return temps;
 }
 

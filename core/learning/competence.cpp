@@ -165,7 +165,7 @@ std::vector<Tense> TempsChoisis(const ReglagesExercice& s) {
             if (sorte == TenseKind::Simple ? !s.selTSimp : !s.selTComp) continue;
             for (SimpleTense simple : SimpleTensesOf(mode)) {
                 const Tense t{simple, sorte};
-                if (!IsUnnamed(t)) temps.push_back(t);
+                if (!IsUnnamed(t) && s.temps.Retient(t)) temps.push_back(t);
             }
         }
     }

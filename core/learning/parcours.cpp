@@ -16,13 +16,36 @@ Parcours::Parcours(ContexteExercice contexte, int nombre, FichiersModeles& model
                    Aleatoire& aleatoire, Enregistreur enregistreur, ModeQuestions mode)
     : enregistreur_(std::move(enregistreur)),
       seance_(std::move(contexte), nombre, modeles, aleatoire),
+      modeles_(&modeles),
       mode_(mode) {}
 
 Parcours::Parcours(std::unique_ptr<Revision> revision, Enregistreur enregistreur)
     : revision_(std::move(revision)), enregistreur_(std::move(enregistreur)) {
     Revision* r = revision_.get();
+    modeles_ = &r->Modeles();
     seance_ =
         Seance([r] { return r->QuestionSuivante(); }, r->NombrePrevu(), r->Regles(), r->Modeles());
+}
+
+Parcours::Parcours(std::vector<QuestionTiree> questions, const ContexteExercice* regles,
+                   FichiersModeles* modeles, Enregistreur enregistreur, ModeQuestions mode)
+    : enregistreur_(std::move(enregistreur)), modeles_(modeles), mode_(mode) {
+    const int nombre = static_cast<int>(questions.size());
+    auto liste = std::make_shared<const std::vector<QuestionTiree>>(std::move(questions));
+    // The séance asks `nombre` questions: each of the list once.
+    SourceQuestions source = [liste, suivante = std::size_t{0}]() mutable {
+        return liste->at(suivante++);
+    };
+    seance_ = regles && modeles ? Seance(std::move(source), nombre, *regles, *modeles)
+                                : Seance(std::move(source), nombre);
+}
+
+Parcours Parcours::ReprendreFautes(Enregistreur enregistreur) const {
+    std::vector<QuestionTiree> questions;
+    questions.reserve(fautes_.size());
+    for (const FauteDuParcours& f : fautes_) questions.push_back(f.reponse.question);
+    return Parcours(std::move(questions), seance_.Contexte(), modeles_, std::move(enregistreur),
+                    mode_);
 }
 
 const char* Parcours::ModeleEnTete() const {
@@ -59,6 +82,13 @@ void Parcours::PreparerTourSuivant() {
 
 const QuestionTiree* Parcours::QuestionSuivante() {
     if (!seance_.Terminee()) {
+        // The question on display, left without an answer, counts as wrong.
+        if (seance_.AttendReponse() && seance_.Question() != nullptr) {
+            ReponseEvaluee laissee;
+            laissee.numero = seance_.Numero();
+            laissee.question = *seance_.Question();
+            fautes_.push_back({std::move(laissee), true});
+        }
         if (const QuestionTiree* q = seance_.QuestionSuivante()) return q;
         PreparerTourSuivant();
     }
@@ -74,6 +104,7 @@ const QuestionTiree* Parcours::QuestionSuivante() {
 
 ReponseEvaluee Parcours::Repondre(std::string_view saisie) {
     ReponseEvaluee r = seance_.Repondre(saisie);
+    if (!r.CompteeJuste()) fautes_.push_back({r, false});
     enregistreur_.Enregistrer(r);
     if (seance_.Terminee()) PreparerTourSuivant();
     if (observateur_) observateur_(r);

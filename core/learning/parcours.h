@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "drill/seance.h"
 #include "learning/enregistreur.h"
@@ -25,6 +26,14 @@ enum class ModeQuestions { Lues, Entendues };
 // followed by the expected form.
 std::string TexteEvaluation(const ReponseEvaluee& reponse);
 
+// A question the score of a course counts as wrong: answered wrong, answered after the hint, or
+// left without an answer when the next one was asked.
+struct FauteDuParcours {
+    // For a question left without an answer: its question and number, nothing typed.
+    ReponseEvaluee reponse;
+    bool sansReponse = false;
+};
+
 class Parcours {
   public:
     // Nothing under way: nothing asked, nothing counted.
@@ -36,6 +45,11 @@ class Parcours {
              Enregistreur enregistreur, ModeQuestions mode = ModeQuestions::Lues);
     // A review, round after round for a review of mistakes.
     Parcours(std::unique_ptr<Revision> revision, Enregistreur enregistreur);
+    // Exactly these questions again, in this order, with the selection, model verb and options
+    // of `regles` and the model files `modeles` for hints and diagnoses (both given, or none).
+    Parcours(std::vector<QuestionTiree> questions, const ContexteExercice* regles,
+             FichiersModeles* modeles, Enregistreur enregistreur,
+             ModeQuestions mode = ModeQuestions::Lues);
     Parcours(Parcours&&) noexcept;
     Parcours& operator=(Parcours&&) noexcept;
     ~Parcours();
@@ -74,6 +88,11 @@ class Parcours {
     const Revision* RevisionEnCours() const { return revision_.get(); }
     // Whether the answers are recorded.
     bool Enregistre() const { return enregistreur_.Actif(); }
+    // The questions counted wrong so far, over every round, in the order they were asked.
+    const std::vector<FauteDuParcours>& Fautes() const { return fautes_; }
+    // A new course asking again exactly the questions of Fautes(), once each, as this one put
+    // them (read or heard), its answers recorded by `enregistreur`.
+    Parcours ReprendreFautes(Enregistreur enregistreur) const;
 
     // The next question, in the next round when this one has ended and questions are still
     // missed; nullptr once the course has ended. Throws ErreurProgres when a review cannot read
@@ -102,6 +121,8 @@ class Parcours {
     Enregistreur enregistreur_;
     Seance seance_;
     std::function<void(const ReponseEvaluee&)> observateur_;
+    FichiersModeles* modeles_ = nullptr;
+    std::vector<FauteDuParcours> fautes_;
     int comptees_ = 0;  // of the rounds before this one
     int justes_ = 0;
     int tourSuivant_ = 0;  // questions of the next round, once this one has ended

@@ -136,8 +136,9 @@ class AccessibiliteTest : public TestProgramme {
     }
 
     void ordreDeTabulation() {
+        // The answer box stays shut until there is a question.
         QCOMPARE(ChaineTabulation(&fConjER(), Edit("edQuestions")),
-                 QStringList({"edQuestions", "edAnswer", "btQuestion"}));
+                 QStringList({"edQuestions", "btQuestion"}));
         Cliquer("btQuestion");
         QCOMPARE(QApplication::focusWidget(), Edit("edAnswer"));
         QCOMPARE(ChaineTabulation(&fConjER(), Edit("edAnswer")),

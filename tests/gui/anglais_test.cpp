@@ -126,7 +126,11 @@ class AnglaisTest : public QObject {
         Cliquer("btQuestion");
         Edit("edAnswer")
             ->setText(QString::fromStdString(fConjER().SeanceEnCours().Question()->reponse));
-        const auto vus = RepondreBoites([] { Cliquer("btAnswer"); });
+        // The summary, with the mistake of the first question, is in English too.
+        const auto vus = RepondreModaux([] { Cliquer("btAnswer"); }, {[](QWidget* d) {
+                                            VerifierAnglais(d);
+                                            AppuyerOK()(d);
+                                        }});
         QCOMPARE(Edit("edEvaluation")->text(), QString("Right answer!"));
         QCOMPARE(vus.size(), 1);
         QCOMPARE(vus[0].titre, QString("Exercise finished"));

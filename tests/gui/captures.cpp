@@ -1,7 +1,8 @@
 // The screenshots of the README, taken from the real windows: the conjugation table of a verb,
 // a drill question answered, in French and in English, a wrong answer with its diagnosis, and
-// the progress window over a year of practice. Run by scripts/screenshots.sh, which gives the
-// folder to write to in CONJER_CAPTURES; not one of the tests. On a screen scaled by two
+// the progress window over a year of practice, the first start, and the summary at the end of a
+// drill. Run by scripts/screenshots.sh, which gives
+// the folder to write to in CONJER_CAPTURES; not one of the tests. On a screen scaled by two
 // (QT_SCALE_FACTOR=2), only the drill, as "exercice_x2.png".
 #include <QDir>
 #include <QLineEdit>
@@ -107,6 +108,35 @@ class Captures : public QObject {
         Saisir(Edit("edAnswer"), ErreurCourante(fConjER().SeanceEnCours().Question()->reponse));
         QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
         Enregistrer(&fConjER(), "diagnostic.png");
+    }
+
+    // The first start: the line that says how to begin, beside the menu of ready-made drills.
+    void accueil() {
+        if (Echelle2()) QSKIP("the first start at scale 1 only");
+        Enregistrer(&fConjER(), "accueil.png");
+    }
+
+    // The summary of a drill of five questions at the present, two of them missed.
+    void bilan() {
+        if (Echelle2()) QSKIP("the summary at scale 1 only");
+        Edit("edQuestions")->setText("5");
+        Declencher("acPresent");
+        for (int n = 1; n <= 5; ++n) {
+            const std::string attendue = fConjER().SeanceEnCours().Question()->reponse;
+            const QString reponse =
+                n == 2 || n == 4 ? ErreurCourante(attendue) : QString::fromStdString(attendue);
+            Edit("edAnswer")->setText(reponse);
+            if (n < 5) {
+                Cliquer("btAnswer");
+                Cliquer("btQuestion");
+                continue;
+            }
+            RepondreModaux([] { Cliquer("btAnswer"); }, {[](QWidget* d) {
+                               QVERIFY(QTest::qWaitForWindowExposed(d));
+                               Enregistrer(d, "bilan.png");
+                               CliquerDans(d, "btFermer");
+                           }});
+        }
     }
 
   private:

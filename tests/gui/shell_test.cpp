@@ -139,9 +139,10 @@ class ShellTest : public TestProgramme {
                                      << "20" << false << true << true << true;
         QTest::newRow("edExercise") << "edExercise"
                                     << "" << true << false << false << true;
-        // The answer box is in the Tab chain, for the keyboard.
+        // The answer box is in the Tab chain, for the keyboard, once a question is asked: until
+        // then it is shut.
         QTest::newRow("edAnswer") << "edAnswer"
-                                  << "" << false << true << false << true;
+                                  << "" << false << true << false << false;
         QTest::newRow("edEvaluation") << "edEvaluation"
                                       << "" << true << false << false << true;
         for (const char* nom : {"edQuestion", "edCorrect", "edFalse", "edSuccess"})
@@ -284,11 +285,15 @@ class ShellTest : public TestProgramme {
         };
         auto* barre = fConjER().menuBar();
         QCOMPARE(noms(barre->actions()),
-                 QStringList({"mMenuConj", "mProfil", "mOptions", "mHelp"}));
+                 QStringList({"mMenuConj", "mPreselections", "mProfil", "mOptions", "mHelp"}));
         const auto titre = [](const char* menu) {
             return Controle<QMenu>(menu)->title().remove('&');
         };
         QCOMPARE(titre("mMenuConj"), QString("Conjugaison"));
+        QCOMPARE(titre("mPreselections"), QString("Exercices prêts"));
+        QCOMPARE(noms(Controle<QMenu>("mPreselections")->actions()),
+                 QStringList({"acPresent", "acPasseCompose", "acImparfait", "acFuturSimple",
+                              "acPrimaire", "acCollege", "acTout"}));
         QCOMPARE(titre("mProfil"), QString("Profil"));
         QCOMPARE(titre("mProfilChoisir"), QString("Choisir"));
         QCOMPARE(titre("mOptions"), QString("Options"));
@@ -460,7 +465,8 @@ class ShellTest : public TestProgramme {
 
     void lettresSansQuestionNeFontRien() {
         QVERIFY(QTest::qWaitForWindowActive(&fConjER()));
-        Taper("edAnswer", "aim");
+        // The answer box is shut without a question: only the program writes in it.
+        Edit("edAnswer")->setText("aim");
         for (int n = 1; n <= 11; ++n) Cliquer(QString("btLetter%1").arg(n));
         QCOMPARE(Edit("edAnswer")->text(), QString("aim"));
     }
