@@ -175,9 +175,10 @@ constexpr Bilingue AideProgres{
     "                     et erreurs ; une réponse juste après un indice compte comme fausse\n"
     "  --csv              chaque réponse enregistrée, en CSV (RFC 4180, UTF-8) : une ligne\n"
     "                     d'en-tête date,question,attendue,donnee,juste,indice, puis une\n"
-    "                     ligne par réponse, dans l'ordre où elles ont été données ; date\n"
-    "                     locale ISO 8601 (2026-12-18T09:30:00) ; juste et indice valent oui\n"
-    "                     ou non, et une réponse juste après un indice n'est pas juste\n"
+    "                     ligne par réponse, dans l'ordre où les réponses ont été données ;\n"
+    "                     date locale ISO 8601 (2026-12-18T09:30:00) ; juste et indice\n"
+    "                     valent oui ou non ; juste vaut non pour une réponse juste donnée\n"
+    "                     après un indice\n"
     "  Statut 1 si la base des progrès ne peut pas être lue, 2 si le profil n'existe pas.\n",
 
     "  --profil NAME      the learner's profile (\"Élève\" by default), which must exist\n"
@@ -272,7 +273,7 @@ constexpr Bilingue AideClasse{
     "                     profil, les réponses et les réponses justes (part en %), les\n"
     "                     compétences nouvelles (celles du premier exercice, verbes en -er,\n"
     "                     jamais travaillées), à revoir, en cours et acquises, les jours de\n"
-    "                     pratique et les trois compétences les plus manquées\n"
+    "                     pratique et les trois compétences les plus souvent manquées\n"
     "  --csv              en CSV (UTF-8, RFC 4180) : fichier, profil, reponses, justes,\n"
     "                     reussite, nouvelles, a_revoir, en_cours, acquises, jours,\n"
     "                     competences_manquees ; une ligne d'en-tête\n"
@@ -280,8 +281,8 @@ constexpr Bilingue AideClasse{
     "                     une barre par élève pour la part de réponses justes, puis le tableau\n"
     "  --papier a4|lettre format du papier (par défaut, celui de la langue du système)\n"
     "  Un fichier absent, endommagé, d'un autre programme ou d'une version plus récente est\n"
-    "  nommé sur la sortie d'erreur et passé ; statut 2 si un fichier a été passé (les autres\n"
-    "  sont écrits).\n",
+    "  nommé sur la sortie d'erreur et ignoré ; statut 2 si un fichier a été ignoré (les\n"
+    "  autres figurent dans le bilan).\n",
 
     "  FILE...            the learners' progress files (progres.sqlite), read without being\n"
     "                     changed; one line per file and profile: the file, the profile, the\n"
@@ -432,8 +433,8 @@ constexpr Bilingue AideDebut{
 
 constexpr Bilingue AideStatut{
     "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
-    "refusé ou n'a aucune des voix demandées (les autres sont écrits) ou si classe a passé\n"
-    "un fichier de progrès illisible, 1 si un fichier de données manque ou est illisible\n"
+    "refusé ou n'a aucune des voix demandées (les autres sont écrits) ou si la commande\n"
+    "classe a ignoré un fichier de progrès illisible, 1 si un fichier de données manque ou est illisible\n"
     "ou si un fichier ou la sortie ne peut être écrit, 64 si la ligne de commande est\n"
     "incorrecte. Un lecteur qui ferme la sortie (« | head ») arrête le programme sans\n"
     "message, comme les autres commandes.\n",

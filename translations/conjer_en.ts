@@ -352,8 +352,8 @@
         <translation>Rule</translation>
     </message>
     <message>
-        <source>Utilisez le menu &quot;Conjugaison&quot; pour en démarrer un autre.</source>
-        <translation>Use the &quot;Conjugation&quot; menu to start another one.</translation>
+        <source>Utilisez le menu « Conjugaison » ou « Exercices prêts » pour en commencer un autre.</source>
+        <translation>Use the &quot;Conjugation&quot; or &quot;Ready-made exercises&quot; menu to start another one.</translation>
     </message>
     <message>
         <source>&amp;Revoir ces erreurs maintenant</source>
@@ -419,7 +419,7 @@
         <translation>The tenses of pri&amp;mary school (present, imperfect, simple future, perfect)</translation>
     </message>
     <message>
-        <source>Les temps du co&amp;llège (avec le passé simple, le plus-que-parfait, le conditionnel présent et le subjonctif présent)</source>
+        <source>Les temps du co&amp;llège (ceux de l'école primaire, plus le passé simple, le plus-que-parfait, le conditionnel présent et le subjonctif présent)</source>
         <translation>The tenses of &amp;secondary school (adding the past historic, pluperfect, present conditional and present subjunctive)</translation>
     </message>
     <message>

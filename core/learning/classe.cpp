@@ -40,7 +40,8 @@ std::vector<BilanEleve> BilansDesProfils(const Progression& progression,
 std::string DecrireCompetence(const Competence& c) {
     std::string texte = std::string(Label(c.temps.mood())) + " " + std::string(Label(c.temps)) +
                         " (" + std::string(NomSorte(c.sorte));
-    if (c.voix != Voice::Active) texte += ", " + std::string(Label(c.voix));
+    if (c.voix == Voice::Passive) texte += ", voix passive";
+    if (c.voix == Voice::Pronominal) texte += ", voix pronominale";
     if (c.forme != SentenceForm::Affirmative) texte += ", forme " + std::string(Label(c.forme));
     return texte + ")";
 }

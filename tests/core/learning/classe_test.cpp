@@ -223,7 +223,7 @@ TEST(Classe, DescribesASkillInAShortPhrase) {
                             Tense{SimpleTense::SubjunctivePresent, TenseKind::Compound},
                             SentenceForm::Negative};
     EXPECT_EQ(DecrireCompetence(passif),
-              "subjonctif passé (verbes réguliers, passif, forme négative)");
+              "subjonctif passé (verbes réguliers, voix passive, forme négative)");
 }
 
 }  // namespace
