@@ -434,10 +434,10 @@ constexpr Bilingue AideDebut{
 constexpr Bilingue AideStatut{
     "\nStatut de sortie : 0 si tous les verbes ont été conjugués, 2 si un verbe a été\n"
     "refusé ou n'a aucune des voix demandées (les autres sont écrits) ou si la commande\n"
-    "classe a ignoré un fichier de progrès illisible, 1 si un fichier de données manque ou est illisible\n"
-    "ou si un fichier ou la sortie ne peut être écrit, 64 si la ligne de commande est\n"
-    "incorrecte. Un lecteur qui ferme la sortie (« | head ») arrête le programme sans\n"
-    "message, comme les autres commandes.\n",
+    "classe a ignoré un fichier de progrès illisible, 1 si un fichier de données manque\n"
+    "ou est illisible ou si un fichier ou la sortie ne peut être écrit, 64 si la ligne de\n"
+    "commande est incorrecte. Un lecteur qui ferme la sortie (« | head ») arrête le\n"
+    "programme sans message, comme les autres commandes.\n",
 
     "\nExit status: 0 if every verb was conjugated, 2 if a verb was refused or has none of\n"
     "the voices asked for (the others are written) or if classe skipped an unreadable\n"
