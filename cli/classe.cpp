@@ -8,12 +8,12 @@
 #include <filesystem>
 
 #include "commandes.h"
-#include "text/csv.h"
 #include "drill/reussite.h"
 #include "options.h"
 #include "sortie.h"
 #include "sortiepdf.h"
 #include "text/catalogue.h"
+#include "text/csv.h"
 #include "text/echappement.h"
 #include "writing/ecrituresure.h"
 
