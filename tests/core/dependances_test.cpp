@@ -92,7 +92,7 @@ TEST(DependancesDuCoeur, AucunCycleEntreLesDossiersDuCoeur) {
 
 // The operating system is asked for things in platform/ alone: no other file of the core
 // includes a header of the system (POSIX or Windows).
-TEST(Dependances, SeulLaPlateformeIncluteLesEntetesDuSysteme) {
+TEST(DependancesDuCoeur, SeuleLaPlateformeInclutLesEntetesDuSysteme) {
     static const std::regex systeme(
         R"(^\s*#\s*include\s*<(unistd|fcntl|dlfcn|poll|spawn|signal|pthread|pwd|dirent|windows|io|shlobj|shellapi|psapi|knownfolders|sys/[a-z]+)\.h>)");
     const fs::path racine = CONJER_CORE_DIR;
