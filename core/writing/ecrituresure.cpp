@@ -27,7 +27,7 @@ constexpr std::size_t LongueurFinTemporaire = 32;
 constexpr std::string_view EnteteJournal = "conjer-remplacement\n";
 constexpr std::string_view FinJournal = "paire";
 
-std::string NomAffiche(const fs::path& chemin) { return Echapper(chemin.string()); }
+std::string NomAffiche(const fs::path& chemin) { return Echapper(TexteUtf8(chemin)); }
 
 std::string AvecCause(std::error_code cause) {
     return cause ? " : " + CauseEnFrancais(cause) + "." : ".";
