@@ -14,6 +14,7 @@
 #include "sortie.h"
 #include "sortiepdf.h"
 #include "speech/dictee.h"
+#include "text/chemins.h"
 #include "text/conversion.h"
 #include "vocabulary/labels.h"
 #include "writing/ecrituredocument.h"
@@ -91,7 +92,7 @@ std::int32_t NombreDeQuestions(const std::vector<std::string>& positionnels,
 std::vector<std::filesystem::path> AutresFichiers(const DemandeExercices& d) {
     std::vector<std::filesystem::path> autres;
     for (const auto& f : {d.questions, d.reponses})
-        if (f && *f != "-") autres.emplace_back(*f);
+        if (f && *f != "-") autres.push_back(CheminUtf8(*f));
     if (d.pdf.fichier && *d.pdf.fichier != "-") autres.push_back(*d.pdf.fichier);
     return autres;
 }
@@ -110,7 +111,7 @@ int EcrireExercice(const ContexteExercice& contexte, std::int32_t nombre, const 
     try {
         std::optional<EcritureFichiersExercice> ecriture;
         if (d.questions) {
-            ecriture.emplace(*d.questions, *d.reponses, d.pdf.fichier);
+            ecriture.emplace(CheminUtf8(*d.questions), CheminUtf8(*d.reponses), d.pdf.fichier);
             if (d.numeros) ecriture->Numeroter();
             ecriture->VerifierPlace(TailleMinimaleQuestions(nombre),
                                     TailleMinimaleReponses(nombre));

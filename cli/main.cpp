@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
     PreparerSorties();
     int statut = StatutErreurDonnees;
     try {
-        statut = Executer({argv + 1, argv + argc});
+        statut = Executer(platform::CommandLineArguments(argc, argv));
     } catch (const ErreurSortie&) {
         // the help text could not be written: reported below
     }

@@ -3,6 +3,7 @@
 #include "commandes.h"
 #include "data/datadir.h"
 #include "sortie.h"
+#include "text/chemins.h"
 #include "vocabulary/conversions.h"
 #include "vocabulary/labels.h"
 
@@ -27,7 +28,8 @@ Auxiliary CodeAuxiliaire(std::string_view valeur) {
 }  // namespace
 
 void AjouterOptionsCommunes(std::vector<OptionLigne>& options, OptionsCommunes& c) {
-    options.push_back({"data", true, [&c](std::string_view v) { c.dossierDonnees = v; }});
+    options.push_back(
+        {"data", true, [&c](std::string_view v) { c.dossierDonnees = CheminUtf8(v); }});
     options.push_back(
         {"nature", true, [&c](std::string_view v) { c.inconnu.nature = CodeNature(v); }});
     options.push_back({"auxiliaire", true,

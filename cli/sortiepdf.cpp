@@ -6,6 +6,7 @@
 #include "drill/aleatoire.h"
 #include "modulepdf.h"
 #include "platform/system.h"
+#include "text/chemins.h"
 #include "text/echappement.h"
 #include "writing/ecrituredocument.h"
 #include "writing/ecrituresure.h"
@@ -74,7 +75,7 @@ void AjouterOptionsPdf(std::vector<OptionLigne>& options, DemandePdf& demande) {
                            throw ErreurUsage("--pdf : ce conjer-cli a été construit sans Qt");
 #endif
                            if (v.empty()) throw ErreurUsage("--pdf demande un nom de fichier");
-                           demande.fichier = std::filesystem::path(std::string(v));
+                           demande.fichier = CheminUtf8(v);
                        }});
     options.push_back({"papier", true, [&demande](std::string_view v) {
                            demande.lettre = ValeurParmi("papier", v, {"a4", "lettre"}) == "lettre";

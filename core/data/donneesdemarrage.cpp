@@ -1,5 +1,7 @@
 #include "data/donneesdemarrage.h"
 
+#include "text/chemins.h"
+
 namespace {
 
 constexpr std::size_t LignesMontrees = 5;
@@ -53,7 +55,7 @@ std::vector<std::string> NouveauxProblemesModeles(const FichiersModeles& modeles
 DonneesDemarrage ChargerDonnees(const std::filesystem::path& dossier) {
     DonneesDemarrage d{.dossier = dossier,
                        .cherches = {dossier},
-                       .verbes = ChargerVerbes(dossier / NomFichierVerbes),
+                       .verbes = ChargerVerbes(dossier / CheminUtf8(NomFichierVerbes)),
                        .modele = {},
                        .modeles = FichiersModeles(dossier),
                        .avoir = {},

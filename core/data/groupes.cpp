@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "data/modelfile.h"
+#include "text/chemins.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ void VerifierModeles(std::vector<TVerbe>& verbes, const std::filesystem::path& d
     gardes.reserve(verbes.size());
     for (TVerbe& verbe : verbes) {
         auto [lu, nouveau] = modeles.try_emplace(verbe.Modele);
-        if (nouveau) lu->second = TIniFile::Ouvrir(dossier / (verbe.Modele + ".txt"));
+        if (nouveau) lu->second = TIniFile::Ouvrir(dossier / CheminUtf8(verbe.Modele + ".txt"));
         const TIniFile& modele = *lu->second;
         if (std::string defaut = Defaut(verbe, modele); !defaut.empty()) {
             problemes.push_back("Verbe « " + verbe.Infinitif + " » ignoré : " + defaut);
@@ -48,7 +49,7 @@ ChargementGroupes ChargerGroupes(TVerbes& liste, const std::filesystem::path& do
     std::vector<TVerbe> verbes;
     for (const auto& [nom, groupe] : {std::pair{NomFichierGroupe2, GroupeVerbe::Deuxieme},
                                       std::pair{NomFichierGroupe3, GroupeVerbe::Troisieme}}) {
-        ChargementVerbes lu = ChargerListeGroupe(dossier / nom, groupe);
+        ChargementVerbes lu = ChargerListeGroupe(dossier / CheminUtf8(nom), groupe);
         if (!lu.fichierLu) continue;
         ++resultat.listesLues;
         for (std::string& probleme : lu.problemes)
@@ -57,6 +58,6 @@ ChargementGroupes ChargerGroupes(TVerbes& liste, const std::filesystem::path& do
     }
     VerifierModeles(verbes, dossier, resultat.problemes);
     for (TVerbe& verbe : verbes) liste.AjouterAutreGroupe(std::move(verbe));
-    MarquerPronomsIndirects(liste, dossier / NomFichierPronomsIndirects);
+    MarquerPronomsIndirects(liste, dossier / CheminUtf8(NomFichierPronomsIndirects));
     return resultat;
 }

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "data/lignes.h"
+#include "text/chemins.h"
 #include "text/marks.h"
 #include "text/utf8.h"
 #include "vocabulary/conversions.h"
@@ -101,7 +102,7 @@ std::shared_ptr<const TIniFile> TIniFile::Ouvrir(const std::filesystem::path& fi
     std::ifstream flux;
     if (!OuvrirFichierDonnees(flux, fichier)) return Absent();
     auto lu = std::const_pointer_cast<TIniFile>(Lire(flux));
-    lu->nom_ = fichier.filename().string();
+    lu->nom_ = TexteUtf8(fichier.filename());
     return lu;
 }
 
@@ -301,14 +302,14 @@ void TIniFile::calculerRacine() {
 
 FichiersModeles::FichiersModeles(std::filesystem::path dossier)
     : dossier_(std::move(dossier)),
-      iniAvoir_(TIniFile::Ouvrir(dossier_ / NomFichierAvoir)),
-      iniEtre_(TIniFile::Ouvrir(dossier_ / NomFichierEtre)),
-      hAspires_(ListeHAspires::Lire(dossier_ / NomFichierHAspires)) {}
+      iniAvoir_(TIniFile::Ouvrir(dossier_ / CheminUtf8(NomFichierAvoir))),
+      iniEtre_(TIniFile::Ouvrir(dossier_ / CheminUtf8(NomFichierEtre))),
+      hAspires_(ListeHAspires::Lire(dossier_ / CheminUtf8(NomFichierHAspires))) {}
 
 void FichiersModeles::ChoisirFichier(const std::string& nomFichier) {
     if (nomFichier == fichierModele_) return;
     // The previous reader is only released here; a window holding a copy keeps reading it.
-    iniModele_ = TIniFile::Ouvrir(dossier_ / nomFichier);
+    iniModele_ = TIniFile::Ouvrir(dossier_ / CheminUtf8(nomFichier));
     fichierModele_ = nomFichier;
     ++ouvertures_;
     if (iniModele_->Problemes().empty()) return;

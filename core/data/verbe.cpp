@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "data/lignes.h"
+#include "text/chemins.h"
 #include "text/utf8.h"
 
 const TVerbe VerbeAvoir{
@@ -251,7 +252,7 @@ void MarquerPronoms(TVerbes& verbes, const std::filesystem::path& fichier, bool 
 
 void MarquerPronomsIndirects(TVerbes& verbes, const std::filesystem::path& fichier) {
     MarquerPronoms(verbes, fichier, false);
-    MarquerPronoms(verbes, fichier.parent_path() / NomFichierPronomsDirectsAussi, true);
+    MarquerPronoms(verbes, fichier.parent_path() / CheminUtf8(NomFichierPronomsDirectsAussi), true);
 }
 
 ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
@@ -259,12 +260,13 @@ ChargementVerbes ChargerVerbes(const std::filesystem::path& fichier) {
     if (!OuvrirFichierDonnees(flux, fichier)) {
         ChargementVerbes resultat;
         resultat.problemes.push_back("Impossible de lire le fichier " +
-                                     fichier.filename().string() +
+                                     TexteUtf8(fichier.filename()) +
                                      " : la liste des verbes est vide");
         return resultat;
     }
     ChargementVerbes resultat = Lire(flux);
-    MarquerPronomsIndirects(resultat.verbes, fichier.parent_path() / NomFichierPronomsIndirects);
+    MarquerPronomsIndirects(resultat.verbes,
+                            fichier.parent_path() / CheminUtf8(NomFichierPronomsIndirects));
     return resultat;
 }
 
@@ -277,7 +279,7 @@ ChargementVerbes ChargerListeGroupeTexte(std::string_view contenu, GroupeVerbe g
 ChargementVerbes ChargerListeGroupe(const std::filesystem::path& fichier, GroupeVerbe groupe) {
     std::ifstream flux;
     if (!OuvrirFichierDonnees(flux, fichier)) return {};
-    const std::string nom = fichier.filename().string();
+    const std::string nom = TexteUtf8(fichier.filename());
     return Lire(flux, FormatListe{nom, MaxVerbesGroupe, groupe});
 }
 

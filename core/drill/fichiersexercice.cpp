@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "text/chemins.h"
 #include "text/echappement.h"
 
 namespace fs = std::filesystem;
@@ -40,12 +41,12 @@ NomsFichiersExercice NommerFichiersExercice(const fs::path& dossier,
                                             std::string_view cheminConfirme) {
     auto [base, extension] = Decomposer(cheminConfirme);
     if (extension.empty()) extension = ".txt";
-    return {dossier / (base + " (Questions)" + extension),
-            dossier / (base + " (Réponses)" + extension)};
+    return {dossier / CheminUtf8(base + " (Questions)" + extension),
+            dossier / CheminUtf8(base + " (Réponses)" + extension)};
 }
 
 fs::path NommerFeuilleExercice(const fs::path& dossier, std::string_view cheminConfirme) {
-    return dossier / (Decomposer(cheminConfirme).base + ".pdf");
+    return dossier / CheminUtf8(Decomposer(cheminConfirme).base + ".pdf");
 }
 
 fs::path NomFichierDictee(const NomsFichiersExercice& noms) {
@@ -53,7 +54,7 @@ fs::path NomFichierDictee(const NomsFichiersExercice& noms) {
     const std::size_t fin = nom.rfind(" (Questions)");
     const std::string base =
         fin == std::string::npos ? noms.questions.stem().string() : nom.substr(0, fin);
-    return noms.questions.parent_path() / (base + " (Dictée).wav");
+    return noms.questions.parent_path() / CheminUtf8(base + " (Dictée).wav");
 }
 
 namespace {

@@ -1,11 +1,17 @@
 #include "learning/sqlite.h"
 
+#include "text/chemins.h"
+
 namespace {
 
 // The URI of a file, its special characters percent-encoded.
 std::string Uri(const std::filesystem::path& fichier) {
     std::string uri = "file:";
-    for (const char c : std::filesystem::absolute(fichier).string()) {
+    const std::u8string absolu = std::filesystem::absolute(fichier).generic_u8string();
+    const std::string chemin(absolu.begin(), absolu.end());
+    // A Windows path begins with its drive: file:/C:/...
+    if (!chemin.starts_with('/')) uri += '/';
+    for (const char c : chemin) {
         if (c == '?' || c == '#' || c == '%') {
             constexpr std::string_view Hex = "0123456789ABCDEF";
             const auto octet = static_cast<unsigned char>(c);
@@ -30,7 +36,8 @@ Connexion::Connexion(const std::filesystem::path& fichier, Ouverture ouverture) 
     } else {
         const int acces =
             ouverture == Ouverture::Lecture ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE;
-        code = sqlite3_open_v2(fichier.c_str(), &db_, acces | SQLITE_OPEN_NOMUTEX, nullptr);
+        code =
+            sqlite3_open_v2(TexteUtf8(fichier).c_str(), &db_, acces | SQLITE_OPEN_NOMUTEX, nullptr);
     }
     if (code != SQLITE_OK) {
         const std::string texte = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);

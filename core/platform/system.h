@@ -1,7 +1,8 @@
 // What the program asks of the operating system beyond the C++ standard library: file states and
 // identities, files written to disk for good, the process number, its executable and its peak
 // memory, the user's home folder, terminals and broken pipes.
-// This header is portable; one source file per system implements it (system_posix.cpp).
+// This header is portable; one source file per system implements it (system_posix.cpp and
+// process_posix.cpp, system_windows.cpp and process_windows.cpp).
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,14 @@
 #include <vector>
 
 namespace platform {
+
+// An open file, pipe or process of the system: a file descriptor or process number on POSIX
+// systems, a HANDLE on Windows; -1 when there is none.
+#ifdef _WIN32
+using NativeHandle = std::intptr_t;
+#else
+using NativeHandle = int;
+#endif
 
 enum class FileKind {
     Missing,
@@ -94,12 +103,16 @@ class OutputFile {
     std::error_code CopyContentTo(OutputFile& target, bool replace);
     // Appends all the bytes written to this file to the standard output.
     std::error_code CopyContentToStandardOutput();
-    bool IsOpen() const { return handle_ >= 0; }
+    bool IsOpen() const { return handle_ != -1; }
     std::error_code Close();
 
   private:
-    int handle_ = -1;
+    NativeHandle handle_ = -1;
 };
+
+// Gives the file `from` the name `to` at once, replacing the file `to` if there is one: the
+// two names must be in one folder. On Windows, the rename is on the disk when this returns.
+std::error_code RenameReplacing(const std::filesystem::path& from, const std::filesystem::path& to);
 
 // Puts the entries of `folder` (the working directory when empty) on the disk, after a file was
 // renamed in it. Best effort: some file systems cannot do it, and the file is already in place.
@@ -118,7 +131,7 @@ class FolderLock {
     std::error_code Lock(const std::filesystem::path& folder);
 
   private:
-    int handle_ = -1;
+    NativeHandle handle_ = -1;
 };
 
 // Whether the process `id` still runs (on this machine).
@@ -144,12 +157,18 @@ class TerminationDeferred {
 };
 
 // Gives each of the standard input, output and error that is closed the null device, so that
-// no file the program opens takes its number. To call first in main.
+// no file the program opens takes its number. On Windows, the standard streams also write
+// their bytes as they are (no CR added before LF) and the console shows UTF-8. To call first
+// in main.
 void ReopenClosedStandardStreams();
 // Whether the standard output was closed when the program started.
 bool StandardOutputWasClosed();
 
 unsigned long ProcessId();
+
+// The arguments the program was started with, after its own name, in UTF-8: `argv` as it is on
+// POSIX systems; on Windows, from the command line's UTF-16 (argv is in the ANSI code page).
+std::vector<std::string> CommandLineArguments(int argc, char** argv);
 
 // The file of the running executable; empty when the system cannot tell.
 std::filesystem::path ExecutablePath();
@@ -181,7 +200,8 @@ std::filesystem::path HomeFolder();
 
 // Where the user's own data files go: $XDG_DATA_HOME when it is set to an absolute path, else
 // ~/.local/share when HOME is an absolute path; empty otherwise (a relative path in either is
-// ignored, as the XDG Base Directory rules say).
+// ignored, as the XDG Base Directory rules say). On Windows, the roaming application data
+// folder (%APPDATA%).
 std::filesystem::path UserDataFolder();
 
 // Creates the folder and its missing parents, those created readable by their owner only.
@@ -202,8 +222,8 @@ void ReportFileSizeLimitAsError();
 // shell as the usual end of a pipeline's writer.
 [[noreturn]] void EndAsBrokenPipe();
 
-// Programs started by this one (process_posix.cpp). A program is started directly, with its
-// arguments as they are: never through a shell.
+// Programs started by this one (process_posix.cpp, process_windows.cpp). A program is started
+// directly, with its arguments as they are: never through a shell.
 
 // The executable file `name` in the folders of PATH; empty when none has it. A name with a
 // slash is not looked up.
@@ -251,8 +271,8 @@ class RunningProgram {
   private:
     ProgramRun run_;
     long long deadline_ = 0;  // steady clock, in milliseconds
-    int pid_ = -1;
-    int input_ = -1, output_ = -1, errors_ = -1;
+    NativeHandle pid_ = -1;   // the process
+    NativeHandle input_ = -1, output_ = -1, errors_ = -1;
 };
 
 // Runs the program to its end (or its limits).

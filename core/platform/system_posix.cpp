@@ -236,6 +236,13 @@ std::error_code OutputFile::Close() {
     return ::close(handle) == 0 || errno == EINTR ? std::error_code() : LastError();
 }
 
+std::error_code RenameReplacing(const std::filesystem::path& from,
+                                const std::filesystem::path& to) {
+    std::error_code error;
+    std::filesystem::rename(from, to, error);
+    return error;
+}
+
 void SyncFolder(const std::filesystem::path& folder) {
     const int handle =
         ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -347,6 +354,11 @@ void ReopenClosedStandardStreams() {
 bool StandardOutputWasClosed() { return outputWasClosed; }
 
 unsigned long ProcessId() { return static_cast<unsigned long>(::getpid()); }
+
+std::vector<std::string> CommandLineArguments(int argc, char** argv) {
+    if (argc <= 1) return {};
+    return {argv + 1, argv + argc};
+}
 
 std::filesystem::path ExecutablePath() {
     // Linux names the running executable in /proc.

@@ -10,6 +10,7 @@
 #include <tuple>
 
 #include "text/causes.h"
+#include "text/chemins.h"
 #include "text/echappement.h"
 
 namespace fs = std::filesystem;
@@ -26,7 +27,7 @@ constexpr std::size_t LongueurFinTemporaire = 32;
 constexpr std::string_view EnteteJournal = "conjer-remplacement\n";
 constexpr std::string_view FinJournal = "paire";
 
-std::string NomAffiche(const fs::path& chemin) { return Echapper(chemin.string()); }
+std::string NomAffiche(const fs::path& chemin) { return Echapper(TexteUtf8(chemin)); }
 
 std::string AvecCause(std::error_code cause) {
     return cause ? " : " + CauseEnFrancais(cause) + "." : ".";
@@ -77,7 +78,7 @@ bool MemePlace(const fs::path& a, const fs::path& b) {
 
 // The part of a file's name that its temporary files start with.
 std::string DebutTemporaire(const fs::path& fichier) {
-    std::string nom = fichier.filename().native();
+    std::string nom = TexteUtf8(fichier.filename());
     const std::size_t limite = platform::MaxNameLength(fichier.parent_path());
     const std::size_t place =
         limite > LongueurFinTemporaire + 1 ? limite - LongueurFinTemporaire - 1 : 1;
@@ -97,13 +98,13 @@ void Reprendre(const fs::path& journal) {
              debut = fin + 1)
             champs.push_back(texte.substr(debut, fin - debut));
         for (std::size_t i = 0; i + 1 < champs.size(); i += 2) {
-            const fs::path temporaire = champs[i], cible = champs[i + 1];
+            const fs::path temporaire = CheminUtf8(champs[i]), cible = CheminUtf8(champs[i + 1]);
             if (temporaire.parent_path() != cible.parent_path() ||
-                !temporaire.filename().native().starts_with(DebutTemporaire(cible)))
+                !TexteUtf8(temporaire.filename()).starts_with(DebutTemporaire(cible)))
                 continue;
             std::error_code erreur;
             if (!fs::is_regular_file(fs::symlink_status(temporaire, erreur))) continue;
-            fs::rename(temporaire, cible, erreur);
+            erreur = platform::RenameReplacing(temporaire, cible);
             platform::SyncFolder(cible.parent_path());
         }
     }
@@ -135,7 +136,7 @@ void ErreurEcritureFichier(const fs::path& cible, std::error_code cause) {
 fs::path NomTemporaire(const fs::path& fichier, std::string_view fin) {
     std::string nom = DebutTemporaire(fichier);
     nom.append(std::to_string(platform::ProcessId())).append("-").append(fin);
-    return fichier.parent_path() / nom;
+    return fichier.parent_path() / CheminUtf8(nom);
 }
 
 void Cible::Preparer(fs::path cible) {
@@ -288,7 +289,7 @@ void Cible::Remplacer() {
         enAttente_ = {};
         fs::remove(temporaire_, erreur);
     } else {
-        fs::rename(temporaire_, fichier_, erreur);
+        erreur = platform::RenameReplacing(temporaire_, fichier_);
         if (erreur) ErreurCreation(cible_, erreur);
     }
     platform::KeepOnTermination(temporaire_);
@@ -388,7 +389,7 @@ void NettoyerRestes(const fs::path& dossier) {
     for (fs::directory_iterator it(dossier, erreur), fin; !erreur && it != fin;
          it.increment(erreur)) {
         bool journal = false;
-        const auto id = ProcessusDuTemporaire(it->path().filename().native(), journal);
+        const auto id = ProcessusDuTemporaire(TexteUtf8(it->path().filename()), journal);
         if (!id || *id == platform::ProcessId() || platform::ProcessAlive(*id)) continue;
         std::error_code ignoree;
         const platform::FileState etat = platform::StateOf(it->path(), ignoree);
@@ -410,9 +411,9 @@ fs::path NoterRemplacement(const std::vector<const Cible*>& cibles) {
     std::string texte(EnteteJournal);
     for (const Cible* c : renommees) {
         std::error_code erreur;
-        texte += fs::absolute(c->Temporaire(), erreur).native();
+        texte += TexteUtf8(fs::absolute(c->Temporaire(), erreur));
         texte += '\0';
-        texte += fs::absolute(c->Fichier(), erreur).native();
+        texte += TexteUtf8(fs::absolute(c->Fichier(), erreur));
         texte += '\0';
     }
     const fs::path journal = NomTemporaire(renommees.front()->Fichier(), FinJournal);

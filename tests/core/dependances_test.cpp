@@ -90,4 +90,22 @@ TEST(DependancesDuCoeur, AucunCycleEntreLesDossiersDuCoeur) {
     EXPECT_FALSE(cycle.has_value()) << "cycle entre les dossiers de core/ : " << *cycle;
 }
 
+// The operating system is asked for things in platform/ alone: no other file of the core
+// includes a header of the system (POSIX or Windows).
+TEST(DependancesDuCoeur, SeuleLaPlateformeInclutLesEntetesDuSysteme) {
+    static const std::regex systeme(
+        R"(^\s*#\s*include\s*<(unistd|fcntl|dlfcn|poll|spawn|signal|pthread|pwd|dirent|windows|io|shlobj|shellapi|psapi|knownfolders|sys/[a-z]+)\.h>)");
+    const fs::path racine = CONJER_CORE_DIR;
+    std::vector<std::string> fautifs;
+    for (const fs::directory_entry& f : fs::recursive_directory_iterator(racine)) {
+        if (!f.is_regular_file()) continue;
+        const fs::path relatif = fs::relative(f.path(), racine);
+        if (*relatif.begin() == "platform") continue;
+        std::ifstream entree(f.path());
+        for (std::string ligne; std::getline(entree, ligne);)
+            if (std::regex_search(ligne, systeme)) fautifs.push_back(relatif.generic_string());
+    }
+    EXPECT_TRUE(fautifs.empty()) << fautifs.front();
+}
+
 }  // namespace

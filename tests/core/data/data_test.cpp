@@ -14,6 +14,7 @@
 
 #include "data/modelfile.h"
 #include "data/verbe.h"
+#include "text/chemins.h"
 #include "vocabulary/labels.h"
 
 namespace {
@@ -257,14 +258,14 @@ int NombreDeMarques(std::string_view valeur) {
 class FichierModele : public testing::TestWithParam<const char*> {};
 
 TEST_P(FichierModele, EncodageEtFinsDeLigne) {
-    const std::string texte = LireFichier(Dossier / GetParam());
+    const std::string texte = LireFichier(Dossier / CheminUtf8(GetParam()));
     ASSERT_FALSE(texte.empty());
     EXPECT_NE(texte.substr(0, 3), "\xEF\xBB\xBF");
     EXPECT_EQ(texte.find('\r'), std::string::npos);
 }
 
 TEST_P(FichierModele, ToutesLesFormesDemandeesSontPresentes) {
-    const auto fichier = TIniFile::Ouvrir(Dossier / GetParam());
+    const auto fichier = TIniFile::Ouvrir(Dossier / CheminUtf8(GetParam()));
     ASSERT_TRUE(fichier->Existe());
     ASSERT_EQ(ClesDemandees().size(), 48u);
     for (const auto& [section, cle] : ClesDemandees()) {
@@ -330,7 +331,7 @@ TEST(FichierModeleAuxiliaires, SansMarques) {
     // The auxiliaries stand before a past participle that carries its own mark; a mark of
     // theirs would upset the display of the separations.
     for (const char* nom : {"avoir.txt", "être.txt"}) {
-        const auto fichier = TIniFile::Ouvrir(Dossier / nom);
+        const auto fichier = TIniFile::Ouvrir(Dossier / CheminUtf8(nom));
         for (const auto& [section, cle] : ClesDemandees())
             EXPECT_EQ(NombreDeMarques(fichier->ReadString(section, cle)), 0) << nom;
     }

@@ -10,6 +10,7 @@
 
 #include "data/donneesdemarrage.h"
 #include "data/modelfile.h"
+#include "text/chemins.h"
 
 namespace {
 
@@ -25,7 +26,8 @@ TEST(ListesGroupes, TheProgramsListsLoadWholeAndFitTheirModels) {
     EXPECT_EQ(d.verbes.verbes.count(), 296);
     for (const TVerbe& v : d.verbes.verbes.AutresGroupes()) {
         EXPECT_FALSE(v.Modele.empty()) << v.Infinitif;
-        const auto modele = TIniFile::Ouvrir(fs::path(CONJER_DATA_DIR) / (v.Modele + ".txt"));
+        const auto modele =
+            TIniFile::Ouvrir(fs::path(CONJER_DATA_DIR) / CheminUtf8(v.Modele + ".txt"));
         EXPECT_TRUE(modele->Problemes().empty()) << v.Modele;
         EXPECT_TRUE(v.Infinitif.ends_with(modele->Queue())) << v.Infinitif;
         EXPECT_NE(TrouverVerbe(v.Infinitif, d.verbes.verbes), nullptr) << v.Infinitif;
@@ -106,7 +108,7 @@ TEST(ListesGroupes, AFolderWithoutTheListsKnowsTheErVerbsOnly) {
     fs::create_directories(dossier);
     for (const char* f :
          {"verbesER.txt", "avoir.txt", "être.txt", "aimer.txt", "verbesHAspires.txt"})
-        fs::copy_file(fs::path(CONJER_DATA_DIR) / f, dossier / f,
+        fs::copy_file(fs::path(CONJER_DATA_DIR) / CheminUtf8(f), dossier / CheminUtf8(f),
                       fs::copy_options::overwrite_existing);
     const DonneesDemarrage d = ChargerDonnees(dossier);
     EXPECT_EQ(d.groupes.listesLues, 0);

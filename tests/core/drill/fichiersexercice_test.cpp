@@ -5,6 +5,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "text/chemins.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -21,7 +23,8 @@ struct DossierTemporaire {
     ~DossierTemporaire() { fs::remove_all(chemin); }
     std::vector<std::string> Fichiers() const {
         std::vector<std::string> noms;
-        for (const auto& e : fs::directory_iterator(chemin)) noms.push_back(e.path().filename());
+        for (const auto& e : fs::directory_iterator(chemin))
+            noms.push_back(TexteUtf8(e.path().filename()));
         std::sort(noms.begin(), noms.end());
         return noms;
     }
@@ -45,7 +48,7 @@ TEST(FichiersExercice, NamesFromTheConfirmedFileNameOnly) {
     for (const auto& [confirme, attendu] : cas) {
         const auto noms = NommerFichiersExercice("/maison/Documents/", confirme);
         EXPECT_EQ(noms.questions.parent_path(), "/maison/Documents");
-        EXPECT_EQ(noms.questions.filename().string() + "|" + noms.reponses.filename().string(),
+        EXPECT_EQ(TexteUtf8(noms.questions.filename()) + "|" + TexteUtf8(noms.reponses.filename()),
                   attendu);
     }
     EXPECT_EQ(NommerFichiersExercice({}, "exo.txt").questions, "exo (Questions).txt");
@@ -111,7 +114,7 @@ TEST(FichiersExercice, SheetNamedLikeThePair) {
 TEST(FichiersExercice, NoQuestionGivesTwoEmptyFilesAndReplacesOldOnes) {
     DossierTemporaire d;
     const auto noms = NommerFichiersExercice(d.chemin, "exo.txt");
-    std::ofstream(noms.questions) << "ancien contenu\r\n";
+    std::ofstream(noms.questions, std::ios::binary) << "ancien contenu\r\n";
     EcritureFichiersExercice e(noms.questions, noms.reponses);
     e.Terminer();
     EXPECT_EQ(Lire(noms.questions), "");
@@ -122,7 +125,7 @@ TEST(FichiersExercice, NoQuestionGivesTwoEmptyFilesAndReplacesOldOnes) {
 TEST(FichiersExercice, AbandonLeavesNothingAndKeepsOldFiles) {
     DossierTemporaire d;
     const auto noms = NommerFichiersExercice(d.chemin, "exo.txt");
-    std::ofstream(noms.questions) << "ancien contenu\r\n";
+    std::ofstream(noms.questions, std::ios::binary) << "ancien contenu\r\n";
     {
         EcritureFichiersExercice e(noms.questions, noms.reponses);
         e.Ajouter("aimer, infinitif présent", "aimer");
@@ -155,7 +158,7 @@ TEST(FichiersExercice, UnwritableFolderReportedWithNoFile) {
 TEST(FichiersExercice, AnswersTargetThatIsAFolderRefusedBeforeAnythingIsWritten) {
     DossierTemporaire d;
     const auto noms = NommerFichiersExercice(d.chemin, "exo.txt");
-    std::ofstream(noms.questions) << "ancien contenu\r\n";
+    std::ofstream(noms.questions, std::ios::binary) << "ancien contenu\r\n";
     fs::create_directory(noms.reponses);
     fs::create_directory(noms.reponses / "dedans");
     try {

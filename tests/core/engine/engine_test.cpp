@@ -7,6 +7,7 @@
 #include "engine/conjengine.h"
 #include "engine/specialverbs.h"
 #include "libelles.h"
+#include "text/chemins.h"
 
 namespace {
 
@@ -50,9 +51,9 @@ class Modeles {
     Modeles() {
         const std::filesystem::path dossier = CONJER_FIXTURES_DIR;
         avoir_ = TIniFile::Ouvrir(dossier / "avoir.txt");
-        etre_ = TIniFile::Ouvrir(dossier / "être.txt");
+        etre_ = TIniFile::Ouvrir(dossier / CheminUtf8("être.txt"));
         for (const char* nom : {"aimer", "aller", "envoyer"})
-            fichiers_[nom] = TIniFile::Ouvrir(dossier / (std::string(nom) + ".txt"));
+            fichiers_[nom] = TIniFile::Ouvrir(dossier / CheminUtf8(std::string(nom) + ".txt"));
         hAspires_ =
             ListeHAspires::Lire(std::filesystem::path(CONJER_DATA_DIR) / NomFichierHAspires);
     }

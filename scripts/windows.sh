@@ -1,0 +1,389 @@
+#!/bin/bash
+# Builds conjer for 64-bit Windows on Debian 12 with mingw-w64, and tests it under Wine.
+#
+#   scripts/windows.sh            the libraries (once), conjer-cli.exe and its tests, the zip
+#   scripts/windows.sh --test     the same, then the core and CLI tests under Wine
+#   scripts/windows.sh --qt       Qt 6 for Windows too (long), then conjer.exe
+#   scripts/windows.sh --deps     the libraries only (--qt: Qt as well)
+#
+# The libraries are built from Debian's source packages into a cache folder kept between runs
+# ($CONJER_WINDOWS_CACHE, ~/.cache/conjer-windows by default): a later run only builds the
+# project. The build goes to build-windows/, the zip to build-windows/conjer-windows-x86_64.zip.
+# Every compiler runs with `nice -n 19` unless NICE says otherwise.
+set -euo pipefail
+
+cd "$(dirname "$0")/.."
+SOURCE_DIR=$PWD
+CACHE=${CONJER_WINDOWS_CACHE:-$HOME/.cache/conjer-windows}
+PREFIX=$CACHE/prefix
+QT_PREFIX=$CACHE/qt6
+SOURCES=$CACHE/sources
+BUILD=${CONJER_WINDOWS_BUILD:-$SOURCE_DIR/build-windows}
+TOOLCHAIN=$SOURCE_DIR/cmake/mingw-w64.cmake
+TRIPLET=x86_64-w64-mingw32
+JOBS=${JOBS:-2}
+NICE=${NICE:-nice -n 19}
+export CONJER_WINDOWS_PREFIX=$PREFIX
+export WINEDEBUG=-all
+export WINEPREFIX=${WINEPREFIX:-$CACHE/wine}
+
+want_test=0 want_qt=0 deps_only=0
+for arg in "$@"; do
+    case $arg in
+        --test) want_test=1 ;;
+        --qt) want_qt=1 ;;
+        --deps) deps_only=1 ;;
+        -h | --help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+        *) echo "windows.sh: unknown option $arg" >&2; exit 2 ;;
+    esac
+done
+
+step() { printf '\n== %s (%s)\n' "$*" "$(date -u +%H:%M:%S)"; }
+
+# --- Tools -----------------------------------------------------------------------------------
+
+ensure_tools() {
+    local missing=()
+    command -v $TRIPLET-g++-posix >/dev/null || missing+=(g++-mingw-w64-x86-64-posix)
+    command -v wine >/dev/null || missing+=(wine)
+    command -v wine64 >/dev/null || [ -x /usr/lib/wine/wine64 ] || missing+=(wine64)
+    command -v cmake >/dev/null || missing+=(cmake)
+    command -v ninja >/dev/null || missing+=(ninja-build)
+    command -v dpkg-source >/dev/null || missing+=(dpkg-dev)
+    command -v pkg-config >/dev/null || missing+=(pkg-config)
+    command -v zip >/dev/null || missing+=(zip)
+    command -v tclsh >/dev/null || missing+=(tcl)
+    if [ ${#missing[@]} -gt 0 ]; then
+        step "Installing ${missing[*]}"
+        as_root apt-get update
+        DEBIAN_FRONTEND=noninteractive as_root apt-get install -y --no-install-recommends "${missing[@]}"
+    fi
+}
+
+as_root() {
+    if [ "$(id -u)" = 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+# Debian's source packages: a deb-src entry for bookworm is added when there is none.
+ensure_deb_src() {
+    if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+        return
+    fi
+    step "Adding the bookworm source packages to apt"
+    as_root tee /etc/apt/sources.list.d/conjer-windows-src.sources >/dev/null <<'EOF'
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: bookworm bookworm-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+EOF
+    as_root apt-get update
+}
+
+# Unpacks the Debian source package $1 under $SOURCES; prints its folder.
+fetch_source() {
+    local package=$1 folder
+    mkdir -p "$SOURCES/$package"
+    folder=$(find "$SOURCES/$package" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    if [ -z "$folder" ]; then
+        ensure_deb_src >&2
+        (cd "$SOURCES/$package" && apt-get source -q "$package" >&2) ||
+            (cd "$SOURCES/$package" && fetch_source_https "$package" >&2)
+        folder=$(find "$SOURCES/$package" -mindepth 1 -maxdepth 1 -type d | head -n 1)
+    fi
+    echo "$folder"
+}
+
+# apt-get source over https, for a mirror or proxy that lacks the package: the files that
+# apt's own index names, checked against their MD5 sums, then unpacked by dpkg-source.
+fetch_source_https() {
+    local package=$1 directory dsc
+    directory=$(apt-cache showsrc "$package" | sed -n 's/^Directory: //p' | head -n 1)
+    apt-cache showsrc "$package" | awk '/^Files:/{f=1;next} /^[^ ]/{if(f)exit} f{print $1, $3}' |
+        while read -r sum name; do
+            curl -fsSL -o "$name" "https://deb.debian.org/debian/$directory/$name"
+            echo "$sum  $name" | md5sum -c --quiet
+        done
+    dsc=$(ls -- *.dsc | head -n 1)
+    dpkg-source -x "$dsc"
+}
+
+# --- Libraries -------------------------------------------------------------------------------
+
+cross_cmake() {
+    $NICE cmake -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DCMAKE_BUILD_TYPE=Release \
+        -DCMAKE_INSTALL_PREFIX="$PREFIX" -DCONJER_WINDOWS_PREFIX="$PREFIX" "$@"
+}
+
+build_sqlite() {
+    [ -f "$PREFIX/lib/pkgconfig/sqlite3.pc" ] && return
+    step "SQLite"
+    local src work
+    src=$(fetch_source sqlite3)
+    work=$CACHE/build/sqlite3
+    rm -rf "$work" && mkdir -p "$work"
+    # The amalgamation is generated on the build machine (with tclsh), then cross-compiled.
+    (cd "$work" && $NICE "$src/configure" >/dev/null && $NICE make -s sqlite3.c >/dev/null)
+    mkdir -p "$PREFIX/include" "$PREFIX/lib/pkgconfig" "$PREFIX/bin"
+    (cd "$work" && $NICE $TRIPLET-gcc-posix -O2 -shared -o "$PREFIX/bin/libsqlite3-0.dll" sqlite3.c \
+        -DSQLITE_THREADSAFE=1 -DSQLITE_ENABLE_FTS5 -DSQLITE_ENABLE_JSON1 \
+        -DSQLITE_API='__declspec(dllexport)' -Wl,--out-implib,"$PREFIX/lib/libsqlite3.dll.a")
+    cp "$work/sqlite3.h" "$work/sqlite3ext.h" "$PREFIX/include/" 2>/dev/null ||
+        cp "$work/sqlite3.h" "$PREFIX/include/"
+    local version
+    version=$(sed -n 's/^#define SQLITE_VERSION *"\(.*\)"/\1/p' "$PREFIX/include/sqlite3.h")
+    cat >"$PREFIX/lib/pkgconfig/sqlite3.pc" <<EOF
+prefix=$PREFIX
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: SQLite
+Description: SQL database engine
+Version: $version
+Libs: -L\${libdir} -lsqlite3
+Cflags: -I\${includedir}
+EOF
+}
+
+build_inih() {
+    [ -f "$PREFIX/lib/pkgconfig/inih.pc" ] && return
+    step "inih"
+    local src work version
+    src=$(fetch_source libinih)
+    work=$CACHE/build/inih
+    rm -rf "$work" && mkdir -p "$work"
+    # Two C files: built as Debian's meson build does for the C library, without meson.
+    (cd "$work" && $NICE $TRIPLET-gcc-posix -O2 -c "$src/ini.c" -o ini.o \
+        -DINI_SHARED_LIB -DINI_SHARED_LIB_BUILDING &&
+        $NICE $TRIPLET-gcc-posix -shared -o "$PREFIX/bin/libinih-0.dll" ini.o \
+            -Wl,--out-implib,"$PREFIX/lib/libinih.dll.a")
+    mkdir -p "$PREFIX/include" "$PREFIX/lib/pkgconfig"
+    cp "$src/ini.h" "$PREFIX/include/"
+    version=$(sed -n "s/.*version *: *'\([0-9.]*\)'.*/\1/p" "$src/meson.build" 2>/dev/null | head -n 1 || true)
+    cat >"$PREFIX/lib/pkgconfig/inih.pc" <<EOF
+prefix=$PREFIX
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: inih
+Description: simple .INI file parser
+Version: ${version:-55}
+Libs: -L\${libdir} -linih
+Cflags: -I\${includedir} -DINI_SHARED_LIB
+EOF
+}
+
+build_utf8proc() {
+    [ -f "$PREFIX/lib/pkgconfig/libutf8proc.pc" ] && return
+    step "utf8proc"
+    local src work version
+    src=$(fetch_source utf8proc)
+    work=$CACHE/build/utf8proc
+    rm -rf "$work" && mkdir -p "$work"
+    (cd "$work" && $NICE $TRIPLET-gcc-posix -O2 -c "$src/utf8proc.c" -o utf8proc.o \
+        -DUTF8PROC_EXPORTS &&
+        $NICE $TRIPLET-gcc-posix -shared -o "$PREFIX/bin/libutf8proc.dll" utf8proc.o \
+            -Wl,--out-implib,"$PREFIX/lib/libutf8proc.dll.a")
+    mkdir -p "$PREFIX/include" "$PREFIX/lib/pkgconfig"
+    cp "$src/utf8proc.h" "$PREFIX/include/"
+    version=$(sed -n 's/^#define UTF8PROC_VERSION_\(MAJOR\|MINOR\|PATCH\) \([0-9]*\)/\2/p' \
+        "$src/utf8proc.h" | paste -sd.)
+    cat >"$PREFIX/lib/pkgconfig/libutf8proc.pc" <<EOF
+prefix=$PREFIX
+libdir=\${prefix}/lib
+includedir=\${prefix}/include
+Name: libutf8proc
+Description: UTF8 processing
+Version: $version
+Libs: -L\${libdir} -lutf8proc
+Cflags: -I\${includedir}
+EOF
+}
+
+build_googletest() {
+    [ -f "$PREFIX/lib/cmake/GTest/GTestConfig.cmake" ] && return
+    step "GoogleTest"
+    local src=/usr/src/googletest
+    if [ ! -f "$src/CMakeLists.txt" ]; then
+        src=$(fetch_source googletest)
+    fi
+    cross_cmake -S "$src" -B "$CACHE/build/googletest" -DBUILD_GMOCK=OFF -Dgtest_disable_pthreads=OFF \
+        -DBUILD_SHARED_LIBS=OFF >/dev/null
+    $NICE cmake --build "$CACHE/build/googletest" -j "$JOBS" >/dev/null
+    cmake --install "$CACHE/build/googletest" >/dev/null
+}
+
+# Qt 6 for Windows from Debian's qt6-base, with the build machine's own Qt 6 of the same version
+# as its host tools (moc, uic, rcc...).
+build_qt() {
+    [ -f "$QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] && return
+    local host_version src work
+    host_version=$(dpkg-query -W -f '${Version}' qt6-base-dev-tools 2>/dev/null || true)
+    if [ -z "$host_version" ]; then
+        DEBIAN_FRONTEND=noninteractive as_root apt-get install -y --no-install-recommends \
+            qt6-base-dev qt6-base-dev-tools
+    fi
+    step "Qt 6 (qtbase) for Windows: the long part"
+    src=$(fetch_source qt6-base)
+    work=$CACHE/build/qt6-base
+    mkdir -p "$work"
+    if [ ! -f "$work/build.ninja" ]; then
+        $NICE cmake -G Ninja -S "$src" -B "$work" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+            -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$QT_PREFIX" \
+            -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+            -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DBUILD_SHARED_LIBS=ON \
+            -DFEATURE_sql=OFF -DFEATURE_network=ON -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF \
+            -DFEATURE_system_zlib=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_harfbuzz=OFF \
+            -DFEATURE_system_freetype=OFF -DFEATURE_system_libpng=OFF -DFEATURE_system_jpeg=OFF \
+            -DFEATURE_system_doubleconversion=OFF -DFEATURE_system_md4c=OFF \
+            -DFEATURE_icu=OFF -DFEATURE_openssl=OFF -DFEATURE_zstd=OFF -DFEATURE_brotli=OFF \
+            -DFEATURE_testlib=ON -DFEATURE_concurrent=ON -DFEATURE_xml=ON
+    fi
+    $NICE cmake --build "$work" -j "$JOBS"
+    cmake --install "$work"
+}
+
+# --- The project -----------------------------------------------------------------------------
+
+build_project() {
+    local gui=OFF prefix_path=$PREFIX
+    if [ -f "$QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
+        gui=ON
+        prefix_path="$PREFIX;$QT_PREFIX"
+    fi
+    step "conjer for Windows (GUI: $gui)"
+    local launcher=()
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    cross_cmake -S "$SOURCE_DIR" -B "$BUILD" "${launcher[@]}" -DCONJER_GUI=$gui \
+        -DCONJER_BENCHMARKS=OFF -DCONJER_WERROR=ON -DCMAKE_PREFIX_PATH="$prefix_path" \
+        -DQT_HOST_PATH=/usr >/dev/null
+    $NICE cmake --build "$BUILD" -j "$JOBS"
+}
+
+# The DLLs a program loads that are not Windows' own: read from its import table, recursively.
+dlls_of() {
+    local queue=("$@") seen=() file name found
+    while [ ${#queue[@]} -gt 0 ]; do
+        file=${queue[0]}
+        queue=("${queue[@]:1}")
+        for name in $($TRIPLET-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
+            [[ " ${seen[*]} " == *" $name "* ]] && continue
+            seen+=("$name")
+            found=$(find_dll "$name") || continue
+            echo "$found"
+            queue+=("$found")
+        done
+    done | sort -u
+}
+
+find_dll() {
+    local dir
+    for dir in "$PREFIX/bin" "$QT_PREFIX/bin" \
+        /usr/lib/gcc/$TRIPLET/*-posix /usr/$TRIPLET/lib; do
+        [ -f "$dir/$1" ] && { echo "$dir/$1"; return 0; }
+    done
+    return 1
+}
+
+make_zip() {
+    step "The zip"
+    local stage=$BUILD/zip/conjer programs=() exe
+    rm -rf "$BUILD/zip" && mkdir -p "$stage"
+    for exe in conjer-cli.exe conjer.exe; do
+        exe=$(find "$BUILD" -path "$BUILD/zip" -prune -o -name "$exe" -print | head -n 1)
+        [ -n "$exe" ] && programs+=("$exe")
+    done
+    cp "${programs[@]}" "$stage/"
+    dlls_of "${programs[@]}" | xargs -r cp -t "$stage/"
+    # Without their symbols: libstdc++ alone goes from 23 MB to 2.
+    find "$stage" -maxdepth 1 \( -name '*.exe' -o -name '*.dll' \) -exec $TRIPLET-strip --strip-unneeded {} +
+    (cd "$BUILD/cli" && cp -- *.txt "$stage/" 2>/dev/null) || cp "$SOURCE_DIR"/data/*.txt "$stage/"
+    for dir in "$BUILD/cli" "$BUILD/gui"; do
+        [ -d "$dir/translations" ] && cp -r "$dir/translations" "$stage/"
+        compgen -G "$dir/*.qm" >/dev/null && cp "$dir"/*.qm "$stage/"
+    done
+    if [ -d "$QT_PREFIX/plugins/platforms" ] && [ -f "$stage/conjer.exe" ]; then
+        mkdir -p "$stage/platforms"
+        cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$stage/platforms/"
+    fi
+    mkdir -p "$stage/licences"
+    cp "$SOURCE_DIR/LICENSE" "$stage/licences/conjer.txt"
+    licence sqlite3 "$stage/licences/sqlite.txt"
+    licence libinih "$stage/licences/inih.txt"
+    licence utf8proc "$stage/licences/utf8proc.txt"
+    cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64.txt" 2>/dev/null || true
+    cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime.txt" 2>/dev/null || true
+    [ -f "$stage/conjer.exe" ] && licence qt6-base "$stage/licences/qt.txt"
+    cat >"$stage/LISEZMOI.txt" <<'EOF'
+conjer for Windows (64-bit)
+
+conjer-cli.exe is the command-line program: run it from a console (cmd or PowerShell) in this
+folder, for instance
+    conjer-cli.exe formes aimer
+    conjer-cli.exe tableau aimer
+    conjer-cli.exe --help
+The data files (verb lists, model files, help texts) must stay beside the programs. The
+learners' record is kept in %APPDATA%\conjer. Files written by the program (drill files,
+tables) are UTF-8; the console shows UTF-8 too.
+
+The licences of the program and of the libraries it ships with are in the folder licences.
+EOF
+    sed -i 's/$/\r/' "$stage/LISEZMOI.txt"
+    rm -f "$BUILD/conjer-windows-x86_64.zip"
+    (cd "$BUILD/zip" && zip -qr9 "$BUILD/conjer-windows-x86_64.zip" conjer)
+    echo "$BUILD/conjer-windows-x86_64.zip: $(du -h "$BUILD/conjer-windows-x86_64.zip" | cut -f1)"
+}
+
+# The copyright file of a source package that was unpacked.
+licence() {
+    local folder
+    folder=$(find "$SOURCES/$1" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n 1)
+    if [ -n "$folder" ] && [ -f "$folder/debian/copyright" ]; then
+        cp "$folder/debian/copyright" "$2"
+    else
+        # The binary package of the build machine has the same licence text.
+        for folder in /usr/share/doc/"$1"*/; do
+            [ -f "$folder/copyright" ] && { cp "$folder/copyright" "$2"; return; }
+        done
+    fi
+}
+
+# A Windows path list for WINEPATH: Wine shows the build machine's / as the drive Z:.
+wine_path() {
+    local folder list=
+    for folder in "$@"; do list+="Z:${folder//\//\\};"; done
+    echo "${list%;}"
+}
+
+run_tests() {
+    step "Tests under Wine (WINEPREFIX=$WINEPREFIX)"
+    mkdir -p "$WINEPREFIX"
+    [ -f "$WINEPREFIX/system.reg" ] || $NICE wineboot -i >/dev/null 2>&1 || true
+    # The DLLs of the libraries and of the compiler's run-time, where the build left them.
+    WINEPATH=$(wine_path "$PREFIX/bin" /usr/lib/gcc/$TRIPLET/*-posix /usr/$TRIPLET/lib)
+    export WINEPATH
+    # The Windows build's conjer-cli is compared with the Linux build's.
+    local reference=${CONJER_REFERENCE_CLI:-}
+    if [ -z "$reference" ]; then
+        local linux=$CACHE/build-linux
+        $NICE cmake -S "$SOURCE_DIR" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+            -DCONJER_GUI=OFF -DCONJER_BENCHMARKS=OFF >/dev/null
+        $NICE cmake --build "$linux" -j "$JOBS" --target conjer-cli >/dev/null
+        reference=$(find "$linux" -name conjer-cli -type f -perm -u+x | head -n 1)
+    fi
+    cmake -DCONJER_REFERENCE_CLI="$reference" "$BUILD" >/dev/null
+    (cd "$BUILD" && ctest --output-on-failure -j "$JOBS")
+}
+
+start=$(date +%s)
+ensure_tools
+mkdir -p "$CACHE" "$PREFIX"
+build_sqlite
+build_inih
+build_utf8proc
+build_googletest
+[ $want_qt = 1 ] && build_qt
+if [ $deps_only = 0 ]; then
+    build_project
+    make_zip
+    [ $want_test = 1 ] && run_tests
+fi
+echo "windows.sh: done in $(($(date +%s) - start)) s"
