@@ -925,8 +925,8 @@ Version %1 (December 2026)</translation>
         <translation>Most frequent mistakes</translation>
     </message>
     <message>
-        <source>Compétences de la sélection : chance de s&apos;en souvenir aujourd&apos;hui</source>
-        <translation>Skills of the selection: chance of remembering them today</translation>
+        <source>Compétences de la sélection, par état (survolez une case pour voir la chance de s&apos;en souvenir aujourd&apos;hui)</source>
+        <translation>Skills of the selection, by state (hover over a cell for the chance of remembering it today)</translation>
     </message>
     <message>
         <source>Fermer</source>

@@ -163,8 +163,10 @@ class Captures : public QObject {
         QTest::keyClick(Edit("edAnswer"), Qt::Key_Return);
     }
 
+  private slots:
     // The progress window of a learner after a year of practice.
     void progres() {
+        if (Echelle2()) QSKIP("the progress window at scale 1 only");
         Progression progression;
         const Profil profil = progression.CreerProfil("Camille");
         RemplirHistorique(progression, profil.id);
