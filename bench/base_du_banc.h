@@ -34,7 +34,7 @@ inline void RemplirBaseDuBanc(const std::filesystem::path& fichier, Instant main
         "WITH RECURSIVE s(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM s WHERE k < 99) "
         "INSERT INTO competences SELECT 1, 1 + k % 10, 1, 4 + (k / 10) % 5, (k / 50) % 2, 1, "
         "3.5 + k, 5, " +
-        debut + ", " + debut + " + k * 86400, " + debut + " + k * 2 * 86400, 100, 80 FROM s;" +
+        debut + ", " + debut + " + k * 86400, " + debut + " + k * 2 * 86400, 100, 80, 1 FROM s;" +
         "COMMIT;";
     char* erreur = nullptr;
     if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &erreur) != SQLITE_OK) {
