@@ -13,6 +13,7 @@
 #include "sortie.h"
 #include "sortiepdf.h"
 #include "text/catalogue.h"
+#include "text/chemins.h"
 #include "text/csv.h"
 #include "text/echappement.h"
 #include "writing/ecrituresure.h"
@@ -165,10 +166,11 @@ int CommandeClasse(const std::vector<std::string>& arguments) {
     std::vector<std::string> illisibles;
     for (const std::string& fichier : *fichiers) {
         try {
-            const Progression progression(fichier, {}, AccesProgres::Consultation);
+            const Progression progression(CheminUtf8(fichier), {}, AccesProgres::Consultation);
             for (BilanEleve& b : BilansDesProfils(progression, aPratiquer, maintenant))
                 eleves.push_back({Echapper(fichier),
-                                  Echapper(fs::path(fichier).filename().string()), std::move(b)});
+                                  Echapper(TexteUtf8(CheminUtf8(fichier).filename())),
+                                  std::move(b)});
         } catch (const ErreurProgres& e) {
             SignalerErreur(e.what());
             illisibles.push_back(Echapper(fichier));
@@ -177,7 +179,10 @@ int CommandeClasse(const std::vector<std::string>& arguments) {
     const Mots mots{LangueDesMessages()};
     if (pdf.fichier) {
         try {
-            EcrirePdf(*pdf.fichier, ClasseEnPdf(pdf, Rapport(eleves, illisibles, mots)));
+            // The report never takes the place of a learner's file it was read from.
+            std::vector<fs::path> lus;
+            for (const std::string& fichier : *fichiers) lus.push_back(CheminUtf8(fichier));
+            EcrirePdf(*pdf.fichier, ClasseEnPdf(pdf, Rapport(eleves, illisibles, mots)), lus);
         } catch (const ErreurEcriture& e) {
             return SignalerErreurEcriture(e);
         }

@@ -111,6 +111,7 @@ std::string ClasseEnPdf(const DemandePdf& demande, const RapportClasse& rapport)
     return Resultat(reussi, std::move(pdf), erreur);
 }
 
-void EcrirePdf(const std::filesystem::path& fichier, std::string_view octets) {
-    EcrireDocument(fichier, octets);
+void EcrirePdf(const std::filesystem::path& fichier, std::string_view octets,
+               const std::vector<std::filesystem::path>& autres) {
+    EcrireDocument(fichier, octets, autres);
 }

@@ -34,4 +34,5 @@ std::string TableauEnPdf(const DemandePdf& demande, const Tableau& tableau);
 std::string ClasseEnPdf(const DemandePdf& demande, const RapportClasse& rapport);
 
 // Writes the PDF alone through the program's writer. Throws ErreurEcriture.
-void EcrirePdf(const std::filesystem::path& fichier, std::string_view octets);
+void EcrirePdf(const std::filesystem::path& fichier, std::string_view octets,
+               const std::vector<std::filesystem::path>& autres = {});

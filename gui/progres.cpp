@@ -177,7 +177,8 @@ void TfProgres::btExporterClick() {
     const QString titre = tr("Exporter les réponses");
     try {
         const std::vector<ReponseEnregistree> reponses = progression_.Reponses(profil_.id);
-        EcrireDocument(*fichier, CsvReponses(reponses));
+        // Never in place of the learner's record itself.
+        EcrireDocument(*fichier, CsvReponses(reponses), {progression_.Fichier()});
         const int nombre = static_cast<int>(reponses.size());
         const QString texte = nombre >= 2 ? tr("%1 réponses exportées dans « %2 ».")
                                           : tr("%1 réponse exportée dans « %2 ».");

@@ -191,6 +191,18 @@ TEST_F(ClasseCli, LeavesEveryFileAsItWas) {
     }
 }
 
+// A report asked in place of one of the files it reads is refused, and that file kept.
+TEST_F(ClasseCli, NeverWritesTheReportOverAFileItReads) {
+    const fs::path lu = classe.Presents().front();
+    const EtatFichier avant = Etat(lu);
+    const Execution e = ExecuterDans(Francais, false, Arguments({"classe", "--pdf", lu.string()}));
+    EXPECT_NE(e.statut, 0);
+    EXPECT_NE(e.statut, 2) << e.erreurs;
+    const EtatFichier apres = Etat(lu);
+    EXPECT_EQ(apres.octets, avant.octets);
+    EXPECT_EQ(apres.modification.tv_nsec, avant.modification.tv_nsec);
+}
+
 // A teacher who may only read the files, in a folder where nothing can be written.
 TEST_F(ClasseCli, ReadsFilesItMayNotWrite) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root to run as another user";
