@@ -12,6 +12,7 @@
 
 #include "classe_fixtures.h"
 #include "executer.h"
+#include "lirecsv.h"
 
 namespace fs = std::filesystem;
 
@@ -19,43 +20,6 @@ namespace {
 
 const std::vector<std::string> Francais{"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=fr_FR.UTF-8"};
 const std::vector<std::string> Anglais{"LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"};
-
-// The records of RFC 4180: fields between quotes may hold commas, doubled quotes and line ends.
-std::vector<std::vector<std::string>> LireCsv(const std::string& texte) {
-    std::vector<std::vector<std::string>> lignes;
-    std::vector<std::string> ligne;
-    std::string champ;
-    bool guillemets = false;
-    for (std::size_t i = 0; i < texte.size(); ++i) {
-        const char c = texte[i];
-        if (guillemets) {
-            if (c != '"') {
-                champ += c;
-            } else if (i + 1 < texte.size() && texte[i + 1] == '"') {
-                champ += '"';
-                ++i;
-            } else {
-                guillemets = false;
-            }
-        } else if (c == '"') {
-            guillemets = true;
-        } else if (c == ',') {
-            ligne.push_back(std::move(champ));
-            champ.clear();
-        } else if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') {
-            ligne.push_back(std::move(champ));
-            champ.clear();
-            lignes.push_back(std::move(ligne));
-            ligne.clear();
-            ++i;
-        } else {
-            champ += c;
-        }
-    }
-    EXPECT_FALSE(guillemets);
-    EXPECT_TRUE(champ.empty() && ligne.empty()) << "the last record has no CR LF";
-    return lignes;
-}
 
 struct EtatFichier {
     std::string octets;
@@ -134,7 +98,9 @@ TEST_F(ClasseCli, EnglishUnderAnEnglishLocale) {
 TEST_F(ClasseCli, CsvQuotesWhatNeedsIt) {
     const Execution e = ExecuterDans(Francais, false, Arguments({"classe", "--csv"}));
     EXPECT_EQ(e.statut, 2);
-    const auto lignes = LireCsv(e.sortie);
+    const auto lues = LireCsv(e.sortie);
+    ASSERT_TRUE(lues) << "an open quote, or a record without CR LF: " << e.sortie;
+    const auto& lignes = *lues;
     ASSERT_EQ(lignes.size(), 4u) << e.sortie;
     EXPECT_EQ(lignes[0], (std::vector<std::string>{"fichier", "profil", "reponses", "justes",
                                                    "reussite", "nouvelles", "a_revoir", "en_cours",
