@@ -34,8 +34,8 @@ void* ChargerModule() {
         std::error_code erreur;
         if (!std::filesystem::exists(fichier, erreur)) continue;
         if (void* module = platform::LoadModule(fichier, raison)) return module;
-        throw ErreurDonnees("impossible de charger le module PDF « " + Echapper(fichier.string()) +
-                            " » : " + Echapper(raison));
+        throw ErreurDonnees("impossible de charger le module PDF « " +
+                            Echapper(TexteUtf8(fichier)) + " » : " + Echapper(raison));
     }
     throw ErreurDonnees(std::string("--pdf : le module PDF « ") + CONJER_MODULE_PDF +
                         " » est introuvable à côté de conjer-cli");

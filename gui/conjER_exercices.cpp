@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "bilanexercice.h"
+#include "chemintexte.h"
 #include "choixfichierexercices.h"
 #include "choiximpression.h"
 #include "conjER.h"
@@ -348,7 +349,7 @@ void TfConjER::mConjFileClick() {
 
     const std::filesystem::path dossier = DossierExercices();
     QFileDialog dlgSave(this, tr("Création fichier exercices"),
-                        dossier.empty() ? QDir::currentPath() : Texte(dossier.string()));
+                        dossier.empty() ? QDir::currentPath() : TexteChemin(dossier));
     dlgSave.setObjectName(QStringLiteral("dlgSave"));
     dlgSave.setAcceptMode(QFileDialog::AcceptSave);
     dlgSave.setDefaultSuffix(QStringLiteral("txt"));

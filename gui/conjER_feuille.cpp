@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 
 #include "aujourdhui.h"
+#include "chemintexte.h"
 #include "choixfichierexercices.h"
 #include "choiximpression.h"
 #include "conjER.h"
@@ -60,12 +61,12 @@ void TfConjER::ImprimerFeuille(const FeuilleExercices& feuille) {
 
 void TfConjER::SignalerFichiersEcrits(const std::vector<std::filesystem::path>& fichiers) {
     if (fichiers.empty()) return;
-    const QFileInfo premier(QString::fromStdString(fichiers.front().string()));
+    const QFileInfo premier(TexteChemin(fichiers.front()));
     QString texte =
         (fichiers.size() == 1 ? tr("Fichier enregistré dans le dossier «\u00a0%1\u00a0»\u00a0:")
                               : tr("Fichiers enregistrés dans le dossier «\u00a0%1\u00a0»\u00a0:"))
             .arg(QDir::toNativeSeparators(premier.absolutePath()));
     for (const std::filesystem::path& f : fichiers)
-        texte += QStringLiteral("\n") + QString::fromStdString(f.filename().string());
+        texte += QStringLiteral("\n") + TexteChemin(f.filename());
     MessageDlg(tr("Création fichier exercices"), texte, TypeMessage::Information, this);
 }

@@ -5,7 +5,9 @@
 #include <QFontDatabase>
 
 #include "apparence.h"
+#include "chemintexte.h"
 #include "errorreport.h"
+#include "text/chemins.h"
 #include "ui_help.h"
 
 namespace {
@@ -48,8 +50,8 @@ void TfHelp::Afficher(const QString& titre, const std::filesystem::path& fichier
 }
 
 QString TfHelp::LireTexte(const std::filesystem::path& fichier) {
-    QFile f(QString::fromStdString(fichier.string()));
-    if (!f.open(QIODevice::ReadOnly)) throw ErreurFichier(fichier.string());
+    QFile f(TexteChemin(fichier));
+    if (!f.open(QIODevice::ReadOnly)) throw ErreurFichier(TexteUtf8(fichier));
     QString texte = QString::fromUtf8(f.readAll());
     texte.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     texte.replace(QLatin1Char('\r'), QLatin1Char('\n'));

@@ -6,6 +6,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "chemintexte.h"
 #include "drill/fichiersexercice.h"
 #include "papier.h"
 #include "writing/ecrituredocument.h"
@@ -13,8 +14,7 @@
 std::optional<std::filesystem::path> DemanderFichierPdf(QWidget* parent, const QString& titre,
                                                         const QString& nomPropose) {
     const std::filesystem::path dossier = DossierExercices();
-    const QDir depart(dossier.empty() ? QDir::currentPath()
-                                      : QString::fromStdString(dossier.string()));
+    const QDir depart(dossier.empty() ? QDir::currentPath() : TexteChemin(dossier));
     QFileDialog dialogue(parent, titre, depart.filePath(nomPropose),
                          QCoreApplication::translate("Impression", "Documents PDF (*.pdf)"));
     dialogue.setObjectName(QString::fromLatin1(NomDialoguePdf));
@@ -23,7 +23,7 @@ std::optional<std::filesystem::path> DemanderFichierPdf(QWidget* parent, const Q
     dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialogue.selectedFiles().constFirst().toStdString());
+    return CheminTexte(dialogue.selectedFiles().constFirst());
 }
 
 void EcrirePdf(const std::filesystem::path& fichier, const std::string& octets) {

@@ -6,25 +6,26 @@
 #include <QLocale>
 #include <QSettings>
 
+#include "chemintexte.h"
+#include "reglages.h"
+
 namespace {
 
 const QString Cle = QStringLiteral("interface/langue");
 
 Langue courante = Langue::Francais;
 
-QSettings Reglages() { return QSettings(QStringLiteral("Talvenor"), QStringLiteral("conjer")); }
-
 }  // namespace
 
 ChoixLangue ChoixEnregistre() {
-    const QString valeur = Reglages().value(Cle).toString();
+    const QString valeur = ReglagesUtilisateur().value(Cle).toString();
     if (valeur == QLatin1String("fr")) return ChoixLangue::Francais;
     if (valeur == QLatin1String("en")) return ChoixLangue::Anglais;
     return ChoixLangue::Systeme;
 }
 
 void EnregistrerChoix(ChoixLangue choix) {
-    QSettings reglages = Reglages();
+    QSettings reglages = ReglagesUtilisateur();
     switch (choix) {
         case ChoixLangue::Francais:
             reglages.setValue(Cle, QStringLiteral("fr"));
@@ -84,8 +85,7 @@ void Traduction::Installer(Langue langue) {
     InstallerTextesDeQt(langue);
     if (langue == Langue::Francais) return;
     for (const std::filesystem::path& dossier : dossiers_) {
-        if (traducteur_.load(QStringLiteral("conjer_en"),
-                             QString::fromStdString(dossier.string()))) {
+        if (traducteur_.load(QStringLiteral("conjer_en"), TexteChemin(dossier))) {
             installe_ = QCoreApplication::installTranslator(&traducteur_);
             if (installe_) active_ = courante = langue;
             return;
@@ -102,8 +102,7 @@ void Traduction::InstallerTextesDeQt(Langue langue) {
     }
     if (langue != Langue::Francais) return;
     std::vector<QString> dossiers;
-    for (const std::filesystem::path& dossier : dossiers_)
-        dossiers.push_back(QString::fromStdString(dossier.string()));
+    for (const std::filesystem::path& dossier : dossiers_) dossiers.push_back(TexteChemin(dossier));
     dossiers.push_back(QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     for (const QString& dossier : dossiers) {
         if (traducteurQt_.load(QStringLiteral("qtbase_fr"), dossier)) {

@@ -1,19 +1,15 @@
 #include "parole.h"
 
 #include <QActionGroup>
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QAudioSink>
-#include <QBuffer>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMediaDevices>
 #include <QMenu>
 #include <QSettings>
-#include <memory>
 
 #include "errorreport.h"
 #include "messagedlg.h"
+#include "reglages.h"
+#include "sortieaudio.h"
 
 namespace {
 
@@ -21,45 +17,6 @@ const QString CleDebit = QStringLiteral("parole/debit");
 
 std::optional<DisponibiliteParole> imposee;
 std::function<void(const std::string&, Debit)> ecoute;
-
-QSettings Reglages() { return QSettings(QStringLiteral("Talvenor"), QStringLiteral("conjer")); }
-
-// Plays one sound at a time on the default output; a new sound stops the one playing.
-class LecteurSon : public QObject {
-  public:
-    using QObject::QObject;
-
-    void Jouer(const SonPcm& son) {
-        Arreter();
-        QAudioFormat format;
-        format.setSampleRate(static_cast<int>(son.frequence));
-        format.setChannelCount(son.canaux);
-        format.setSampleFormat(son.bitsParEchantillon == 8 ? QAudioFormat::UInt8
-                                                           : QAudioFormat::Int16);
-        donnees_ = QByteArray(son.echantillons.data(), qsizetype(son.echantillons.size()));
-        tampon_ = std::make_unique<QBuffer>(&donnees_);
-        tampon_->open(QIODevice::ReadOnly);
-        sortie_ = std::make_unique<QAudioSink>(QMediaDevices::defaultAudioOutput(), format);
-        sortie_->start(tampon_.get());
-    }
-
-  private:
-    void Arreter() {
-        if (sortie_) sortie_->stop();
-        sortie_.reset();
-        tampon_.reset();
-    }
-
-    QByteArray donnees_;
-    std::unique_ptr<QBuffer> tampon_;
-    std::unique_ptr<QAudioSink> sortie_;
-};
-
-LecteurSon& Lecteur() {
-    // Owned by the application, so that it goes before the audio system does.
-    static LecteurSon* lecteur = new LecteurSon(QCoreApplication::instance());
-    return *lecteur;
-}
 
 // The speed submenu: its texts follow the language of the windows.
 class MenuDebit : public QMenu {
@@ -108,7 +65,7 @@ const std::optional<Synthetiseur>& SynthetiseurInstalle() {
 DisponibiliteParole DisponibiliteActuelle() {
     if (imposee) return *imposee;
     return {.synthetiseur = SynthetiseurInstalle().has_value(),
-            .sortieAudio = !QMediaDevices::audioOutputs().isEmpty()};
+            .sortieAudio = SortieAudioPresente()};
 }
 
 void ImposerDisponibilite(std::optional<DisponibiliteParole> disponibilite) {
@@ -127,12 +84,13 @@ QString RaisonSansParole(const DisponibiliteParole& d) {
 }
 
 Debit DebitChoisi() {
-    return Reglages().value(CleDebit).toString() == QLatin1String("lent") ? Debit::Lent
-                                                                          : Debit::Normal;
+    return ReglagesUtilisateur().value(CleDebit).toString() == QLatin1String("lent")
+               ? Debit::Lent
+               : Debit::Normal;
 }
 
 void ChoisirDebit(Debit debit) {
-    QSettings reglages = Reglages();
+    QSettings reglages = ReglagesUtilisateur();
     reglages.setValue(CleDebit,
                       debit == Debit::Lent ? QStringLiteral("lent") : QStringLiteral("normal"));
     reglages.sync();
@@ -150,7 +108,7 @@ void Dire(QWidget* parent, const std::string& texte) {
     const auto& synthetiseur = SynthetiseurInstalle();
     if (!synthetiseur || !RaisonSansParole(DisponibiliteActuelle()).isEmpty()) return;
     try {
-        Lecteur().Jouer(synthetiseur->Prononcer(texte, DebitChoisi()));
+        JouerSon(synthetiseur->Prononcer(texte, DebitChoisi()));
     } catch (const ErreurSynthese& e) {
         MessageDlg(QCoreApplication::translate("Parole", "Écouter"), QString::fromUtf8(e.what()),
                    TypeMessage::Erreur, parent);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "apparence.h"
+#include "chemintexte.h"
 #include "drill/exercice.h"
 #include "drill/fichiersexercice.h"
 #include "errorreport.h"
@@ -97,8 +98,7 @@ QString NomDEtat(EtatApprentissage etat) {
 // nothing when the user cancels.
 std::optional<std::filesystem::path> DemanderFichierCsv(QWidget* parent) {
     const std::filesystem::path dossier = DossierExercices();
-    const QDir depart(dossier.empty() ? QDir::currentPath()
-                                      : QString::fromStdString(dossier.string()));
+    const QDir depart(dossier.empty() ? QDir::currentPath() : TexteChemin(dossier));
     QFileDialog dialogue(parent, TfProgres::tr("Exporter les réponses"),
                          depart.filePath(QStringLiteral("progres.csv")),
                          TfProgres::tr("Fichiers CSV (*.csv)"));
@@ -108,7 +108,7 @@ std::optional<std::filesystem::path> DemanderFichierCsv(QWidget* parent) {
     dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
     if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
         return std::nullopt;
-    return std::filesystem::path(dialogue.selectedFiles().constFirst().toStdString());
+    return CheminTexte(dialogue.selectedFiles().constFirst());
 }
 
 // Fits the screen of a common laptop (1366 x 768) with the desktop's panels.
@@ -182,9 +182,7 @@ void TfProgres::btExporterClick() {
         const int nombre = static_cast<int>(reponses.size());
         const QString texte = nombre >= 2 ? tr("%1 réponses exportées dans « %2 ».")
                                           : tr("%1 réponse exportée dans « %2 ».");
-        MessageDlg(titre,
-                   texte.arg(LocaleDesFenetres().toString(nombre),
-                             QString::fromStdString(fichier->string())),
+        MessageDlg(titre, texte.arg(LocaleDesFenetres().toString(nombre), TexteChemin(*fichier)),
                    TypeMessage::Information, this);
     } catch (const ErreurEcriture& e) {
         MessageDlg(titre, Texte(Traduire(e.what(), LangueCourante())), TypeMessage::Erreur, this);

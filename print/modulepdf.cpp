@@ -37,7 +37,11 @@ bool Rendre(const Document& document, PapierDemande papier, std::string& pdf, st
 
 }  // namespace
 
+#ifdef _WIN32
+#define CONJER_EXPORTE extern "C" __declspec(dllexport)
+#else
 #define CONJER_EXPORTE extern "C" __attribute__((visibility("default")))
+#endif
 
 CONJER_EXPORTE int conjer_version_pdf() { return VersionModulePdf; }
 

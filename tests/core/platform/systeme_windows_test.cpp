@@ -11,7 +11,9 @@
 #include <string>
 #include <thread>
 
+#include "platform/son.h"
 #include "platform/system.h"
+#include "speech/wav.h"
 
 namespace fs = std::filesystem;
 
@@ -188,3 +190,18 @@ TEST(ProgrammeWindows, FindsProgramsInPathOnly) {
 }
 
 }  // namespace
+
+// Bytes that are no WAV file are refused; a sound is played without waiting (on no device at
+// all under Wine in a build) and stopped at any time, as often as asked.
+TEST(SonWindows, PlaysWavBytesOnlyAndStopsSafely) {
+    EXPECT_FALSE(platform::PlayWav(std::string("RIFF\x04\0\0\0WAVE", 12)));
+    EXPECT_FALSE(platform::PlayWav(std::string()));
+    EXPECT_FALSE(platform::PlayWav(std::string(64, 'x')));
+    platform::StopSound();
+    SonPcm silence;
+    silence.echantillons.assign(2205 * 2, '\0');
+    platform::PlayWav(EcrireWav(silence));
+    platform::PlayWav(EcrireWav(silence));
+    platform::StopSound();
+    platform::StopSound();
+}
