@@ -1,10 +1,10 @@
 #!/bin/bash
 # Builds conjer for 64-bit Windows on Debian 12 with mingw-w64, and tests it under Wine.
 #
-#   scripts/windows.sh            the libraries (once), conjer-cli.exe and its tests, the zip
-#   scripts/windows.sh --test     the same, then the core and CLI tests under Wine
-#   scripts/windows.sh --qt       Qt 6 for Windows too (long), then conjer.exe
-#   scripts/windows.sh --deps     the libraries only (--qt: Qt as well)
+#   scripts/windows.sh            the libraries and Qt (once), conjer.exe, conjer-cli.exe, the zip
+#   scripts/windows.sh --test     the same, then the core, CLI and window tests under Wine
+#   scripts/windows.sh --cli      without Qt: conjer-cli.exe alone (with --test: its tests)
+#   scripts/windows.sh --deps     the libraries and Qt only
 #
 # The libraries are built from Debian's source packages into a cache folder kept between runs
 # ($CONJER_WINDOWS_CACHE, ~/.cache/conjer-windows by default): a later run only builds the
@@ -27,11 +27,11 @@ export CONJER_WINDOWS_PREFIX=$PREFIX
 export WINEDEBUG=-all
 export WINEPREFIX=${WINEPREFIX:-$CACHE/wine}
 
-want_test=0 want_qt=0 deps_only=0
+want_test=0 want_qt=1 deps_only=0
 for arg in "$@"; do
     case $arg in
         --test) want_test=1 ;;
-        --qt) want_qt=1 ;;
+        --cli) want_qt=0 ;;
         --deps) deps_only=1 ;;
         -h | --help) sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
         *) echo "windows.sh: unknown option $arg" >&2; exit 2 ;;
@@ -53,10 +53,19 @@ ensure_tools() {
     command -v pkg-config >/dev/null || missing+=(pkg-config)
     command -v zip >/dev/null || missing+=(zip)
     command -v tclsh >/dev/null || missing+=(tcl)
+    if [ $want_qt = 1 ]; then
+        # Qt's host tools of the same version (moc, uic, rcc, lrelease), and Qt's French texts.
+        local package
+        for package in qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-l10n-tools \
+            qt6-translations-l10n; do
+            dpkg-query -W -f '${Status}' "$package" 2>/dev/null | grep -q 'ok installed' ||
+                missing+=("$package")
+        done
+    fi
     if [ ${#missing[@]} -gt 0 ]; then
         step "Installing ${missing[*]}"
         as_root apt-get update
-        DEBIAN_FRONTEND=noninteractive as_root apt-get install -y --no-install-recommends "${missing[@]}"
+        DEBIAN_FRONTEND=noninteractive as_root apt-get install -y --no-install-recommends "${missing[@]}" </dev/null
     fi
 }
 
@@ -215,14 +224,10 @@ build_googletest() {
 # as its host tools (moc, uic, rcc...).
 build_qt() {
     [ -f "$QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] && return
-    local host_version src work
-    host_version=$(dpkg-query -W -f '${Version}' qt6-base-dev-tools 2>/dev/null || true)
-    if [ -z "$host_version" ]; then
-        DEBIAN_FRONTEND=noninteractive as_root apt-get install -y --no-install-recommends \
-            qt6-base-dev qt6-base-dev-tools
-    fi
+    local src work
     step "Qt 6 (qtbase) for Windows: the long part"
     src=$(fetch_source qt6-base)
+    provide_wintab "$src/src/3rdparty/wintab"
     work=$CACHE/build/qt6-base
     mkdir -p "$work"
     if [ ! -f "$work/build.ninja" ]; then
@@ -239,6 +244,42 @@ build_qt() {
     fi
     $NICE cmake --build "$work" -j "$JOBS"
     cmake --install "$work"
+}
+
+# Debian's qt6-base leaves out the Wintab headers (graphics tablets) that the Windows platform
+# plugin includes; Wine's own (LGPL), from libwine-dev, take their place.
+provide_wintab() {
+    local folder=$1 work=$CACHE/build/wintab
+    [ -f "$folder/wintab.h" ] && return
+    rm -rf "$work" && mkdir -p "$work" "$folder"
+    (cd "$work" && apt-get download -q libwine-dev >/dev/null 2>&1 && dpkg-deb -x libwine-dev_*.deb x)
+    cp "$work/x/usr/include/wine/wine/windows/wintab.h" "$folder/wine_wintab.h"
+    cp "$work/x/usr/include/wine/wine/windows/pktdef.h" "$folder/pktdef.h"
+    cat >"$folder/wintab.h" <<'EOF'
+/* Wine's Wintab header, with the macros of Wine's own headers that mingw-w64's lack. */
+#ifndef CONJER_WINTAB_H
+#define CONJER_WINTAB_H
+#include <windows.h>
+#ifndef API
+#define API WINAPI
+#endif
+#ifndef WINELIB_NAME_AW
+#ifdef UNICODE
+#define WINELIB_NAME_AW(name) name##W
+#else
+#define WINELIB_NAME_AW(name) name##A
+#endif
+#endif
+#ifndef DECL_WINELIB_TYPE_AW
+#ifdef UNICODE
+#define DECL_WINELIB_TYPE_AW(type) typedef type##W type;
+#else
+#define DECL_WINELIB_TYPE_AW(type) typedef type##A type;
+#endif
+#endif
+#include "wine_wintab.h"
+#endif
+EOF
 }
 
 # --- The project -----------------------------------------------------------------------------
@@ -285,25 +326,34 @@ find_dll() {
 
 make_zip() {
     step "The zip"
-    local stage=$BUILD/zip/conjer programs=() exe
+    local stage=$BUILD/zip/conjer programs=() exe plugin plugins=()
     rm -rf "$BUILD/zip" && mkdir -p "$stage"
-    for exe in conjer-cli.exe conjer.exe; do
-        exe=$(find "$BUILD" -path "$BUILD/zip" -prune -o -name "$exe" -print | head -n 1)
+    for exe in conjer-cli.exe conjer.exe conjer-pdf.dll; do
+        exe=$(find "$BUILD/cli" "$BUILD/gui" -maxdepth 1 -name "$exe" 2>/dev/null | head -n 1 || true)
         [ -n "$exe" ] && programs+=("$exe")
     done
     cp "${programs[@]}" "$stage/"
-    dlls_of "${programs[@]}" | xargs -r cp -t "$stage/"
+    # The Qt plugins the programs load: the Windows platform and style for the windows, the
+    # offscreen platform for the PDF that conjer-cli writes without a window.
+    if [ -f "$stage/conjer.exe" ] || [ -f "$stage/conjer-pdf.dll" ]; then
+        for plugin in platforms/qwindows.dll platforms/qoffscreen.dll \
+            styles/qwindowsvistastyle.dll; do
+            [ -f "$QT_PREFIX/plugins/$plugin" ] || continue
+            mkdir -p "$stage/$(dirname "$plugin")"
+            cp "$QT_PREFIX/plugins/$plugin" "$stage/$plugin"
+            plugins+=("$stage/$plugin")
+        done
+        # Qt's own texts (dialog buttons...) in French, beside the program where it looks first.
+        cp /usr/share/qt6/translations/qtbase_fr.qm "$stage/" 2>/dev/null || true
+    fi
+    dlls_of "${programs[@]}" "${plugins[@]}" | xargs -r cp -t "$stage/"
     # Without their symbols: libstdc++ alone goes from 23 MB to 2.
-    find "$stage" -maxdepth 1 \( -name '*.exe' -o -name '*.dll' \) -exec $TRIPLET-strip --strip-unneeded {} +
+    find "$stage" \( -name '*.exe' -o -name '*.dll' \) -exec $TRIPLET-strip --strip-unneeded {} +
     (cd "$BUILD/cli" && cp -- *.txt "$stage/" 2>/dev/null) || cp "$SOURCE_DIR"/data/*.txt "$stage/"
     for dir in "$BUILD/cli" "$BUILD/gui"; do
         [ -d "$dir/translations" ] && cp -r "$dir/translations" "$stage/"
         compgen -G "$dir/*.qm" >/dev/null && cp "$dir"/*.qm "$stage/"
     done
-    if [ -d "$QT_PREFIX/plugins/platforms" ] && [ -f "$stage/conjer.exe" ]; then
-        mkdir -p "$stage/platforms"
-        cp "$QT_PREFIX/plugins/platforms/qwindows.dll" "$stage/platforms/"
-    fi
     mkdir -p "$stage/licences"
     cp "$SOURCE_DIR/LICENSE" "$stage/licences/conjer.txt"
     licence sqlite3 "$stage/licences/sqlite.txt"
@@ -311,9 +361,15 @@ make_zip() {
     licence utf8proc "$stage/licences/utf8proc.txt"
     cp /usr/share/doc/mingw-w64-common/copyright "$stage/licences/mingw-w64.txt" 2>/dev/null || true
     cp /usr/share/doc/gcc-mingw-w64-base/copyright "$stage/licences/gcc-runtime.txt" 2>/dev/null || true
-    [ -f "$stage/conjer.exe" ] && licence qt6-base "$stage/licences/qt.txt"
+    if [ -f "$stage/conjer.exe" ]; then
+        licence qt6-base "$stage/licences/qt.txt"
+        cp "$CACHE/build/wintab/x/usr/share/doc/libwine-dev/copyright" \
+            "$stage/licences/wine-wintab.txt" 2>/dev/null || true
+    fi
     cat >"$stage/LISEZMOI.txt" <<'EOF'
 conjer for Windows (64-bit)
+
+conjer.exe is the program with its windows: double-click it.
 
 conjer-cli.exe is the command-line program: run it from a console (cmd or PowerShell) in this
 folder, for instance
@@ -322,7 +378,11 @@ folder, for instance
     conjer-cli.exe --help
 The data files (verb lists, model files, help texts) must stay beside the programs. The
 learners' record is kept in %APPDATA%\conjer. Files written by the program (drill files,
-tables) are UTF-8; the console shows UTF-8 too.
+tables) are UTF-8; the console shows UTF-8 too. The settings of the windows (language, speed
+of speech) are in %APPDATA%\Talvenor\conjer.ini.
+
+To hear the French forms, install the espeak-ng speech synthesizer for Windows and put the
+folder of espeak-ng.exe on the PATH; without it, the listening buttons are disabled.
 
 The licences of the program and of the libraries it ships with are in the folder licences.
 EOF
@@ -358,7 +418,7 @@ run_tests() {
     mkdir -p "$WINEPREFIX"
     [ -f "$WINEPREFIX/system.reg" ] || $NICE wineboot -i >/dev/null 2>&1 || true
     # The DLLs of the libraries and of the compiler's run-time, where the build left them.
-    WINEPATH=$(wine_path "$PREFIX/bin" /usr/lib/gcc/$TRIPLET/*-posix /usr/$TRIPLET/lib)
+    WINEPATH=$(wine_path "$PREFIX/bin" "$QT_PREFIX/bin" /usr/lib/gcc/$TRIPLET/*-posix /usr/$TRIPLET/lib)
     export WINEPATH
     # The Windows build's conjer-cli is compared with the Linux build's.
     local reference=${CONJER_REFERENCE_CLI:-}

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTemporaryDir>
@@ -145,6 +146,12 @@ QString DossierPersonnel() {
         qputenv("HOME", chemin.toUtf8());
         qputenv("XDG_DATA_HOME", (chemin + QStringLiteral("/donnees")).toUtf8());
         qputenv("XDG_CONFIG_HOME", (chemin + QStringLiteral("/config")).toUtf8());
+#ifdef Q_OS_WIN
+        qputenv("USERPROFILE", QDir::toNativeSeparators(chemin).toUtf8());
+        qputenv("APPDATA", QDir::toNativeSeparators(chemin + QStringLiteral("/donnees")).toUtf8());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           chemin + QStringLiteral("/config"));
+#endif
     }
     return personnel->path();
 }
@@ -385,6 +392,9 @@ ReglagesDeTest::ReglagesDeTest() {
     dossier.setAutoRemove(false);
     dossier_ = dossier.path();
     qputenv("XDG_CONFIG_HOME", dossier_.toUtf8());
+#ifdef Q_OS_WIN
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dossier_);
+#endif
     EnregistrerChoix(ChoixLangue::Francais);
 }
 

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "dossier_temporaire.h"
+#include "text/chemins.h"
 
 namespace {
 
@@ -27,7 +28,8 @@ std::string Contenu(const fs::path& f) {
 
 std::vector<std::string> Fichiers(const fs::path& dossier) {
     std::vector<std::string> noms;
-    for (const auto& e : fs::directory_iterator(dossier)) noms.push_back(e.path().filename());
+    for (const auto& e : fs::directory_iterator(dossier))
+        noms.push_back(TexteUtf8(e.path().filename()));
     std::sort(noms.begin(), noms.end());
     return noms;
 }
@@ -123,7 +125,7 @@ TEST(Classe, ReadsAnOlderSchemaWithoutMigratingIt) {
     DossierTemporaire d;
     Remplir(d.Base());
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(d.Base().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(TexteUtf8(d.Base()).c_str(), &db), SQLITE_OK);
     for (const char* sql : {"ALTER TABLE competences DROP COLUMN derniere_juste",
                             "PRAGMA user_version=1", "PRAGMA journal_mode=DELETE"})
         ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sql;
@@ -189,7 +191,7 @@ TEST(Classe, RefusesAnEmptyDatabaseAnotherProgramsOneAndALaterOne) {
     DossierTemporaire d;
     const fs::path autre = d.Chemin() / "autre.sqlite";
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(autre.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(TexteUtf8(autre).c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t(x)", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     EXPECT_THROW(Progression(autre, {}, AccesProgres::Consultation), ErreurProgres);
@@ -205,7 +207,7 @@ TEST(Classe, RefusesAnEmptyDatabaseAnotherProgramsOneAndALaterOne) {
     EXPECT_EQ(fs::file_size(vide), 0u);
     const fs::path recente = d.Chemin() / "recente.sqlite";
     { Progression p(recente); }
-    ASSERT_EQ(sqlite3_open(recente.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(TexteUtf8(recente).c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "PRAGMA user_version=99", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
     try {

@@ -11,6 +11,7 @@
 
 #include "dossier_temporaire.h"
 #include "learning/progression.h"
+#include "text/chemins.h"
 #include "text/csv.h"
 
 namespace {
@@ -105,7 +106,11 @@ TEST(LigneCsvReponse, WritesTheDateTheQuestionBothAnswersAndTheVerdict) {
 // The local date and time of a second, as the system's clock zone gives it.
 std::string DateLocale(std::time_t secondes) {
     std::tm tm{};
+#ifdef _WIN32
+    localtime_s(&tm, &secondes);
+#else
     localtime_r(&secondes, &tm);
+#endif
     char texte[32];
     std::strftime(texte, sizeof texte, "%Y-%m-%dT%H:%M:%S", &tm);
     return texte;
@@ -176,7 +181,7 @@ TEST(ReponsesDuProfil, LeaveOutRowsOutOfRange) {
         p.Enregistrer(eleve, Donnee(1'766'050'200, "j'aime", true, false));
     }
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(d.Base().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(TexteUtf8(d.Base()).c_str(), &db), SQLITE_OK);
     const char* sql =
         "INSERT INTO reponses(profil, moment, verbe, voix, mode, temps, compose, nombre, "
         "personne, genre, forme, attendue, donnee, juste, indice) SELECT profil, moment, verbe, "
