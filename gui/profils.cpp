@@ -13,10 +13,12 @@
 #include <QTimer>
 #include <chrono>
 
+#include "chemintexte.h"
 #include "drill/seance.h"
 #include "errorreport.h"
 #include "langue.h"
 #include "messagedlg.h"
+#include "platform/system.h"
 #include "text/catalogue.h"
 
 namespace {
@@ -28,11 +30,16 @@ QString TexteTraduit(const std::exception& e) {
     return Texte(Traduire(e.what(), LangueCourante()));
 }
 
-// The program's settings, in $XDG_CONFIG_HOME/conjer/conjer.conf; the path is read at each use
-// so that it follows the environment. None when there is no configuration folder (no home):
-// nothing is then remembered, rather than written to the working folder.
+// The program's settings, in $XDG_CONFIG_HOME/conjer/conjer.conf, on Windows beside the
+// learner's record in %APPDATA%\conjer; the path is read at each use so that it follows the
+// environment. None when there is no configuration folder (no home): nothing is then
+// remembered, rather than written to the working folder.
 std::unique_ptr<QSettings> Reglages() {
+#ifdef Q_OS_WIN
+    const QString dossier = TexteChemin(platform::UserDataFolder());
+#else
     const QString dossier = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+#endif
     if (dossier.isEmpty() || QDir::isRelativePath(dossier)) return nullptr;
     return std::make_unique<QSettings>(QDir(dossier).filePath(QStringLiteral("conjer/conjer.conf")),
                                        QSettings::IniFormat);

@@ -228,6 +228,10 @@ build_qt() {
     step "Qt 6 (qtbase) for Windows: the long part"
     src=$(fetch_source qt6-base)
     provide_wintab "$src/src/3rdparty/wintab"
+    # Built without OpenGL, the platform plugin must not take the dynamic OpenGL path that
+    # qtbase 6.4 leaves switched on.
+    sed -i 's/^#if QT_CONFIG(dynamicgl)$/#if QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl)/' \
+        "$src/src/plugins/platforms/windows/qwindowswindow.cpp"
     work=$CACHE/build/qt6-base
     mkdir -p "$work"
     if [ ! -f "$work/build.ninja" ]; then
@@ -286,9 +290,10 @@ EOF
 
 build_project() {
     local gui=OFF prefix_path=$PREFIX
-    if [ -f "$QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
+    if [ $want_qt = 1 ] && [ -f "$QT_PREFIX/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ]; then
         gui=ON
         prefix_path="$PREFIX;$QT_PREFIX"
+        export CONJER_WINDOWS_QT_PREFIX=$QT_PREFIX
     fi
     step "conjer for Windows (GUI: $gui)"
     local launcher=()
@@ -367,24 +372,27 @@ make_zip() {
             "$stage/licences/wine-wintab.txt" 2>/dev/null || true
     fi
     cat >"$stage/LISEZMOI.txt" <<'EOF'
-conjer for Windows (64-bit)
+conjer pour Windows (64 bits)
 
-conjer.exe is the program with its windows: double-click it.
+conjer.exe est le programme à fenêtres : double-cliquez dessus pour le lancer.
 
-conjer-cli.exe is the command-line program: run it from a console (cmd or PowerShell) in this
-folder, for instance
+conjer-cli.exe est l'outil en ligne de commande : lancez-le depuis l'invite de commandes (cmd)
+ou PowerShell, dans ce dossier. Exemples :
     conjer-cli.exe formes aimer
     conjer-cli.exe tableau aimer
     conjer-cli.exe --help
-The data files (verb lists, model files, help texts) must stay beside the programs. The
-learners' record is kept in %APPDATA%\conjer. Files written by the program (drill files,
-tables) are UTF-8; the console shows UTF-8 too. The settings of the windows (language, speed
-of speech) are in %APPDATA%\Talvenor\conjer.ini.
 
-To hear the French forms, install the espeak-ng speech synthesizer for Windows and put the
-folder of espeak-ng.exe on the PATH; without it, the listening buttons are disabled.
+Les fichiers de données (listes de verbes, fichiers modèles, textes d'aide) doivent rester dans
+le même dossier que les programmes. La progression de chaque profil est enregistrée dans
+%APPDATA%\conjer, et les réglages de conjer.exe (langue, débit de la parole) dans
+%APPDATA%\Talvenor\conjer.ini. Les fichiers que conjer écrit (fichiers d'exercices, tableaux)
+sont encodés en UTF-8, et les accents s'affichent correctement dans la console.
 
-The licences of the program and of the libraries it ships with are in the folder licences.
+Pour entendre les formes, installez la synthèse vocale eSpeak NG pour Windows et ajoutez le
+dossier d'espeak-ng.exe à la variable d'environnement PATH ; sans espeak-ng, les boutons
+d'écoute sont désactivés.
+
+Les licences de conjer et des bibliothèques fournies avec lui sont dans le dossier « licences ».
 EOF
     sed -i 's/$/\r/' "$stage/LISEZMOI.txt"
     rm -f "$BUILD/conjer-windows-x86_64.zip"

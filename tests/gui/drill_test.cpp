@@ -99,6 +99,9 @@ struct Maison {
     explicit Maison(bool documents = true) {
         if (documents) QDir(dossier.path()).mkdir("Documents");
         qputenv("HOME", dossier.path().toUtf8());
+#ifdef Q_OS_WIN
+        qputenv("USERPROFILE", QDir::toNativeSeparators(dossier.path()).toUtf8());
+#endif
     }
     QString Chemin() const { return dossier.path(); }
     QString Documents() const { return dossier.path() + "/Documents/"; }
@@ -603,7 +606,7 @@ class DrillTest : public TestProgramme {
         QCOMPARE(vus[1].texte,
                  QString("Fichiers enregistrés dans le dossier «\u00a0%1\u00a0»\u00a0:\n"
                          "exo1 (Questions).txt\nexo1 (Réponses).txt")
-                     .arg(QDir(maison.Documents()).absolutePath()));
+                     .arg(QDir::toNativeSeparators(QDir(maison.Documents()).absolutePath())));
         const QByteArray questions = Lire(maison.Documents() + "exo1 (Questions).txt");
         const QByteArray reponses = Lire(maison.Documents() + "exo1 (Réponses).txt");
         QCOMPARE(QDir(ailleurs.path()).entryList(QDir::Files).size(), 0);
@@ -676,6 +679,9 @@ class DrillTest : public TestProgramme {
             ancien.write("ancien contenu\r\n");
         }
         // The answers' name is a link to the questions file: writing both would lose one.
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut on Windows, not a link");
+#endif
         QVERIFY(QFile::link("exo (Questions).txt", docs + "exo (Réponses).txt"));
         const auto vus =
             FichierExercices("3", {Enregistrer(maison.Chemin(), "exo.txt"), AppuyerOK()});

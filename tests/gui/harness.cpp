@@ -147,10 +147,10 @@ QString DossierPersonnel() {
         qputenv("XDG_DATA_HOME", (chemin + QStringLiteral("/donnees")).toUtf8());
         qputenv("XDG_CONFIG_HOME", (chemin + QStringLiteral("/config")).toUtf8());
 #ifdef Q_OS_WIN
+        // The settings stay where ReglagesDeTest put them, as Qt keeps the first
+        // XDG_CONFIG_HOME it reads on Linux.
         qputenv("USERPROFILE", QDir::toNativeSeparators(chemin).toUtf8());
         qputenv("APPDATA", QDir::toNativeSeparators(chemin + QStringLiteral("/donnees")).toUtf8());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
-                           chemin + QStringLiteral("/config"));
 #endif
     }
     return personnel->path();

@@ -97,9 +97,12 @@ class ProfilsTest : public QObject {
         QCOMPARE(fConjER().windowTitle(), Programme_ + "Élève");
         QCOMPARE(Choix(), QStringList{"Élève*"});
         QVERIFY(QFile::exists(FichierProgres()));
+#ifndef Q_OS_WIN
+        // Windows has no mode bits: the user's own profile folder keeps the record his.
         QCOMPARE(QFile::permissions(FichierProgres()) &
                      (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
                  QFile::Permissions());
+#endif
     }
 
     void creerChoisirRenommerSupprimer() {

@@ -878,6 +878,7 @@ class DemarrageTest : public QObject {
 // have them.
 int main(int argc, char** argv) {
     ApplicationConjER application(argc, argv);
+    ReglagesDeTest reglages;
     QStringList fonctions;
     for (int i = 1; i < argc; ++i)
         if (argv[i][0] != '-') fonctions << QString::fromLocal8Bit(argv[i]).section(':', 0, 0);
