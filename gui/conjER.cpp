@@ -73,6 +73,7 @@ TfConjER::TfConjER(DonneesProgramme& donnees, SelectionExercice& reglages,
                 AfficherAssiduite();
             }));
     profils_->AvantChangement([this] { return ConfirmerAbandon(); });
+    profils_->AutourDuRefus([this](const std::function<void()>& boite) { GarderPendant(boite); });
     laAssiduite_ = new QLabel(this);
     laAssiduite_->setObjectName(QStringLiteral("laAssiduite"));
     ui->layoutMain->insertWidget(1, laAssiduite_);
@@ -248,6 +249,13 @@ void TfConjER::GarderAuRetour() {
     // without one (offscreen) leave it to no window.
     if (QApplication::activeWindow() == nullptr) activateWindow();
     if (!isActiveWindow()) garderAuRetour_ = true;
+}
+
+void TfConjER::GarderPendant(const std::function<void()>& boite) {
+    const bool enCours = parcours_.Numero() > 0 && !parcours_.Terminee();
+    if (enCours) garderAuRetour_ = true;
+    boite();
+    if (enCours) GarderAuRetour();
 }
 
 void TfConjER::ReinitialiserExercice() {

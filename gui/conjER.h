@@ -149,6 +149,9 @@ class TfConjER : public QMainWindow {
     // A course just started while another window still has the activation: the main window's
     // coming back must not end it.
     void GarderAuRetour();
+    // Shows a box over the drill under way, which goes on when the box closes: whether the
+    // window manager gives the activation back at once or later, that return does not end it.
+    void GarderPendant(const std::function<void()>& boite);
     // Starts a dictation of the selection in force: each form heard, not read.
     void mConjDicteeClick();
     void mConjFileClick();

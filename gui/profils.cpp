@@ -95,14 +95,20 @@ void GestionProfils::Refuser(const ErreurProgres& erreur) {
 
 void GestionProfils::SignalerRefus() {
     if (refus_.empty()) return;
-    QTimer::singleShot(
-        0, this, Protege([this] {
-            MessageDlg(tr("Progrès non enregistrés"),
-                       Texte(Traduire(refus_, LangueCourante())) + "\n\n" +
-                           tr("Les exercices restent possibles, mais leurs réponses ne seront "
-                              "pas enregistrées."),
-                       TypeMessage::Erreur, fenetre_);
-        }));
+    QTimer::singleShot(0, this, Protege([this] {
+                           const auto boite = [this] {
+                               MessageDlg(
+                                   tr("Progrès non enregistrés"),
+                                   Texte(Traduire(refus_, LangueCourante())) + "\n\n" +
+                                       tr("Les exercices restent possibles, mais leurs réponses ne "
+                                          "seront pas enregistrées."),
+                                   TypeMessage::Erreur, fenetre_);
+                           };
+                           if (autourDuRefus_)
+                               autourDuRefus_(boite);
+                           else
+                               boite();
+                       }));
 }
 
 bool GestionProfils::Disponible(const QString& action) {

@@ -57,6 +57,11 @@ class GestionProfils : public QObject {
     bool Disponible(const QString& action);
     // Asked before another profile is chosen; false keeps the current one.
     void AvantChangement(std::function<bool()> confirmer) { confirmer_ = std::move(confirmer); }
+    // Shows the refusal's box through `autour`, which the main window uses to keep a drill under
+    // way when the box closes.
+    void AutourDuRefus(std::function<void(const std::function<void()>& boite)> autour) {
+        autourDuRefus_ = std::move(autour);
+    }
     // The answers a day the learner aims at, kept in the settings.
     int Objectif() const;
     void FixerObjectif(int objectif);
@@ -87,4 +92,5 @@ class GestionProfils : public QObject {
     Profil courant_;
     std::string refus_;  // why answers are not recorded, in French
     std::function<bool()> confirmer_;
+    std::function<void(const std::function<void()>&)> autourDuRefus_;
 };

@@ -144,6 +144,9 @@ class ApprentissageTest : public TestProgramme {
         QCOMPARE(vus[0].titre, QString("Progrès non enregistrés"));
         QVERIFY2(fConjER().windowTitle().endsWith("non enregistré"),
                  qPrintable(fConjER().windowTitle()));
+        // The window takes the activation back from the box, as a window manager gives it: the
+        // drill goes on.
+        Activer(&fConjER());
         QCOMPARE(Edit("edCorrect")->text(), QString("1"));
         QVERIFY(!fConjER().ParcoursEnCours().Enregistre());
         Cliquer("btQuestion");
