@@ -53,6 +53,11 @@ ensure_tools() {
     command -v pkg-config >/dev/null || missing+=(pkg-config)
     command -v zip >/dev/null || missing+=(zip)
     command -v tclsh >/dev/null || missing+=(tcl)
+    if [ $want_qt = 1 ] && [ $want_test = 1 ]; then
+        # A virtual X screen for Wine, on which conjer.exe opens its windows.
+        command -v Xvfb >/dev/null || missing+=(xvfb)
+        command -v xwininfo >/dev/null || missing+=(x11-utils)
+    fi
     if [ $want_qt = 1 ]; then
         # Qt's host tools of the same version (moc, uic, rcc, lrelease), and Qt's French texts.
         local package
@@ -438,7 +443,34 @@ run_tests() {
         reference=$(find "$linux" -name conjer-cli -type f -perm -u+x | head -n 1)
     fi
     cmake -DCONJER_REFERENCE_CLI="$reference" "$BUILD" >/dev/null
+    local windowed=0
+    if [ -f "$BUILD/zip/conjer/conjer.exe" ]; then check_windowed_program || windowed=1; fi
     (cd "$BUILD" && ctest --output-on-failure -j "$JOBS")
+    return $windowed
+}
+
+# conjer.exe as the zip has it, on Wine's own display driver over a virtual X screen, with the
+# Windows platform plugin: its main window must open (its title names the conjugation).
+check_windowed_program() {
+    step "conjer.exe from the zip, on a virtual screen"
+    local display=:$((100 + RANDOM % 800)) xvfb found=0
+    Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb=$!
+    (cd "$BUILD/zip/conjer" && DISPLAY=$display WINEPATH= wine conjer.exe >/dev/null 2>&1 &)
+    for _ in $(seq 120); do
+        if DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Conjug'; then
+            found=1
+            break
+        fi
+        sleep 1
+    done
+    wineserver -k 2>/dev/null || true
+    kill "$xvfb" 2>/dev/null || true
+    if [ $found = 0 ]; then
+        echo "windows.sh: conjer.exe opened no main window within 120 s" >&2
+        return 1
+    fi
+    echo "conjer.exe opened its main window"
 }
 
 start=$(date +%s)

@@ -1,19 +1,12 @@
 // Programs started by this one, on Windows: CreateProcessW with pipes, read by threads while
 // the process is waited for within its time limit.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-
 #include <algorithm>
 #include <chrono>
 #include <thread>
 #include <utility>
 
 #include "platform/system.h"
+#include "platform/windows_api.h"
 #include "platform/windows_errors.h"
 
 namespace platform {

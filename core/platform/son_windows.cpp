@@ -1,11 +1,5 @@
 // Sound on Windows through the multimedia API's PlaySound, from memory.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 // After windows.h.
 #include <mmsystem.h>
 

@@ -1,12 +1,6 @@
 // What the program asks of Windows: Win32 calls on UTF-16 names, the program's own names being
 // UTF-8 throughout.
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
+#include "platform/windows_api.h"
 // After windows.h.
 #include <fcntl.h>
 #include <io.h>

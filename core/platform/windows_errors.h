@@ -3,10 +3,10 @@
 // the system's category, with the system's message. For the _windows sources only.
 #pragma once
 
-#include <windows.h>
-
 #include <cerrno>
 #include <system_error>
+
+#include "platform/windows_api.h"
 
 namespace platform {
 
