@@ -22,8 +22,15 @@ std::unique_ptr<QGuiApplication> AssurerApplicationGraphique() {
     if (QCoreApplication::instance() != nullptr) return nullptr;
     gestionnaireQt = qInstallMessageHandler(MessageQt);
     // Documents need fonts, never a display: a display that is set but gone must not stop them.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+    // On Windows the offscreen platform only knows the fonts of a folder of its own; the minimal
+    // one, with its fonts enabled, reads the system's.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+#ifdef Q_OS_WIN
+        qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("minimal:enable_fonts"));
+#else
         qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen"));
+#endif
+    }
     static int argc = 1;
     static char nom[] = "conjer-cli";
     static char* argv[] = {nom, nullptr};

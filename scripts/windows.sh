@@ -261,7 +261,10 @@ provide_wintab() {
     local folder=$1 work=$CACHE/build/wintab
     [ -f "$folder/wintab.h" ] && return
     rm -rf "$work" && mkdir -p "$work" "$folder"
-    (cd "$work" && apt-get download -q libwine-dev >/dev/null 2>&1 && dpkg-deb -x libwine-dev_*.deb x)
+    if ! (cd "$work" && apt-get download -q libwine-dev && dpkg-deb -x libwine-dev_*.deb x); then
+        echo "windows.sh: cannot fetch libwine-dev, whose Wintab headers Qt's Windows plugin needs" >&2
+        exit 1
+    fi
     cp "$work/x/usr/include/wine/wine/windows/wintab.h" "$folder/wine_wintab.h"
     cp "$work/x/usr/include/wine/wine/windows/pktdef.h" "$folder/pktdef.h"
     cat >"$folder/wintab.h" <<'EOF'
@@ -344,9 +347,9 @@ make_zip() {
     done
     cp "${programs[@]}" "$stage/"
     # The Qt plugins the programs load: the Windows platform and style for the windows, the
-    # offscreen platform for the PDF that conjer-cli writes without a window.
+    # minimal platform for the PDF that conjer-cli writes without a window.
     if [ -f "$stage/conjer.exe" ] || [ -f "$stage/conjer-pdf.dll" ]; then
-        for plugin in platforms/qwindows.dll platforms/qoffscreen.dll \
+        for plugin in platforms/qwindows.dll platforms/qminimal.dll \
             styles/qwindowsvistastyle.dll; do
             [ -f "$QT_PREFIX/plugins/$plugin" ] || continue
             mkdir -p "$stage/$(dirname "$plugin")"
@@ -374,7 +377,8 @@ make_zip() {
     if [ -f "$stage/conjer.exe" ]; then
         licence qt6-base "$stage/licences/qt.txt"
         cp "$CACHE/build/wintab/x/usr/share/doc/libwine-dev/copyright" \
-            "$stage/licences/wine-wintab.txt" 2>/dev/null || true
+            "$stage/licences/wine-wintab.txt" 2>/dev/null ||
+            cp /usr/share/doc/wine/copyright "$stage/licences/wine-wintab.txt"
     fi
     cat >"$stage/LISEZMOI.txt" <<'EOF'
 conjer pour Windows (64 bits)
@@ -389,9 +393,10 @@ ou PowerShell, dans ce dossier. Exemples :
 
 Les fichiers de données (listes de verbes, fichiers modèles, textes d'aide) doivent rester dans
 le même dossier que les programmes. La progression de chaque profil est enregistrée dans
-%APPDATA%\conjer, et les réglages de conjer.exe (langue, débit de la parole) dans
-%APPDATA%\Talvenor\conjer.ini. Les fichiers que conjer écrit (fichiers d'exercices, tableaux)
-sont encodés en UTF-8, et les accents s'affichent correctement dans la console.
+%APPDATA%\conjer ; les réglages de conjer.exe sont dans %APPDATA%\Talvenor\conjer.ini
+(langue, débit de la parole) et dans %APPDATA%\conjer\conjer.conf (profil choisi, objectif
+du jour). Les fichiers que conjer écrit (fichiers d'exercices, tableaux) sont encodés en UTF-8,
+et les accents s'affichent correctement dans la console.
 
 Pour entendre les formes, installez la synthèse vocale eSpeak NG pour Windows et ajoutez le
 dossier d'espeak-ng.exe à la variable d'environnement PATH ; sans espeak-ng, les boutons
@@ -453,9 +458,21 @@ run_tests() {
 # Windows platform plugin: its main window must open (its title names the conjugation).
 check_windowed_program() {
     step "conjer.exe from the zip, on a virtual screen"
-    local display=:$((100 + RANDOM % 800)) xvfb found=0
-    Xvfb "$display" -screen 0 1366x768x24 -nolisten tcp >/dev/null 2>&1 &
+    local number=$BUILD/xvfb-display display= xvfb found=0
+    # Xvfb chooses a free display and writes its number.
+    rm -f "$number"
+    Xvfb -displayfd 5 -screen 0 1366x768x24 -nolisten tcp 5>"$number" >/dev/null 2>&1 &
     xvfb=$!
+    for _ in $(seq 30); do
+        [ -s "$number" ] && break
+        sleep 1
+    done
+    display=:$(head -n 1 "$number" 2>/dev/null || true)
+    if [ "$display" = : ]; then
+        echo "windows.sh: Xvfb did not start" >&2
+        kill "$xvfb" 2>/dev/null || true
+        return 1
+    fi
     (cd "$BUILD/zip/conjer" && DISPLAY=$display WINEPATH= wine conjer.exe >/dev/null 2>&1 &)
     for _ in $(seq 120); do
         if DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '"Conjug'; then
@@ -466,6 +483,7 @@ check_windowed_program() {
     done
     wineserver -k 2>/dev/null || true
     kill "$xvfb" 2>/dev/null || true
+    wait "$xvfb" 2>/dev/null || true
     if [ $found = 0 ]; then
         echo "windows.sh: conjer.exe opened no main window within 120 s" >&2
         return 1

@@ -13,9 +13,14 @@ namespace platform {
 namespace {
 
 // PlaySound reads the sound from memory while it plays: the bytes stay here until the next
-// sound has stopped this one.
+// sound has stopped this one, or until the program ends, the sound being stopped first.
+struct SonEnCours {
+    std::string octets;
+    ~SonEnCours() { ::PlaySoundW(nullptr, nullptr, 0); }
+};
+
 std::mutex verrou;
-std::string enCours;
+SonEnCours enCours;
 
 }  // namespace
 
@@ -28,15 +33,15 @@ bool PlayWav(std::string wav) {
         return false;
     std::lock_guard garde(verrou);
     ::PlaySoundW(nullptr, nullptr, 0);
-    enCours = std::move(wav);
-    return ::PlaySoundW(reinterpret_cast<LPCWSTR>(enCours.data()), nullptr,
+    enCours.octets = std::move(wav);
+    return ::PlaySoundW(reinterpret_cast<LPCWSTR>(enCours.octets.data()), nullptr,
                         SND_MEMORY | SND_ASYNC | SND_NODEFAULT) != FALSE;
 }
 
 void StopSound() {
     std::lock_guard garde(verrou);
     ::PlaySoundW(nullptr, nullptr, 0);
-    enCours.clear();
+    enCours.octets.clear();
 }
 
 }  // namespace platform

@@ -28,6 +28,14 @@ function(gtest_discover_tests target)
     add_test(NAME ${target} COMMAND ${target})
 endfunction()
 
+# conjer-cli.exe writes a PDF whose text can be read: the fonts of the system were found.
+if(TARGET conjer-pdf)
+    add_test(NAME cli_pdf COMMAND ${CMAKE_COMMAND}
+        -DWINDOWS_CLI=$<TARGET_FILE:conjer-cli> -DWINE=${CMAKE_CROSSCOMPILING_EMULATOR}
+        -DWORK=${CMAKE_CURRENT_BINARY_DIR}/cli_pdf
+        -P ${CMAKE_CURRENT_SOURCE_DIR}/windows/pdf_windows.cmake)
+endif()
+
 # conjer-cli.exe writes what the Linux build's conjer-cli writes.
 set(CONJER_REFERENCE_CLI "" CACHE FILEPATH "The Linux build's conjer-cli, to compare with")
 if(CONJER_REFERENCE_CLI)
