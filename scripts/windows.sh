@@ -53,10 +53,14 @@ ensure_tools() {
     command -v pkg-config >/dev/null || missing+=(pkg-config)
     command -v zip >/dev/null || missing+=(zip)
     command -v tclsh >/dev/null || missing+=(tcl)
+    command -v curl >/dev/null || missing+=(curl)
     if [ $want_qt = 1 ] && [ $want_test = 1 ]; then
-        # A virtual X screen for Wine, on which conjer.exe opens its windows.
+        # A virtual X screen for Wine, on which conjer.exe opens its windows; the fonts of the
+        # window tests; pdftotext, which reads the PDF that conjer-cli.exe writes.
         command -v Xvfb >/dev/null || missing+=(xvfb)
         command -v xwininfo >/dev/null || missing+=(x11-utils)
+        command -v pdftotext >/dev/null || missing+=(poppler-utils)
+        [ -d /usr/share/fonts/truetype/dejavu ] || missing+=(fonts-dejavu-core)
     fi
     if [ $want_qt = 1 ]; then
         # Qt's host tools of the same version (moc, uic, rcc, lrelease), and Qt's French texts.
