@@ -373,6 +373,9 @@ class ApprentissageTest : public TestProgramme {
 
     // A folder that disappears before the file is written: the error is said, nothing is left.
     void exporterVersUnDossierDisparu() {
+#ifdef Q_OS_WIN
+        QSKIP("Windows keeps a folder that the file dialog is reading from being removed");
+#endif
         ArreterProgramme();
         DossierPersonnel();
         EnregistrerDeuxReponses();
