@@ -15,8 +15,15 @@ class QWidget;
 inline constexpr const char* NomDialoguePdf = "dlgPdf";
 inline constexpr const char* NomDialogueImpression = "dlgImprimer";
 
-// Asks where to save a PDF, in the drill files' folder, proposing `nomPropose`; nothing when
-// the user cancels.
+// Asks where to save a file, in the drill files' folder, proposing `nomPropose`, with the
+// dialog's `filtre` and `suffixe` added to a bare name; nothing when the user cancels.
+std::optional<std::filesystem::path> DemanderFichierAEcrire(QWidget* parent, const QString& titre,
+                                                            const QString& nomPropose,
+                                                            const QString& filtre,
+                                                            const QString& suffixe,
+                                                            const char* nomDialogue);
+
+// Asks where to save a PDF, as above.
 std::optional<std::filesystem::path> DemanderFichierPdf(QWidget* parent, const QString& titre,
                                                         const QString& nomPropose);
 

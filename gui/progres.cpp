@@ -18,6 +18,7 @@
 #include "drill/fichiersexercice.h"
 #include "errorreport.h"
 #include "graphique.h"
+#include "impression.h"
 #include "langue.h"
 #include "learning/competence.h"
 #include "learning/exportcsv.h"
@@ -97,18 +98,9 @@ QString NomDEtat(EtatApprentissage etat) {
 // Asks where to export the answers, in the drill files' folder, proposing "progres.csv";
 // nothing when the user cancels.
 std::optional<std::filesystem::path> DemanderFichierCsv(QWidget* parent) {
-    const std::filesystem::path dossier = DossierExercices();
-    const QDir depart(dossier.empty() ? QDir::currentPath() : TexteChemin(dossier));
-    QFileDialog dialogue(parent, TfProgres::tr("Exporter les réponses"),
-                         depart.filePath(QStringLiteral("progres.csv")),
-                         TfProgres::tr("Fichiers CSV (*.csv)"));
-    dialogue.setObjectName(QString::fromLatin1(NomDialogueExport));
-    dialogue.setAcceptMode(QFileDialog::AcceptSave);
-    dialogue.setDefaultSuffix(QStringLiteral("csv"));
-    dialogue.setOption(QFileDialog::DontUseNativeDialog, true);
-    if (dialogue.exec() != QDialog::Accepted || dialogue.selectedFiles().isEmpty())
-        return std::nullopt;
-    return CheminTexte(dialogue.selectedFiles().constFirst());
+    return DemanderFichierAEcrire(
+        parent, TfProgres::tr("Exporter les réponses"), QStringLiteral("progres.csv"),
+        TfProgres::tr("Fichiers CSV (*.csv)"), QStringLiteral("csv"), NomDialogueExport);
 }
 
 // Fits the screen of a common laptop (1366 x 768) with the desktop's panels.

@@ -19,6 +19,7 @@
 #include "harness.h"
 #include "learning/progression.h"
 #include "learning/revision.h"
+#include "lirecsv.h"
 #include "progres.h"
 
 namespace {
@@ -36,38 +37,16 @@ void Repondre(bool juste) {
     Cliquer("btAnswer");
 }
 
-// The records of a CSV text (RFC 4180): fields split at commas outside quotes, quotes doubled
-// within a quoted field, records ended by CR LF.
+// The records of the exported CSV, read back with the command-line tests' reader; none when
+// the text is not CSV.
 QList<QStringList> LireCsv(const QString& texte) {
     QList<QStringList> lignes;
-    QStringList champs;
-    QString champ;
-    bool entreGuillemets = false;
-    for (qsizetype i = 0; i < texte.size(); ++i) {
-        const QChar c = texte[i];
-        if (entreGuillemets) {
-            if (c == '"' && i + 1 < texte.size() && texte[i + 1] == '"') {
-                champ += '"';
-                ++i;
-            } else if (c == '"') {
-                entreGuillemets = false;
-            } else {
-                champ += c;
-            }
-        } else if (c == '"') {
-            entreGuillemets = true;
-        } else if (c == ',') {
-            champs << champ;
-            champ.clear();
-        } else if (c == '\r' && i + 1 < texte.size() && texte[i + 1] == '\n') {
-            champs << champ;
-            champ.clear();
-            lignes << champs;
-            champs.clear();
-            ++i;
-        } else {
-            champ += c;
-        }
+    const auto lues = ::LireCsv(texte.toStdString());
+    if (!lues) return lignes;
+    for (const auto& champs : *lues) {
+        QStringList ligne;
+        for (const std::string& champ : champs) ligne << QString::fromStdString(champ);
+        lignes << ligne;
     }
     return lignes;
 }
